@@ -195,11 +195,15 @@ QString ControlCuentaCotizacion(int32_t provincia, const QString &cuenta)
 QString CalculaCodIBAN(const QString &pais, const QString &cuenta)
 {
     const QString p = pais.toUpper();
-    if (p.size() != 2 || !EsLetra(p.at(0)) || !EsLetra(p.at(1)))
+    if (p.isEmpty() || p.size() > 3)
         return QString();
+    for (const QChar c : p)
+        if (!EsLetra(c))
+            return QString();
 
-    // ISO 7064 MOD 97-10: the account, then the country, then "00" for the
-    // check digits, every letter written as its value 10 (A) to 35 (Z).
+    // ISO 7064 MOD 97-10: the account, then the country padded with "00"
+    // up to three positions (the check digits' place for a two-letter
+    // code), every letter written as its value 10 (A) to 35 (Z).
     QString cifras;
     for (const QChar c : cuenta.toUpper()) {
         if (c == u' ')
@@ -213,7 +217,8 @@ QString CalculaCodIBAN(const QString &pais, const QString &cuenta)
     }
     for (const QChar c : p)
         cifras += QString::number(c.unicode() - 55);
-    cifras += QStringLiteral("00");
+    for (qsizetype i = p.size(); i < 3; ++i)
+        cifras += QStringLiteral("00");
 
     return EnteroConCeros(98 - Resto97(cifras), 2);
 }

@@ -33,6 +33,17 @@ void Descomponer(double x, std::string &cifras, int &exponente)
     exponente = std::stoi(t.substr(e + 1));
 }
 
+} // namespace
+
+void CifrasDecimales(double x, std::string &cifras, int &exponente)
+{
+    Descomponer(x, cifras, exponente);
+    const auto ultima = cifras.find_last_not_of('0');
+    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
+}
+
+namespace {
+
 QString Latin(const std::string &s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));

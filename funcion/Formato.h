@@ -2,6 +2,7 @@
 // Number to text: the general format and number masks.
 
 #include <QString>
+#include <string>
 
 namespace Funcion {
 
@@ -18,5 +19,10 @@ QString FormatoGeneral(double x);
 // A mask without any "0" gives the empty text for 0. Rounds half away from
 // zero on the 15-significant-digit decimal form; never "-0,00".
 QString FormatearNumero(double x, const QString &mascara);
+
+// |x| (finite, non-zero) as its 15-significant-digit decimal form, trailing
+// zeros dropped, and the decimal exponent of the first digit: 1234,5 gives
+// "12345" and 3; 0,015 gives "15" and -2.
+void CifrasDecimales(double x, std::string &cifras, int &exponente);
 
 } // namespace Funcion

@@ -23,17 +23,6 @@ int ValorHex(QChar c)
     return -1;
 }
 
-// Powers of ten in extended precision, exact up to 10^27. Beyond +-4000
-// the result leaves every double behind anyway, so the loop is capped.
-long double Potencia10(int d)
-{
-    d = d < -4000 ? -4000 : (d > 4000 ? 4000 : d);
-    long double p = 1.0L;
-    for (int i = 0; i < (d < 0 ? -d : d); ++i)
-        p *= 10.0L;
-    return d < 0 ? 1.0L / p : p;
-}
-
 } // namespace
 
 int32_t TextoAEntero(const QString &s)
@@ -127,45 +116,48 @@ double TextoANumero(const QString &s)
 double Redondear(int d, const QString &modo, double x)
 {
     const QChar m = modo.isEmpty() ? QChar() : modo.at(0);
-    if ((m != u'0' && m != u'5' && m != u'9') || !std::isfinite(x))
+    if ((m != u'0' && m != u'5' && m != u'9') || !std::isfinite(x) || x == 0)
         return x;
 
-    const QString g = FormatoGeneral(x);
-    const qsizetype coma = g.indexOf(u',');
-    qsizetype e = g.indexOf(u'E');
-    if (e < 0)
-        e = g.size();
-    const int k = coma < 0 ? 0 : int(e - coma - 1);
+    // Rounds the number the user sees, its 15-digit decimal form, not its
+    // binary approximation: 4,35 is 4,34999... in binary, and a clerk who
+    // truncates a total of 4,35 expects 4,35.
+    std::string cifras;
+    int exponente;
+    CifrasDecimales(x, cifras, exponente);
+    const long long corte = (long long)exponente + 1 + d; // digits kept
+    if (corte >= (long long)cifras.size())
+        return x; // no more decimals than d: nothing to round
 
-    // The arithmetic mirrors the x87 extended precision of the calculator
-    // this program replaces: p is rounded to double once, the sums and the
-    // final division are done in long double. Storing p matters: 2,675 is
-    // 2,67499999... in binary, x * 100 only becomes 267,5 as a double, and
-    // so rounds to 2,68.
-    const long double potencia = Potencia10(d);
-    const double p = double((long double)x * potencia);
+    bool subir = false;
+    if (m == u'9')
+        subir = true; // every dropped digit string ends in a non-zero digit
+    else if (m == u'5')
+        subir = corte >= 0 && cifras[std::size_t(corte)] >= '5';
 
-    // Beyond 2^63 the 64-bit truncation has no meaning; such values have
-    // no decimals left to round anyway.
-    constexpr long double kLimite = 9223372036854775808.0L;
-    if (!std::isfinite(p) || std::fabs((long double)p) + 1.0L >= kLimite)
-        return x;
-
-    // 0,99...9 with k nines, correctly rounded like the text read as a
-    // number (both terms are exact in long double for k <= 19).
-    long double c = 0.0L;
-    if (k > 0) {
-        const long double escala = Potencia10(k);
-        c = (escala - 1.0L) / escala;
+    std::string kept = corte > 0 ? cifras.substr(0, std::size_t(corte)) : std::string();
+    long long escala = -(long long)d; // exponent of the last kept digit
+    if (subir) {
+        if (kept.empty()) {
+            kept = "1";
+        } else {
+            int i = int(kept.size()) - 1;
+            while (i >= 0 && kept[std::size_t(i)] == '9')
+                kept[std::size_t(i--)] = '0';
+            if (i >= 0)
+                ++kept[std::size_t(i)];
+            else
+                kept.insert(kept.begin(), '1');
+        }
     }
+    if (kept.empty())
+        return 0.0; // never -0
 
-    long double a = p;
-    if (m == u'5')
-        a = x >= 0 ? a + 0.5L : a - 0.5L;
-    else if (m == u'9')
-        a = x >= 0 ? a + c : a - c;
-    const int64_t entero = int64_t(a);
-    return double((long double)entero / potencia);
+    // The decimal text read back gives the nearest double to the rounded value.
+    const std::string texto = kept + "e" + std::to_string(escala);
+    double r = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), r);
+    return x < 0 ? -r : r;
 }
 
 } // namespace Funcion

@@ -319,8 +319,10 @@ void TestDigitos::calculaCodIBAN_data()
     QTest::newRow("sesenta nueves") << "ES" << QString(60, u'9') << "04";
     QTest::newRow("treinta Z") << "ES" << QString(30, u'Z') << "75";
 
-    QTest::newRow("pais de tres letras") << "ESP" << "21000418450200051332" << "";
-    QTest::newRow("pais de una letra") << "E" << "21000418450200051332" << "";
+    // The country field takes up to three letters: "00" fills each missing one.
+    QTest::newRow("pais de tres letras") << "ESP" << "21000418450200051332" << "66";
+    QTest::newRow("pais de una letra") << "E" << "21000418450200051332" << "78";
+    QTest::newRow("pais de cuatro letras") << "ESPA" << "21000418450200051332" << "";
     QTest::newRow("pais vacio") << "" << "21000418450200051332" << "";
     QTest::newRow("pais con cifra") << "E1" << "21000418450200051332" << "";
     // The country alone still has its check digits: 142800 mod 97 is 16.

@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 #include <limits>
 
 #include "Funcion.h"
@@ -24,6 +27,7 @@ private slots:
     void textoANumero();
     void redondear_data();
     void redondear();
+    void redondearRespetaLoEscrito();
     void redondearFueraDeRango_data();
     void redondearFueraDeRango();
 };
@@ -113,13 +117,12 @@ void TestNumeros::redondear_data()
 
     QTest::newRow("5 positivo") << 2 << "5" << 2.345 << 2.35;
     QTest::newRow("5 negativo") << 2 << "5" << -2.345 << -2.35;
-    // Both are just below the half in binary; x * 10^d rounded to a double
-    // lands on the half and goes up.
-    QTest::newRow("5 p como double") << 2 << "5" << 2.675 << 2.68;
-    QTest::newRow("5 p como double pequeno") << 2 << "5" << 0.015 << 0.02;
-    // Here even the double product stays below the half: the binary value
-    // decides, unlike the number masks.
-    QTest::newRow("5 binario manda") << 2 << "5" << 1.005 << 1.0;
+    // Just below the half in binary, exactly the half as the user sees them.
+    QTest::newRow("5 mitad decimal") << 2 << "5" << 2.675 << 2.68;
+    QTest::newRow("5 mitad decimal pequena") << 2 << "5" << 0.015 << 0.02;
+    QTest::newRow("5 como la mascara") << 2 << "5" << 1.005 << 1.01;
+    QTest::newRow("5 bajo 1E-5") << 5 << "5" << 1.5e-7 << 0.0;
+    QTest::newRow("5 media unidad de la ultima") << 5 << "5" << 5e-6 << 1e-5;
     QTest::newRow("5 hacia abajo") << 2 << "5" << 2.344 << 2.34;
     QTest::newRow("5 sin decimales") << 0 << "5" << 2.5 << 3.0;
     QTest::newRow("5 sin decimales negativo") << 0 << "5" << -2.5 << -3.0;
@@ -132,10 +135,17 @@ void TestNumeros::redondear_data()
     QTest::newRow("9 sobran decimales") << 2 << "9" << 7.01 << 7.01;
     QTest::newRow("9 entero") << 0 << "9" << 7.5 << 8.0;
     QTest::newRow("9 valor entero") << 0 << "9" << 7.0 << 7.0;
-    // The double arithmetic leaves 7,1 + 0,9 just below 8: kept on purpose,
-    // it is what the calculator has always printed.
-    QTest::newRow("9 frontera 7,1") << 0 << "9" << 7.1 << 7.0;
-    QTest::newRow("9 frontera 7,01") << 0 << "9" << 7.01 << 7.0;
+    // Any decimal beyond d moves the value up, also with no decimals kept.
+    QTest::newRow("9 frontera 7,1") << 0 << "9" << 7.1 << 8.0;
+    QTest::newRow("9 frontera 7,01") << 0 << "9" << 7.01 << 8.0;
+    QTest::newRow("9 ya tiene 7 decimales") << 7 << "9" << 69.4689591 << 69.4689591;
+    QTest::newRow("9 bajo 1E-5") << 5 << "9" << 1.5e-7 << 1e-5;
+    QTest::newRow("9 arrastra") << 2 << "9" << 9.991 << 10.0;
+    // Binary values just below the cent the user typed.
+    QTest::newRow("0 no pierde el centimo 4,35") << 2 << "0" << 4.35 << 4.35;
+    QTest::newRow("0 no pierde el centimo 1,15") << 2 << "0" << 1.15 << 1.15;
+    QTest::newRow("0 no pierde el centimo 0,29") << 2 << "0" << 0.29 << 0.29;
+    QTest::newRow("0 bajo la unidad") << 0 << "0" << -0.7 << 0.0;
     QTest::newRow("9 exponente") << 7 << "9" << 1.5e-7 << 2e-7;
     QTest::newRow("modo desconocido") << 2 << "x" << 1.2345 << 1.2345;
     QTest::newRow("modo vacio") << 2 << "" << 1.2345 << 1.2345;
@@ -152,12 +162,35 @@ void TestNumeros::redondear()
     COMPARAR_EXACTO(Redondear(decimales, modo, x), esperado);
 }
 
+// Amounts typed with at most d decimals are already rounded: every mode
+// must give back the very same double, whatever its binary error.
+void TestNumeros::redondearRespetaLoEscrito()
+{
+    std::mt19937_64 azar(20261212);
+    int fallos = 0;
+    for (int d = 0; d <= 7; ++d) {
+        for (int i = 0; i < 2000; ++i) {
+            const int k = int(azar() % unsigned(d + 1));
+            const long long entero = (long long)(azar() % 100000000000ULL) - 50000000000LL;
+            std::string texto = std::to_string(entero) + "e-" + std::to_string(k);
+            double x = 0;
+            std::from_chars(texto.data(), texto.data() + texto.size(), x);
+            for (const char *modo : {"0", "5", "9"}) {
+                const double r = Redondear(d, QString::fromLatin1(modo), x);
+                if (r != x && fallos++ < 5)
+                    qWarning("d=%d modo %s: %s da %.17g", d, modo, texto.c_str(), r);
+            }
+        }
+    }
+    QCOMPARE(fallos, 0);
+}
+
 void TestNumeros::redondearFueraDeRango_data()
 {
     QTest::addColumn<int>("decimales");
     QTest::addColumn<double>("x");
 
-    // |x| * 10^d beyond 2^63 has no 64-bit truncation: x comes back as is.
+    // Values with no decimals beyond d come back as they are, however large.
     QTest::newRow("mas de 2^63") << 2 << 1e18;
     QTest::newRow("muchos decimales") << 300 << 1.5;
     QTest::newRow("negativo enorme") << 0 << -1e300;
