@@ -21,18 +21,18 @@ InicioSesion::InicioSesion(QString ruta) : ruta_(std::move(ruta)) {}
 
 void InicioSesion::Escribir(const QString &lineaOrden) const
 {
-    // Worded like a failed settings write, naming the entry.
-    const ErrorRegistro error(QStringLiteral("Failed to set data for 'Tallyra'"));
+    const QString inicio = QStringLiteral("No se ha podido guardar el inicio automático en %1: ").arg(QDir::toNativeSeparators(ruta_));
     const QString texto = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tallyra\n")
         + ClaveExec + lineaOrden + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
     const QByteArray bytes = texto.toUtf8();
-    if (!QDir().mkpath(QFileInfo(ruta_).absolutePath()))
-        throw error;
+    const QString carpeta = QFileInfo(ruta_).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        throw ErrorRegistro(inicio + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
     QSaveFile archivo(ruta_);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
-        throw error;
+        throw ErrorRegistro(inicio + CausaArchivo(archivo));
 }
 
 void InicioSesion::Borrar() const { QFile::remove(ruta_); }

@@ -105,12 +105,25 @@ void TMD::DataModuleCreate(Interfaz &ui)
     Leer_Registro();
     if (ErrorLectura) {
         // A newer version meets an older file, or the file was damaged: the
-        // first value that cannot be read sends everything back to defaults.
+        // first value that cannot be read sends everything back to defaults,
+        // and the user's file is kept as .bak before it is replaced.
         ErrorLectura = false;
         GuardarPendiente = false;
-        GrabarPredeterminados();
-        ui.Informacion(QStringLiteral("  Por una actualización del programa") + QStringLiteral("\n\r")
-                       + QStringLiteral("se ha restaurado la configuración inicial"));
+        if (estado_ == Registro::Estado::Leido)
+            registro_.Respaldar();
+        if (registro_.PuedeGuardar()) {
+            GrabarPredeterminados();
+            ui.Informacion(QStringLiteral("  Por una actualización del programa") + QStringLiteral("\n\r")
+                           + QStringLiteral("se ha restaurado la configuración inicial"));
+        } else {
+            AplicarPredeterminados(false);
+            const QString causa = registro_.Causa().isEmpty()
+                ? QStringLiteral("tiene valores que no se pueden leer y no se ha podido hacer su copia .bak")
+                : registro_.Causa();
+            MostrarError(QStringLiteral("No se ha podido leer la configuración en %1: %2.\n"
+                                        "El programa usa la configuración inicial y deja ese archivo como está.")
+                             .arg(QDir::toNativeSeparators(ubicaciones_.ajustes), causa));
+        }
     }
 
     if (QFileInfo(ArchivoCalendario()).isFile()) {
@@ -197,14 +210,18 @@ void TMD::Guardar_Registro()
     GuardarPendiente = false;
 }
 
-void TMD::GrabarPredeterminados()
+void TMD::GrabarPredeterminados() { AplicarPredeterminados(true); }
+
+void TMD::AplicarPredeterminados(bool grabar)
 {
     FijarDirPrograma();
     PrepararDirCalendario();
     Campos_Predeterminados();
-    Guardar_Campos();
-    GuardarArchivo();
-    Leer_Campos();
+    if (grabar) {
+        Guardar_Campos();
+        GuardarArchivo();
+        Leer_Campos();
+    }
     if (QFileInfo(ArchivoCalendario()).isFile()) {
         CalendarioAbierto = ConectarCalendario();
     } else {

@@ -65,6 +65,8 @@ public:
     const Ubicaciones &Rutas() const { return ubicaciones_; }
 
 private:
+    // Defaults into the fields, written to the store when grabar; reconnects the calendar.
+    void AplicarPredeterminados(bool grabar);
     void FijarDirPrograma();
     void PrepararDirCalendario() const;
     QString ArchivoCalendario() const;

@@ -6,8 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
-#include <bit>
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace {
 
@@ -84,6 +85,32 @@ bool LeerHex(QStringView texto, qsizetype minimo, qsizetype maximo, quint32 &val
 
 } // namespace
 
+QString CausaArchivo(const QFileDevice &archivo)
+{
+    switch (archivo.error()) {
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("no hay permiso para acceder al archivo");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("no queda espacio en el disco");
+    case QFileDevice::ReadError:
+        return QStringLiteral("no se puede leer el archivo");
+    case QFileDevice::WriteError:
+        return QStringLiteral("no se puede escribir el archivo (¿disco lleno?)");
+    default:
+        break;
+    }
+    const QFileInfo info(archivo.fileName());
+    const QFileInfo carpeta(info.absolutePath());
+    if (!carpeta.isDir())
+        return QStringLiteral("la carpeta %1 no existe o no es una carpeta").arg(QDir::toNativeSeparators(carpeta.filePath()));
+    if (info.exists() && !info.isReadable())
+        return QStringLiteral("no hay permiso para leer el archivo");
+    if (!carpeta.isWritable())
+        return QStringLiteral("no hay permiso para escribir en la carpeta %1").arg(QDir::toNativeSeparators(carpeta.filePath()));
+    return QStringLiteral("no se puede abrir el archivo");
+}
+
+
 Registro::Registro(QString ruta) : ruta_(std::move(ruta)) {}
 
 std::optional<QList<Registro::Entrada>> Registro::Analizar(const QByteArray &bytes)
@@ -102,6 +129,7 @@ std::optional<QList<Registro::Entrada>> Registro::Analizar(const QByteArray &byt
         return std::nullopt;
 
     QList<Entrada> entradas;
+    QHash<QString, qsizetype> vistas;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const QString &l = lineas.at(i);
         if (l.trimmed().isEmpty() || l.startsWith(QLatin1Char(';')))
@@ -140,13 +168,14 @@ std::optional<QList<Registro::Entrada>> Registro::Analizar(const QByteArray &byt
         } else {
             return std::nullopt;
         }
-        const auto repetida = std::find_if(entradas.begin(), entradas.end(), [&](const Entrada &x) {
-            return x.nombre.compare(e.nombre, Qt::CaseInsensitive) == 0;
-        });
-        if (repetida != entradas.end())
-            *repetida = e;
-        else
-            entradas.append(e);
+        const QString clave = Clave(e.nombre);
+        const auto donde = vistas.constFind(clave);
+        if (donde == vistas.cend()) {
+            vistas.insert(clave, entradas.size());
+            entradas.append(std::move(e));
+        } else {
+            entradas[*donde] = std::move(e);
+        }
     }
     return entradas;
 }
@@ -183,70 +212,113 @@ QByteArray Registro::Texto() const
 Registro::Estado Registro::Cargar()
 {
     entradas_.clear();
+    indice_.clear();
     cambiado_ = false;
-    primerCambio_.clear();
     bloqueado_ = false;
-    if (!QFileInfo::exists(ruta_))
+    causa_.clear();
+    motivoBloqueo_.clear();
+    const QFileInfo info(ruta_);
+    if (!info.exists())
         return Estado::Nuevo;
 
-    QFile archivo(ruta_);
-    std::optional<QList<Entrada>> leidas;
-    QByteArray bytes;
-    if (archivo.open(QIODevice::ReadOnly)) {
-        bytes = archivo.readAll();
-        if (archivo.error() == QFileDevice::NoError)
-            leidas = Analizar(bytes);
-    }
-    if (leidas) {
-        entradas_ = *leidas;
-        return Estado::Leido;
+    // A folder, a device or a pipe is never read (a pipe would wait for a
+    // writer, a device may never end) and never replaced.
+    if (info.isDir() || !info.isFile()) {
+        causa_ = info.isDir() ? QStringLiteral("es una carpeta, no un archivo")
+                              : QStringLiteral("no es un archivo normal");
+        bloqueado_ = true;
+        motivoBloqueo_ = causa_ + QStringLiteral(", así que se deja como está");
+        return Estado::Danado;
     }
 
+    std::optional<QList<Entrada>> leidas;
+    QFile archivo(ruta_);
+    if (info.size() > TamanoMaximo) {
+        causa_ = QStringLiteral("es demasiado grande para ser un archivo de configuración");
+    } else if (!archivo.open(QIODevice::ReadOnly)) {
+        causa_ = CausaArchivo(archivo);
+    } else {
+        // Read one byte past the limit, in case the file grows meanwhile.
+        const QByteArray bytes = archivo.read(TamanoMaximo + 1);
+        if (archivo.error() != QFileDevice::NoError)
+            causa_ = CausaArchivo(archivo);
+        else if (bytes.size() > TamanoMaximo)
+            causa_ = QStringLiteral("es demasiado grande para ser un archivo de configuración");
+        else if (!(leidas = Analizar(bytes)))
+            causa_ = QStringLiteral("su contenido está dañado");
+    }
+    if (leidas) {
+        entradas_ = std::move(*leidas);
+        Indexar();
+        return Estado::Leido;
+    }
     // Whatever is in there may still matter to the user: keep a copy before
     // anything can replace it.
-    QSaveFile copia(ruta_ + QStringLiteral(".bak"));
-    const bool copiado = archivo.isOpen() && copia.open(QIODevice::WriteOnly)
-        && copia.write(bytes) == bytes.size() && copia.commit();
-    bloqueado_ = !copiado;
+    Respaldar();
     return Estado::Danado;
+}
+
+bool Registro::Respaldar()
+{
+    const QString bak = ruta_ + QStringLiteral(".bak");
+    QFile::remove(bak + QStringLiteral(".tmp"));
+    bool copiado = QFileInfo(ruta_).isFile() && QFile::copy(ruta_, bak + QStringLiteral(".tmp"));
+    if (copiado) {
+        // Only a complete copy replaces an older one.
+        QFile::remove(bak);
+        copiado = QFile::rename(bak + QStringLiteral(".tmp"), bak);
+    }
+    if (!copiado) {
+        QFile::remove(bak + QStringLiteral(".tmp"));
+        bloqueado_ = true;
+        motivoBloqueo_ = QStringLiteral("no se ha podido hacer la copia %1.bak del archivo anterior, así que se deja como está")
+                             .arg(QFileInfo(ruta_).fileName());
+    }
+    return copiado;
 }
 
 void Registro::Guardar()
 {
     if (!cambiado_)
         return;
-    const QString error = QStringLiteral("Failed to set data for '%1'").arg(primerCambio_);
+    const QString inicio = QStringLiteral("No se ha podido guardar la configuración en %1: ").arg(QDir::toNativeSeparators(ruta_));
     if (bloqueado_)
-        throw ErrorRegistro(error);
-    QDir().mkpath(QFileInfo(ruta_).absolutePath());
+        throw ErrorRegistro(inicio + motivoBloqueo_);
+    const QString carpeta = QFileInfo(ruta_).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        throw ErrorRegistro(inicio + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
     QSaveFile archivo(ruta_);
     const QByteArray bytes = Texto();
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
-        throw ErrorRegistro(error);
+        throw ErrorRegistro(inicio + CausaArchivo(archivo));
     cambiado_ = false;
-    primerCambio_.clear();
+}
+
+void Registro::Indexar()
+{
+    indice_.clear();
+    indice_.reserve(entradas_.size());
+    for (qsizetype i = 0; i < entradas_.size(); ++i)
+        indice_.insert(Clave(entradas_.at(i).nombre), i);
 }
 
 const Registro::Entrada *Registro::Buscar(const QString &nombre) const
 {
-    for (const Entrada &e : entradas_)
-        if (e.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return &e;
-    return nullptr;
+    const auto i = indice_.constFind(Clave(nombre));
+    return i == indice_.cend() ? nullptr : &entradas_.at(*i);
 }
 
 void Registro::Poner(Entrada e)
 {
-    if (!cambiado_)
-        primerCambio_ = e.nombre;
     cambiado_ = true;
-    for (Entrada &x : entradas_) {
-        if (x.nombre.compare(e.nombre, Qt::CaseInsensitive) == 0) {
-            x = std::move(e);
-            return;
-        }
+    const QString clave = Clave(e.nombre);
+    const auto donde = indice_.constFind(clave);
+    if (donde == indice_.cend()) {
+        indice_.insert(clave, entradas_.size());
+        entradas_.append(std::move(e));
+    } else {
+        entradas_[*donde] = std::move(e);
     }
-    entradas_.append(std::move(e));
 }
 
 bool Registro::ExisteValor(const QString &nombre) const { return Buscar(nombre) != nullptr; }
@@ -333,14 +405,11 @@ void Registro::EscribirReal(const QString &nombre, double valor)
 
 bool Registro::BorrarValor(const QString &nombre)
 {
-    for (qsizetype i = 0; i < entradas_.size(); ++i) {
-        if (entradas_.at(i).nombre.compare(nombre, Qt::CaseInsensitive) == 0) {
-            if (!cambiado_)
-                primerCambio_ = nombre;
-            cambiado_ = true;
-            entradas_.removeAt(i);
-            return true;
-        }
-    }
-    return false;
+    const auto i = indice_.constFind(Clave(nombre));
+    if (i == indice_.cend())
+        return false;
+    cambiado_ = true;
+    entradas_.removeAt(*i);
+    Indexar();
+    return true;
 }

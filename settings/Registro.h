@@ -16,10 +16,12 @@
 // backslash is an error. Names are matched without regard to case and appear
 // once: writing a value again replaces it where it stands, and of repeated
 // names in a file the last one counts. Values are written in the order they
-// were first written. A file that breaks any of these rules is damaged: it is
-// kept as <file>.bak and the store starts empty, as if the key were new.
+// were first written. A file that breaks any of these rules, or is larger
+// than any settings file can be (1 MB), is damaged: it is kept as
+// <file>.bak and the store starts empty, as if the key were new.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QString>
@@ -37,11 +39,19 @@ private:
     QString mensaje_;
 };
 
+class QFileDevice;
+
+// Why an operation on archivo failed, in Spanish words a user can act on.
+QString CausaArchivo(const QFileDevice &archivo);
+
 class Registro {
 public:
     enum class Tipo { Texto, TextoExpandible, Entero, Binario };
     // What the last Cargar found.
     enum class Estado { Nuevo, Leido, Danado };
+
+    // Larger files are not settings files: read no further and call them damaged.
+    static constexpr qint64 TamanoMaximo = 1 << 20;
 
     explicit Registro(QString ruta);
 
@@ -50,9 +60,15 @@ public:
     // <file>.bak first; when that copy fails the store refuses to write, so the
     // damaged file is never overwritten without its copy.
     Estado Cargar();
+    // Why the last Cargar found the file damaged, in Spanish; empty otherwise.
+    QString Causa() const { return causa_; }
+    // False when writes are refused because the damaged file has no copy.
+    bool PuedeGuardar() const { return !bloqueado_; }
+    // Copies the file as it stands on disk to <file>.bak before its values
+    // are replaced; when the copy fails, writes are refused from then on.
+    bool Respaldar();
     // Writes the whole store atomically, only when something changed since the
-    // last Cargar or Guardar. Throws ErrorRegistro naming the first value
-    // changed: the one the user would have lost first.
+    // last Cargar or Guardar. Throws ErrorRegistro naming the file and the cause.
     void Guardar();
 
     bool ExisteValor(const QString &nombre) const;
@@ -89,12 +105,16 @@ private:
     // Nothing when the text is damaged.
     static std::optional<QList<Entrada>> Analizar(const QByteArray &texto);
     QByteArray Texto() const;
+    static QString Clave(const QString &nombre) { return nombre.toCaseFolded(); }
     const Entrada *Buscar(const QString &nombre) const;
     void Poner(Entrada e);
+    void Indexar();
 
     QString ruta_;
     QList<Entrada> entradas_;
+    QHash<QString, qsizetype> indice_; // case-folded name -> position in entradas_
+    QString causa_;
+    QString motivoBloqueo_; // why writes are refused
     bool bloqueado_ = false;
     bool cambiado_ = false;
-    QString primerCambio_; // the first value changed since the last Cargar or Guardar
 };

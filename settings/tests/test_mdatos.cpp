@@ -240,9 +240,16 @@ private slots:
         QTest::newRow("archivo cortado")
             << F([](Registro &) {}) << QByteArray("[Tallyra]\n@=\"/opt/t\"\n\"Version\"=\"1.20\"\n\"Provincia\"=\"2");
         QTest::newRow("archivo ilegible") << F([](Registro &) {}) << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10);
+        QTest::newRow("NUL dentro de un nombre") << F([](Registro &r) {
+            const qint32 v = r.LeerEntero(QStringLiteral("ModoIni"));
+            r.BorrarValor(QStringLiteral("ModoIni"));
+            r.EscribirEntero(QStringLiteral("Modo") + QChar(0) + QStringLiteral("Ini"), v);
+        }) << QByteArray();
+        QTest::newRow("booleano ausente") << F([](Registro &r) { r.BorrarValor(QStringLiteral("DiasHab")); })
+                                          << QByteArray();
     }
-    // Defaults and one message; the next start is silent; a damaged file is
-    // kept beside the new one.
+    // Defaults and one message; the next start is silent; the user's file,
+    // whatever was wrong with it, is kept beside the new one.
     void valoresIlegibles()
     {
         QFETCH(Estropeo, estropear);
@@ -250,6 +257,7 @@ private slots:
         Preparar(estropear);
         if (!archivo.isEmpty())
             Escribir(u.ajustes, archivo);
+        const QByteArray anterior = Contenido(u.ajustes);
 
         Arrancar();
         QCOMPARE(ui.Textos(), QStringList({MensajeReinicio}));
@@ -258,28 +266,59 @@ private slots:
         QVERIFY(!md->ErrorLectura);
         QVERIFY(!md->GuardarPendiente);
         QVERIFY(md->ModuloCreado);
-        // Every value is back; one the old file lacked is added at its end.
+        // Every value is back; one the old file lacked is added at its end;
+        // a name this version does not know stays as it was.
         QStringList nombres = Archivo().Nombres(), esperados = OrdenValores;
+        nombres.removeIf([](const QString &n) { return n.contains(QChar(0)); });
         nombres.sort();
         esperados.sort();
         QCOMPARE(nombres, esperados);
         QCOMPARE(Archivo().LeerTexto(QStringLiteral("Provincia")), QStringLiteral("07"));
         QCOMPARE(Archivo().LeerBooleano(QStringLiteral("VerIcono")), false);
         const QString bak = u.ajustes + QStringLiteral(".bak");
-        if (archivo.isEmpty()) {
-            QVERIFY(!QFile::exists(bak));
-        } else {
-            QCOMPARE(Contenido(bak), archivo);
+        QCOMPARE(Contenido(bak), anterior);
+        if (!archivo.isEmpty())
             QCOMPARE(md->DirPrograma, u.dirEjecutable);
-        }
 
         Terminar();
         ui.Limpiar();
         Arrancar();
         QVERIFY(ui.mensajes.isEmpty());
         QCOMPARE(md->Campos, Predeterminada());
-        if (!archivo.isEmpty())
-            QCOMPARE(Contenido(bak), archivo);
+        QCOMPARE(Contenido(bak), anterior);
+    }
+
+    // A settings path that is a folder or a device: one clear message at
+    // start and one at exit, defaults meanwhile, and the path left alone.
+    void ajustesImposibles_data()
+    {
+        QTest::addColumn<bool>("carpeta");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("carpeta") << true << "es una carpeta, no un archivo";
+        QTest::newRow("enlace a /dev/zero") << false << "no es un archivo normal";
+    }
+    void ajustesImposibles()
+    {
+        QFETCH(bool, carpeta);
+        QFETCH(QString, causa);
+        QDir().mkpath(QFileInfo(u.ajustes).absolutePath());
+        if (carpeta)
+            QVERIFY(QDir().mkpath(u.ajustes));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), u.ajustes));
+        Arrancar();
+        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("No se ha podido leer la configuración en %1: %2.\n"
+                                                          "El programa usa la configuración inicial y deja ese archivo como está.")
+                                               .arg(u.ajustes, causa)}));
+        QCOMPARE(ui.mensajes.constFirst().tipo, Interfaz::Tipo::Error);
+        QCOMPARE(md->Campos, Predeterminada());
+        QVERIFY(md->ModuloCreado);
+        ui.Limpiar();
+        Terminar();
+        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("No se ha podido guardar la configuración en %1: %2, así que se deja como está")
+                                               .arg(u.ajustes, causa)}));
+        QCOMPARE(QFileInfo(u.ajustes).isDir(), carpeta);
+        QCOMPARE(QFileInfo(u.ajustes).isSymLink(), !carpeta);
     }
 
     // Values that read without sending everything back to defaults.
@@ -548,7 +587,9 @@ private slots:
         md->Campos.InicioAutomatico = true;
         md->Campos.Provincia = QStringLiteral("28");
         Terminar();
-        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("Failed to set data for 'Tallyra'")}));
+        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("No se ha podido guardar el inicio automático en %1: "
+                                                          "no se puede crear la carpeta %2")
+                                               .arg(u.inicioSesion, QFileInfo(u.inicioSesion).absolutePath())}));
         QCOMPARE(ui.mensajes.constFirst().tipo, Interfaz::Tipo::Error);
         QCOMPARE(Archivo().LeerTexto(QStringLiteral("Provincia")), QStringLiteral("28"));
         QCOMPARE(Archivo().LeerBooleano(QStringLiteral("InicioAutomatico")), true);
@@ -560,13 +601,15 @@ private slots:
     {
         Escribir(QFileInfo(u.ajustes).absolutePath(), "un archivo donde iría la carpeta");
         Arrancar();
-        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("Failed to set data for 'Version'")}));
+        const QString noGuardada = QStringLiteral("No se ha podido guardar la configuración en %1: no se puede crear la carpeta %2")
+                                       .arg(u.ajustes, QFileInfo(u.ajustes).absolutePath());
+        QCOMPARE(ui.Textos(), QStringList({noGuardada}));
         QCOMPARE(md->Campos, Predeterminada());
         QVERIFY(md->ModuloCreado);
         ui.Limpiar();
         md->Campos.GuardarSalir = false;
         Terminar();
-        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("Failed to set data for 'GuardarSalir'")}));
+        QCOMPARE(ui.Textos(), QStringList({noGuardada}));
     }
 };
 

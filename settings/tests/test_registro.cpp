@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 class TestRegistro : public QObject {
@@ -227,13 +228,14 @@ private slots:
             r.Guardar();
             QFAIL("the damaged file was overwritten without its copy");
         } catch (const ErrorRegistro &e) {
-            QCOMPARE(e.Mensaje(), QStringLiteral("Failed to set data for 'GuardarSalir'"));
+            QVERIFY2(e.Mensaje().startsWith(QStringLiteral("No se ha podido guardar la configuración en ") + ruta + QStringLiteral(": ")),
+                     qPrintable(e.Mensaje()));
+            QVERIFY(e.Mensaje().contains(QStringLiteral("Tallyra.conf.bak")));
         }
         QCOMPARE(Contenido(ruta), QByteArray("basura"));
     }
 
-    // A write that cannot reach the disk fails whole and names the first
-    // value it could not set.
+    // A write that cannot reach the disk fails whole, naming the file and why.
     void guardarFalla()
     {
         const QString estorbo = tmp.filePath(QStringLiteral("estorbo"));
@@ -246,9 +248,78 @@ private slots:
             r.Guardar();
             QFAIL("the write should have failed");
         } catch (const ErrorRegistro &e) {
-            QCOMPARE(e.Mensaje(), QStringLiteral("Failed to set data for 'Version'"));
+            QCOMPARE(e.Mensaje(), QStringLiteral("No se ha podido guardar la configuración en %1/Tallyra.conf: "
+                                                 "no se puede crear la carpeta %1").arg(estorbo));
         }
         QCOMPARE(Contenido(estorbo), QByteArray("no soy un directorio"));
+    }
+
+    // Files no settings file can be: never read whole, never replaced, and
+    // the reason in words; a plain file is kept as .bak first.
+    void archivosImposibles_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("carpeta") << "carpeta" << "es una carpeta, no un archivo" << false;
+        QTest::newRow("enlace a un dispositivo sin fin") << "cero" << "no es un archivo normal" << false;
+        QTest::newRow("tubería sin escritor") << "fifo" << "no es un archivo normal" << false;
+        QTest::newRow("más de 1 MB") << "grande" << "es demasiado grande para ser un archivo de configuración" << true;
+    }
+    void archivosImposibles()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, causa);
+        QFETCH(bool, copia);
+        QByteArray grande;
+        if (tipo == QLatin1String("carpeta")) {
+            QVERIFY(QDir().mkpath(ruta));
+        } else if (tipo == QLatin1String("cero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ruta));
+        } else if (tipo == QLatin1String("fifo")) {
+            QCOMPARE(::system(qPrintable(QStringLiteral("mkfifo '%1'").arg(ruta))), 0);
+        } else {
+            grande = "[Tallyra]\n" + QByteArray(Registro::TamanoMaximo, ';') + "\n\"A\"=\"x\"\n";
+            Poner(grande);
+        }
+        Registro r(ruta);
+        QCOMPARE(r.Cargar(), Registro::Estado::Danado);
+        QCOMPARE(r.Causa(), causa);
+        QCOMPARE(r.PuedeGuardar(), copia);
+        QVERIFY(r.Nombres().isEmpty());
+        if (copia)
+            QCOMPARE(Contenido(ruta + QStringLiteral(".bak")), grande);
+        else
+            QVERIFY(!QFile::exists(ruta + QStringLiteral(".bak")));
+        r.EscribirTexto(QStringLiteral("A"), QStringLiteral("y"));
+        if (copia) {
+            r.Guardar();
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(ErrorRegistro, r.Guardar());
+        QVERIFY(!QFileInfo(ruta).isFile());
+    }
+
+    // Tens of thousands of values read and look up by name at once; the
+    // last of repeated names still counts, whatever its case.
+    void muchosValores()
+    {
+        QByteArray texto = "[Tallyra]\n";
+        for (int i = 0; i < 40000; ++i)
+            texto += "\"V" + QByteArray::number(i) + "\"=dword:" + QByteArray::number(i, 16) + "\n";
+        texto += "\"v17\"=dword:ffffffff\n";
+        QVERIFY(texto.size() < Registro::TamanoMaximo);
+        Poner(texto);
+        Registro r(ruta);
+        QCOMPARE(r.Cargar(), Registro::Estado::Leido);
+        QCOMPARE(r.Nombres().size(), 40000);
+        QCOMPARE(r.LeerEntero(QStringLiteral("V39999")), 39999);
+        QCOMPARE(r.LeerEntero(QStringLiteral("V17")), -1);
+        QVERIFY(r.BorrarValor(QStringLiteral("v0")));
+        QCOMPARE(r.LeerEntero(QStringLiteral("v1")), 1);
+        QVERIFY(!r.ExisteValor(QStringLiteral("V0")));
+        r.EscribirEntero(QStringLiteral("v2"), 5);
+        QCOMPARE(r.Nombres().indexOf(QStringLiteral("v2")), 1); // replaced where it stood
     }
 };
 
