@@ -33,7 +33,8 @@ public:
     virtual QString LeerPortapapeles() = 0;
     virtual void EscribirPortapapeles(const QString &texto) = 0;
 
-    // Paints a document on a printer chosen by the user, or previews it first.
+    // Previews a document, from where the user may print it; without the
+    // preview, paints it at once on the default printer (false when there is none).
     virtual bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) = 0;
     // The shell's "open" of an address or file; false when nothing could open it.
     virtual bool AbrirEnSistema(const QString &direccion) = 0;

@@ -1,6 +1,7 @@
 #include "InterfazFalsa.h"
 
 #include <QDialog>
+#include <QPrinter>
 
 void InterfazFalsa::Anotar(Tipo tipo, const QString &texto)
 {
@@ -57,9 +58,16 @@ QString InterfazFalsa::ArchivoGuardar(const QString &, const QString &, const QS
     return archivos.isEmpty() ? QString() : archivos.dequeue();
 }
 
-bool InterfazFalsa::Imprimir(const std::function<void(QPrinter &)> &, bool)
+bool InterfazFalsa::Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia)
 {
     ++impresiones;
+    vistasPrevias << vistaPrevia;
+    if (!rutaImpresion.isEmpty()) {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(rutaImpresion);
+        pintar(impresora);
+    }
     return true;
 }
 

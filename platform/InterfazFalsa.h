@@ -24,6 +24,10 @@ public:
     QStringList abiertos;                       // AbrirEnSistema
     QQueue<std::function<int(QDialog &)>> modales;
     int impresiones = 0;
+    QList<bool> vistasPrevias;                  // per print: whether it was previewed
+    // When set, every print is painted into this PDF file as the printer
+    // would have received it.
+    QString rutaImpresion;
     int preguntasSinRespuesta = 0;
 
     QStringList Textos() const;

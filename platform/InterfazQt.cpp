@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -68,8 +67,7 @@ bool InterfazQt::Imprimir(const std::function<void(QPrinter &)> &pintar, bool vi
         QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) { pintar(*p); });
         return vista.exec() == QDialog::Accepted;
     }
-    QPrintDialog dialogo(&impresora, ventana_);
-    if (dialogo.exec() != QDialog::Accepted)
+    if (!impresora.isValid())
         return false;
     pintar(impresora);
     return true;
