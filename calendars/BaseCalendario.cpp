@@ -18,6 +18,11 @@
 #include <optional>
 #include <system_error>
 
+const char *const CalendarioEnUso = "Otro programa está usando el calendario. Ciérrelo, o espere a que termine, y vuelva a intentarlo.";
+const char *const CalendarioDanado = "El archivo está dañado y los días hábiles contados con él serían erróneos. "
+                                     "Pulse «Reconstruir» en la configuración para repararlo.";
+const char *const SinCalendario = "No hay ningún calendario elegido. Elija uno con «Seleccionar otro calendario» en la configuración.";
+
 namespace {
 
 // Ten retries 200 ms apart, as the store has always waited for a lock.
@@ -52,12 +57,49 @@ QChar PrimerCaracter(const QVariant &v)
     return s.isEmpty() ? QChar() : s[0];
 }
 
-[[noreturn]] void Fallo(const QString &que, const QString &ruta, const QString &detalle = QString())
+// The message names the file as the user knows it and, on a second line,
+// why in plain Spanish: never the driver's own text.
+[[noreturn]] void Fallo(const QString &que, const QString &ruta, const QString &causa = QString())
 {
     QString texto = que + QStringLiteral(": ") + QDir::toNativeSeparators(ruta);
-    if (!detalle.isEmpty())
-        texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
+    if (!causa.isEmpty())
+        texto += QLatin1Char('\n') + causa;
     throw ErrorCalendario(texto);
+}
+
+// The file behind a connection, not the URI SQLite was given.
+QString RutaDe(const QSqlDatabase &db)
+{
+    const QUrl url(db.databaseName());
+    return url.isLocalFile() ? url.toLocalFile() : db.databaseName();
+}
+
+// SQLite's primary result code, read from the driver's error.
+int CodigoSqlite(const QSqlError &e)
+{
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    return ok ? (codigo & 0xFF) : -1;
+}
+
+QString Causa(const QSqlError &e)
+{
+    switch (CodigoSqlite(e)) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QString(CalendarioEnUso);
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("No se puede escribir en el archivo del calendario.");
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QString(CalendarioDanado);
+    case 13: // SQLITE_FULL
+        return QStringLiteral("No queda espacio en el disco.");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("No se puede abrir el archivo del calendario.");
+    default:
+        return QStringLiteral("No se puede leer o escribir el archivo del calendario.");
+    }
 }
 
 QSqlQuery Ejecutar(const QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
@@ -69,7 +111,7 @@ QSqlQuery Ejecutar(const QSqlDatabase &db, const QString &sql, const QVariantLis
         q.addBindValue(v);
     bien = bien && q.exec();
     if (!bien)
-        Fallo(QStringLiteral("Error en el calendario"), db.databaseName(), q.lastError().text());
+        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), Causa(q.lastError()));
     return q;
 }
 
@@ -78,13 +120,15 @@ void ComprobarCabecera(const QString &ruta)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
-        Fallo(QStringLiteral("No se puede leer el calendario"), ruta, f.errorString());
+        Fallo(QStringLiteral("No se puede leer el calendario"), ruta, QStringLiteral("No hay permiso para leer el archivo."));
     if (f.read(16) != QByteArray("SQLite format 3\0", 16))
         Fallo(QStringLiteral("El fichero no es un calendario"), ruta);
 }
 
 void ComprobarExiste(const QString &ruta)
 {
+    if (QFileInfo(ruta).fileName().isEmpty())
+        throw ErrorCalendario(SinCalendario);
     const QFileInfo fi(ruta);
     if (!fi.exists() || !fi.isFile())
         Fallo(QStringLiteral("No existe el calendario"), ruta);
@@ -123,11 +167,17 @@ Rescate::Esquema LeerEsquema(const QSqlDatabase &db, const QString &ruta)
     return e;
 }
 
-bool Integra(const QSqlDatabase &db)
+// True when SQLite finds nothing wrong; rapida checks pages and records but
+// not the indexes, enough to trust a count. A lock is not damage: it throws.
+bool Integra(const QSqlDatabase &db, bool rapida = false)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+    if (!q.exec(rapida ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"))) {
+        const int codigo = CodigoSqlite(q.lastError());
+        if (codigo == 5 || codigo == 6)
+            Fallo(QStringLiteral("No se puede abrir el calendario"), RutaDe(db), Causa(q.lastError()));
         return false;
+    }
     int filas = 0;
     bool bien = true;
     while (q.next()) {
@@ -146,9 +196,9 @@ public:
         db.setDatabaseName(Uri(ruta, modo));
         db.setConnectOptions(QLatin1String(kOpciones));
         if (!db.open()) {
-            const QString detalle = db.lastError().text();
+            const QString causa = Causa(db.lastError());
             Quitar();
-            Fallo(QStringLiteral("No se puede abrir el calendario"), ruta, detalle);
+            Fallo(QStringLiteral("No se puede abrir el calendario"), ruta, causa);
         }
     }
     ~Conexion() { Quitar(); }
@@ -176,7 +226,8 @@ QString Temporal(const QString &destino)
     QTemporaryFile t(destino + QStringLiteral(".XXXXXX.tmp"));
     t.setAutoRemove(false);
     if (!t.open())
-        Fallo(QStringLiteral("No se puede crear un fichero temporal junto a"), destino, t.errorString());
+        Fallo(QStringLiteral("No se puede crear un fichero temporal junto a"), destino,
+              QStringLiteral("No se puede escribir en la carpeta."));
     return t.fileName();
 }
 
@@ -197,27 +248,29 @@ void Sustituir(const QString &temporal, const QString &destino)
     std::filesystem::rename(std::filesystem::path(temporal.toStdU16String()),
                             std::filesystem::path(destino.toStdU16String()), ec);
     if (ec)
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, QString::fromStdString(ec.message()));
+        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, QStringLiteral("No se puede escribir en la carpeta."));
 }
 
 // Byte copy through a scratch file, so destino is either old or complete.
 void CopiarFichero(const QString &origen, const QString &destino)
 {
+    const QString noLee = QStringLiteral("No se puede leer el archivo.");
+    const QString noEscribe = QStringLiteral("No se puede escribir el archivo (sin permiso o sin espacio en el disco).");
     QFile in(origen);
     if (!in.open(QIODevice::ReadOnly))
-        Fallo(QStringLiteral("No se puede leer el calendario"), origen, in.errorString());
+        Fallo(QStringLiteral("No se puede leer el calendario"), origen, noLee);
     QSaveFile out(destino);
     if (!out.open(QIODevice::WriteOnly))
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, out.errorString());
+        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
     while (!in.atEnd()) {
         const QByteArray bloque = in.read(1 << 16);
         if (bloque.isEmpty() && in.error() != QFileDevice::NoError)
-            Fallo(QStringLiteral("No se puede leer el calendario"), origen, in.errorString());
+            Fallo(QStringLiteral("No se puede leer el calendario"), origen, noLee);
         if (out.write(bloque) != bloque.size())
-            Fallo(QStringLiteral("No se puede escribir el calendario"), destino, out.errorString());
+            Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
     }
     if (!out.commit())
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, out.errorString());
+        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
 }
 
 void EscribirFilas(const QSqlDatabase &db, const QList<Festivo> &filas)
@@ -234,7 +287,7 @@ template <typename F>
 void EnTransaccion(QSqlDatabase db, F cambios)
 {
     if (!db.transaction())
-        Fallo(QStringLiteral("Error en el calendario"), db.databaseName(), db.lastError().text());
+        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), Causa(db.lastError()));
     try {
         cambios();
     } catch (...) {
@@ -242,9 +295,9 @@ void EnTransaccion(QSqlDatabase db, F cambios)
         throw;
     }
     if (!db.commit()) {
-        const QString detalle = db.lastError().text();
+        const QString causa = Causa(db.lastError());
         db.rollback();
-        Fallo(QStringLiteral("Error en el calendario"), db.databaseName(), detalle);
+        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), causa);
     }
 }
 
@@ -319,6 +372,9 @@ void BaseCalendario::Conectar()
             Ejecutar(db, QStringLiteral("COMMIT"));
         }
         LeerEsquema(db, ruta);
+        // A damaged page silently drops holidays from every count.
+        if (!Integra(db, true))
+            Fallo(QStringLiteral("No se puede usar el calendario"), ruta, CalendarioDanado);
     } catch (...) {
         d->conexion.reset();
         throw;
@@ -357,20 +413,33 @@ void BaseCalendario::CopiarBase(const QString &destino, bool sobrescribir)
     });
 }
 
-void BaseCalendario::Reconstruir()
+bool BaseCalendario::Reconstruir()
 {
     if (Conectado())
         throw ErrorCalendario(QStringLiteral("El calendario debe estar desconectado para reconstruirlo"));
     const QString ruta = Ruta();
     ComprobarExiste(ruta);
-    ComprobarCabecera(ruta);
+    try {
+        return ReconstruirFichero(ruta);
+    } catch (const ErrorCalendario &e) {
+        // Whatever failed, the user's file is as it was: say both.
+        QString causa = e.Mensaje();
+        const qsizetype salto = causa.indexOf(QLatin1Char('\n'));
+        causa = salto < 0 ? causa : causa.mid(salto + 1);
+        Fallo(QStringLiteral("No se ha podido reparar el calendario"), ruta,
+              causa + QStringLiteral("\nEl archivo queda como estaba."));
+    }
+}
 
+bool BaseCalendario::ReconstruirFichero(const QString &ruta)
+{
+    ComprobarCabecera(ruta);
     Rescate::Esquema esquema;
     {
         Conexion c(ruta, "rw");
         esquema = LeerEsquema(c.Bd(), ruta);
         if (Integra(c.Bd()))
-            return;
+            return false;
     }
 
     QFile f(ruta);
@@ -398,6 +467,7 @@ void BaseCalendario::Reconstruir()
     CopiarFichero(ruta, ruta + QStringLiteral(".bak"));
     Sustituir(nuevo.ruta, ruta);
     nuevo.ruta.clear();
+    return true;
 }
 
 void BaseCalendario::CrearVacio(const QString &ruta)

@@ -20,6 +20,15 @@ private:
     QString mensaje_;
 };
 
+// What the store says when another program holds the file, when the file is
+// damaged, and when no calendar has been chosen at all.
+extern const char *const CalendarioEnUso;
+extern const char *const CalendarioDanado;
+extern const char *const SinCalendario;
+
+// True when the message is about a calendar another program holds.
+inline bool EsCalendarioEnUso(const ErrorCalendario &e) { return e.Mensaje().endsWith(QString::fromUtf8(CalendarioEnUso)); }
+
 struct Festivo {
     double fecha = 0;   // day serial
     QChar codigo;       // "0" national, "1" provincial, "2" local
@@ -42,7 +51,8 @@ public:
     QString Ruta() const; // directory + name
     // A directory and a file name joined with exactly one separator.
     static QString UnirRuta(const QString &directorio, const QString &nombre);
-    // Throws ErrorCalendario when the file is missing, is not SQLite or has no Calendar table.
+    // Throws ErrorCalendario when the file is missing, is not SQLite, has no
+    // Calendar table, fails SQLite's quick check or is held by another program.
     void Conectar();
     // Closes the table too; harmless when not connected.
     void Desconectar();
@@ -52,9 +62,10 @@ public:
     // Copies the whole current file to destino; throws on any failure or when
     // destino exists and sobrescribir is false. Never leaves destino half-written.
     void CopiarBase(const QString &destino, bool sobrescribir);
-    // Repairs the current file in place (must be disconnected); throws when it
-    // is not a calendar at all, which is then never modified.
-    void Reconstruir();
+    // Repairs the current file in place (must be disconnected): false when it
+    // had nothing to repair, true when it was rebuilt and the old one kept as
+    // .bak. Throws, naming the file and saying it is unchanged, when it cannot.
+    bool Reconstruir();
     // Writes a new empty calendar file (used for templates and tests).
     static void CrearVacio(const QString &ruta);
 
@@ -84,6 +95,7 @@ public:
     std::array<int, 7> FestivosPorDiaSemana(double desde, double hasta) const;
 
 private:
+    bool ReconstruirFichero(const QString &ruta);
     struct Privado;
     Privado *d;
 };

@@ -50,6 +50,43 @@ QList<Festivo> Seguidos(double desde, int cuantos)
     return filas;
 }
 
+// The rows SQLite can still find one by one in a damaged file, read without
+// the store, which refuses such a file.
+QMap<qint64, QChar> LegiblesSinComprobar(const QString &ruta, const QMap<qint64, QChar> &todas)
+{
+    QMap<qint64, QChar> legibles;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("legibles"));
+        db.setDatabaseName(ruta);
+        db.open();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT CODREDUC FROM Calendar WHERE FECHA = ?"));
+        for (auto i = todas.cbegin(); i != todas.cend(); ++i) {
+            q.addBindValue(i.key());
+            if (q.exec() && q.next())
+                legibles.insert(i.key(), q.value(0).toString().at(0));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("legibles"));
+    return legibles;
+}
+
+// A calendar of n holidays with bytes of one middle data page overwritten.
+QByteArray Danar(const QString &ruta, int n)
+{
+    CrearCalendario(ruta, Seguidos(40000, n));
+    QByteArray bytes = Bytes(ruta);
+    const int tamPagina = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+    QList<int> hojas;
+    for (int p = 1; p < bytes.size() / tamPagina; ++p)
+        if (quint8(bytes[p * tamPagina]) == 0x0D)
+            hojas << p;
+    const qsizetype danada = qsizetype(hojas[hojas.size() / 2]) * tamPagina;
+    bytes.replace(danada + 8, 300, QByteArray(300, '\x55'));
+    EscribirBytes(ruta, bytes);
+    return bytes;
+}
+
 } // namespace
 
 class TestBaseCalendario : public QObject
@@ -73,6 +110,10 @@ private slots:
     void copiarSobreSiMismo();
     void reconstruirSano();
     void reconstruirDanado();
+    void conectarDanado();
+    void calendarioEnUso();
+    void reconstruirCortado();
+    void mensajesSinTextoDelControlador();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -365,20 +406,7 @@ void TestBaseCalendario::reconstruirDanado()
     EscribirBytes(ruta, bytes);
     QVERIFY(Integridad(ruta) != QLatin1String("ok"));
 
-    QMap<qint64, QChar> legibles;
-    {
-        BaseCalendario bd;
-        bd.FijarNombre(ruta);
-        bd.Conectar();
-        bd.Abrir();
-        for (auto i = todas.cbegin(); i != todas.cend(); ++i) {
-            try {
-                if (bd.Buscar(double(i.key())))
-                    legibles.insert(i.key(), bd.CodigoActual());
-            } catch (const ErrorCalendario &) {
-            }
-        }
-    }
+    const QMap<qint64, QChar> legibles = LegiblesSinComprobar(ruta, todas);
     QVERIFY(legibles.size() < todas.size());
 
     BaseCalendario bd;
@@ -402,6 +430,102 @@ void TestBaseCalendario::reconstruirDanado()
     bd.Conectar();
     bd.Abrir();
     QCOMPARE(bd.NumeroFilas(), quedan.size());
+}
+
+// A damaged page would silently drop holidays from every count: the file
+// is refused at once, with the way out in the message.
+void TestBaseCalendario::conectarDanado()
+{
+    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
+    Danar(ruta, 3000);
+    BaseCalendario bd;
+    bd.FijarNombre(ruta);
+    try {
+        bd.Conectar();
+        QFAIL("a damaged calendar was connected");
+    } catch (const ErrorCalendario &e) {
+        QCOMPARE(e.Mensaje(), QStringLiteral("No se puede usar el calendario: ") + ruta + QLatin1Char('\n')
+                                  + QString::fromUtf8(CalendarioDanado));
+    }
+    QVERIFY(!bd.Conectado());
+}
+
+// Another program holding the file is no fault of the user's nor damage.
+void TestBaseCalendario::calendarioEnUso()
+{
+    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
+    CrearCalendario(ruta, Seguidos(45000, 10));
+    {
+        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro"));
+        otro.setDatabaseName(ruta);
+        QVERIFY(otro.open());
+        QSqlQuery q(otro);
+        QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        BaseCalendario bd;
+        bd.FijarNombre(ruta);
+        try {
+            bd.Conectar();
+            QFAIL("a calendar held by another program was connected");
+        } catch (const ErrorCalendario &e) {
+            QVERIFY2(EsCalendarioEnUso(e), qPrintable(e.Mensaje()));
+            QVERIFY(e.Mensaje().contains(ruta));
+        }
+        QVERIFY(q.exec(QStringLiteral("COMMIT")));
+        bd.Conectar();
+        bd.Abrir();
+        QCOMPARE(bd.NumeroFilas(), 10);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otro"));
+}
+
+// A file cut short: whatever the repair makes of it, it either comes out
+// sound or stays exactly as it was, and the user is told which.
+void TestBaseCalendario::reconstruirCortado()
+{
+    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
+    CrearCalendario(ruta, Seguidos(40000, 3000));
+    QByteArray bytes = Bytes(ruta);
+    bytes.truncate(bytes.size() / 2 + 100);
+    EscribirBytes(ruta, bytes);
+    BaseCalendario bd;
+    bd.FijarNombre(ruta);
+    QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.Conectar());
+    try {
+        QVERIFY(bd.Reconstruir());
+        QCOMPARE(Integridad(ruta), QStringLiteral("ok"));
+        QCOMPARE(Bytes(ruta + QStringLiteral(".bak")), bytes);
+        bd.Conectar();
+        bd.Abrir();
+        QVERIFY(bd.NumeroFilas() > 0);
+        QVERIFY(bd.NumeroFilas() < 3000);
+    } catch (const ErrorCalendario &e) {
+        QVERIFY2(e.Mensaje().startsWith(QStringLiteral("No se ha podido reparar el calendario: ") + ruta), qPrintable(e.Mensaje()));
+        QVERIFY(e.Mensaje().endsWith(QStringLiteral("El archivo queda como estaba.")));
+        QCOMPARE(Bytes(ruta), bytes);
+    }
+}
+
+// No calendar chosen, and no message ever carries SQLite's URI or text.
+void TestBaseCalendario::mensajesSinTextoDelControlador()
+{
+    BaseCalendario sinNombre;
+    try {
+        sinNombre.Reconstruir();
+        QFAIL("repaired nothing");
+    } catch (const ErrorCalendario &e) {
+        QCOMPARE(e.Mensaje(), QString::fromUtf8(SinCalendario));
+    }
+    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
+    Danar(ruta, 3000);
+    BaseCalendario bd;
+    bd.FijarNombre(ruta);
+    try {
+        bd.Conectar();
+        QFAIL("a damaged calendar was connected");
+    } catch (const ErrorCalendario &e) {
+        QVERIFY2(!e.Mensaje().contains(QLatin1String("file:")) && !e.Mensaje().contains(QLatin1String("malformed")),
+                 qPrintable(e.Mensaje()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBaseCalendario)
