@@ -53,8 +53,9 @@ QString InterfazFalsa::ArchivoAbrir(const QString &, const QString &, const QStr
     return archivos.isEmpty() ? QString() : archivos.dequeue();
 }
 
-QString InterfazFalsa::ArchivoGuardar(const QString &, const QString &, const QString &)
+QString InterfazFalsa::ArchivoGuardar(const QString &, const QString &, const QString &propuesto)
 {
+    propuestos << propuesto;
     return archivos.isEmpty() ? QString() : archivos.dequeue();
 }
 

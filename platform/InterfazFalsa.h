@@ -20,6 +20,7 @@ public:
     QQueue<bool> respuestas;                    // for Confirmar
     QQueue<std::optional<QString>> textos;      // for PedirTexto
     QQueue<QString> archivos;                   // for ArchivoAbrir / ArchivoGuardar
+    QStringList propuestos;                     // the names ArchivoGuardar proposed
     QString portapapeles;
     QStringList abiertos;                       // AbrirEnSistema
     QQueue<std::function<int(QDialog &)>> modales;
