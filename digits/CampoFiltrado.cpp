@@ -59,9 +59,14 @@ void CampoFiltrado::PegarPortapapeles() { Pegar(QApplication::clipboard()->text(
 QMenu *CampoFiltrado::MenuContextual()
 {
     QMenu *menu = createStandardContextMenu();
-    if (QAction *pegar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(pegar, &QAction::triggered, nullptr, nullptr);
-        connect(pegar, &QAction::triggered, this, &CampoFiltrado::PegarPortapapeles);
+    // The toolkit's own "Paste" entry, known by its name or by its caption.
+    const QString pegarTexto = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() != QLatin1String("edit-paste") && !a->text().startsWith(pegarTexto))
+            continue;
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, &CampoFiltrado::PegarPortapapeles);
+        a->setObjectName(QStringLiteral("edit-paste"));
     }
     return menu;
 }

@@ -115,9 +115,16 @@ private:
     void Reescribir(QLineEdit *campo, const QString &mascara);
     void VaciarCuentaCotizacion();
     bool FocoEnPorcentajes() const;
+    // The expediente's digits; false when its parts do not fit (the error
+    // has been shown and the focus is on its way back to the province).
+    bool CalcularExpediente();
+    // After an error the focus goes back to campo once the current handler
+    // has ended; the exit that this move causes checks nothing again.
+    void VolverA(QLineEdit *campo);
 
     Configuracion &cfg_;
     Interfaz &ui_;
+    bool volviendo_ = false;
 
     CampoFiltrado *EditNIFNumero = nullptr;
     QLineEdit *CodNIF = nullptr, *CodDNI = nullptr;

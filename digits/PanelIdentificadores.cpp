@@ -31,11 +31,18 @@ void RellenarConCeros(QLineEdit *c, int ancho)
     c->setText(EnBlanco(c) ? QString() : EnteroConCeros(TextoAEntero(c->text()), ancho));
 }
 
-// The focus goes back to campo once the exit that refused it has ended;
-// moving it from inside that exit would leave the next field half entered.
-void VolverA(QLineEdit *campo) { QTimer::singleShot(0, campo, qOverload<>(&QWidget::setFocus)); }
-
 } // namespace
+
+void TPanelDigitos::VolverA(QLineEdit *campo)
+{
+    // Moving the focus from inside the exit that refused it would leave the
+    // next field half entered; it moves once the handler has ended.
+    volviendo_ = true;
+    QTimer::singleShot(0, campo, [this, campo] {
+        campo->setFocus(Qt::OtherFocusReason);
+        volviendo_ = false;
+    });
+}
 
 void TPanelDigitos::Copiar(const QString &texto) { ui_.EscribirPortapapeles(texto + QLatin1Char('\n')); }
 
@@ -273,7 +280,15 @@ void TPanelDigitos::ECuentaIBANKeyPress(QChar &c)
     }
 }
 
-void TPanelDigitos::ECuentaIBANExit() { CodIBAN->setText(CalculaCodIBAN(PaisIBAN->text(), ECuentaIBAN->text())); }
+void TPanelDigitos::ECuentaIBANExit()
+{
+    // Check digits of no account at all would be copied as if they meant something.
+    if (EnBlanco(ECuentaIBAN)) {
+        CodIBAN->clear();
+        return;
+    }
+    CodIBAN->setText(CalculaCodIBAN(PaisIBAN->text(), ECuentaIBAN->text()));
+}
 
 void TPanelDigitos::BotCopCCCaPPPClick()
 {
@@ -321,24 +336,25 @@ void TPanelDigitos::EditProvChange()
         EditNexp->clear();
         CodNexp->clear();
     }
-    if (cambiado && cambiado->hasFocus() && cambiado->text().size() >= 2) {
+    // A refused expediente keeps the focus where the error sends it.
+    if (cambiado && cambiado->hasFocus() && cambiado->text().size() >= 2 && CalcularExpediente())
         SiguienteControl(cambiado);
-        EditProvExit();
-    }
 }
 
 void TPanelDigitos::EditNexpChange()
 {
-    if (EditNexp->hasFocus() && EditNexp->text().size() >= 6) {
+    if (EditNexp->hasFocus() && EditNexp->text().size() >= 6 && CalcularExpediente())
         SiguienteControl(EditNexp);
-        EditProvExit();
-    }
 }
 
-void TPanelDigitos::EditProvExit()
+void TPanelDigitos::EditProvExit() { CalcularExpediente(); }
+
+bool TPanelDigitos::CalcularExpediente()
 {
+    if (volviendo_)
+        return false;
     if (EditProv->text().isEmpty() || EditANY->text().isEmpty() || EditNexp->text().isEmpty())
-        return;
+        return true;
     const int32_t anyo = TextoAEntero(EditANY->text());
     const int32_t numero = TextoAEntero(EditNexp->text());
     const QString control = ControlExpediente(TextoAEntero(EditProv->text()), anyo, numero);
@@ -348,9 +364,10 @@ void TPanelDigitos::EditProvExit()
         CodNexp->clear();
         ui_.Error(QStringLiteral("Número de expediente erróneo"));
         VolverA(EditProv);
-        return;
+        return false;
     }
     CodNexp->setText(control);
+    return true;
 }
 
 void TPanelDigitos::BotCopPPPNEXPClick()
@@ -392,7 +409,7 @@ void TPanelDigitos::EditCCCChange()
 
 void TPanelDigitos::EditProv2Exit()
 {
-    if (EditProv2->text().isEmpty() || EditCCC->text().isEmpty())
+    if (volviendo_ || EditProv2->text().isEmpty() || EditCCC->text().isEmpty())
         return;
     const std::optional<int> provincia = EnteroEstricto(EditProv2->text());
     const std::optional<int> cuenta = EnteroEstricto(EditCCC->text());

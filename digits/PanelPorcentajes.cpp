@@ -13,6 +13,7 @@
 #include "Secundaria.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 using namespace Funcion;
@@ -73,6 +74,7 @@ bool TPanelDigitos::BorrarCampoEnFoco(const QWidget *foco)
 void TPanelDigitos::EPesetasKeyPress(QChar &c)
 {
     if (c == Asterisco) {
+        // This field first: emptying it converts into the other, emptied after.
         EPesetas->clear();
         EEuros->clear();
         c = QChar();
@@ -98,8 +100,9 @@ void TPanelDigitos::EPesetasExit()
 void TPanelDigitos::EEurosKeyPress(QChar &c)
 {
     if (c == Asterisco) {
-        EPesetas->clear();
+        // This field first: emptying it converts into the other, emptied after.
         EEuros->clear();
+        EPesetas->clear();
         c = QChar();
     } else if (c == Intro) {
         c = QChar();
@@ -113,7 +116,13 @@ void TPanelDigitos::EEurosChange()
                                           QStringLiteral("#,##0")));
 }
 
-void TPanelDigitos::EEurosEnter() { Reescribir(EEuros, QStringLiteral("####.###")); }
+void TPanelDigitos::EEurosEnter()
+{
+    // Only the look changes: converting the rounded euros back would alter
+    // the pesetas the user typed merely by clicking here.
+    const QSignalBlocker bloqueo(EEuros);
+    Reescribir(EEuros, QStringLiteral("####.###"));
+}
 
 void TPanelDigitos::BotCopEPesetasClick() { Copiar(FormatoGeneral(TextoANumero(EPesetas->text()))); }
 
