@@ -29,6 +29,12 @@ public:
     // A file to open or to save; empty when cancelled.
     virtual QString ArchivoAbrir(const QString &titulo, const QString &filtro, const QString &carpeta) = 0;
     virtual QString ArchivoGuardar(const QString &titulo, const QString &filtro, const QString &propuesto) = 0;
+    // A file to open that may not exist yet: the user may type a new name,
+    // which gets the filter's extension when it has none. Empty when cancelled.
+    virtual QString ArchivoElegir(const QString &titulo, const QString &filtro, const QString &carpeta)
+    {
+        return ArchivoAbrir(titulo, filtro, carpeta);
+    }
 
     virtual QString LeerPortapapeles() = 0;
     virtual void EscribirPortapapeles(const QString &texto) = 0;

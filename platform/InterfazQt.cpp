@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -46,6 +47,21 @@ QString InterfazQt::ArchivoAbrir(const QString &titulo, const QString &filtro, c
 {
     SuperioresBajados guarda(*this);
     return QFileDialog::getOpenFileName(ventana_, titulo, carpeta, filtro);
+}
+
+QString InterfazQt::ArchivoElegir(const QString &titulo, const QString &filtro, const QString &carpeta)
+{
+    SuperioresBajados guarda(*this);
+    QFileDialog dialogo(ventana_, titulo, carpeta, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile); // a name not yet on disk is accepted
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = extension.match(filtro);
+    if (m.hasMatch())
+        dialogo.setDefaultSuffix(m.captured(1));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString InterfazQt::ArchivoGuardar(const QString &titulo, const QString &filtro, const QString &propuesto)

@@ -19,6 +19,7 @@ public:
                                       const QString &inicial) override;
     QString ArchivoAbrir(const QString &titulo, const QString &filtro, const QString &carpeta) override;
     QString ArchivoGuardar(const QString &titulo, const QString &filtro, const QString &propuesto) override;
+    QString ArchivoElegir(const QString &titulo, const QString &filtro, const QString &carpeta) override;
     QString LeerPortapapeles() override;
     void EscribirPortapapeles(const QString &texto) override;
     bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) override;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -84,6 +85,9 @@ TFormEntrada::TFormEntrada(Interfaz &ui, QWidget *parent, Reloj reloj)
     Label1 = new QLabel(QStringLiteral("Expresión:"), PanelExpresion);
     Mensaje0 = new QLabel(QStringLiteral("                P.ej.      5*(4+23)/(3+4)   "), PanelExpresion);
     Edit2 = new QLineEdit(PanelExpresion);
+    // A pasted formula is never cut short at the line edit's usual 32 767
+    // characters: a cut formula would be evaluated as if it were whole.
+    Edit2->setMaxLength(std::numeric_limits<int>::max());
     Label1->setBuddy(Edit2);
     auto *expresion = new QGridLayout(PanelExpresion);
     expresion->setContentsMargins(4, 4, 4, 4);

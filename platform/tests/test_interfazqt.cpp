@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -13,7 +17,25 @@ private slots:
     void portapapelesReal_data();
     void portapapelesReal();
     void bajarSuperioresAnidadoYRestaurado();
+    void elegirArchivoNuevo();
 };
+
+// The chooser takes a name that is not on disk yet, with the filter's extension.
+void TestInterfazQt::elegirArchivoNuevo()
+{
+    QTemporaryDir carpeta;
+    InterfazQt ui;
+    QTimer::singleShot(0, [] {
+        auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialogo);
+        auto *nombre = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nombre);
+        nombre->setText(QStringLiteral("Sevilla"));
+        QMetaObject::invokeMethod(dialogo, "accept");
+    });
+    const QString elegido = ui.ArchivoElegir(QStringLiteral("Calendario"), QStringLiteral("Calendarios (*.udb)"), carpeta.path());
+    QCOMPARE(elegido, carpeta.path() + QStringLiteral("/Sevilla.udb"));
+}
 
 void TestInterfazQt::portapapelesReal_data()
 {
