@@ -196,7 +196,7 @@ void TestCuadro::pdfDe600Plazos()
         QVERIFY(p.contains(QStringLiteral("09/12/2026 23:41:22")));
     }
     const QString titulo = paginas[0];
-    for (const QString &t : {"Capital:", "Interés anual:", "Nº años:", "Plazos año:", "Nº plazos:", "Cuota:",
+    for (const char *t : {"Capital:", "Interés anual:", "Nº años:", "Plazos año:", "Nº plazos:", "Cuota:",
                              "Total intereses:", "Prom Interés plazo:"})
         QVERIFY2(titulo.contains(t), qPrintable(t));
     QVERIFY(titulo.contains(QStringLiteral("5%")));
