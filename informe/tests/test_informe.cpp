@@ -8,7 +8,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +98,7 @@ private slots:
     void pdfFallidoConservaElAnterior_data();
     void pdfFallidoConservaElAnterior();
     void imagenDeVentana();
+    void vistaPreviaEnEspanol();
 };
 
 void TestInforme::paginas_data()
@@ -291,6 +298,33 @@ void TestInforme::imagenDeVentana()
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     }
     QVERIFY(!PintarImagen(QImage(), 96, *std::make_unique<QPdfWriter>(dir.filePath(QStringLiteral("nada.pdf")))));
+}
+
+// The preview the clerk sees: every page of the report on A4, and the
+// dialog in Spanish once the program's translation is loaded.
+void TestInforme::vistaPreviaEnEspanol()
+{
+    QTranslator traduccion;
+    QVERIFY(traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&traduccion);
+    const Definicion d = Listado(190);
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintPreviewDialog vista(&impresora);
+    connect(&vista, &QPrintPreviewDialog::paintRequested, this, [&d](QPrinter *p) { QVERIFY(Imprimir(d, *p)); });
+    int paginas = 0;
+    QString titulo;
+    QTimer::singleShot(0, &vista, [&] {
+        paginas = vista.findChild<QPrintPreviewWidget *>()->pageCount();
+        titulo = vista.windowTitle();
+        vista.accept();
+    });
+    vista.exec();
+    QCoreApplication::removeTranslator(&traduccion);
+    QCOMPARE(paginas, 4);
+    QCOMPARE(impresora.pageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(titulo, QStringLiteral("Previsualizar impresión"));
 }
 
 QTEST_MAIN(TestInforme)
