@@ -32,6 +32,7 @@ class QFrame;
 class TMD;
 class Interfaz;
 class EtiquetaPulsable;
+class TPanelDigitos;
 
 class TFormCalculadora : public QWidget {
     Q_OBJECT
@@ -151,14 +152,14 @@ public:
     QToolButton *BotLap = nullptr, *BotMarca = nullptr, *BotStop = nullptr;
     QToolButton *BotAlarmaON = nullptr, *BotAlarmaOFF = nullptr;
     QToolButton *BotCuentaAtrasON = nullptr, *BotCuentaAtrasOFF = nullptr;
-    QWidget *PanelDigitos = nullptr;
-    QLineEdit *EditNumero = nullptr, *EditPor = nullptr, *EditResultado = nullptr;
-    QLineEdit *EPesetas = nullptr, *EEuros = nullptr;
+    TPanelDigitos *PanelDigitos = nullptr;
     QWidget *PanelConfiguracion = nullptr;
     QCheckBox *VerBarraTareas = nullptr, *VerIcono = nullptr, *InicioAutomatico = nullptr, *minimizado = nullptr;
     QCheckBox *GuardarSalir = nullptr, *BotPPP = nullptr, *HabAnota = nullptr, *ImpNotas = nullptr;
     QCheckBox *MascaraFecha = nullptr, *AlarmaSonora = nullptr, *AlarmaDia = nullptr;
-    QLineEdit *EditProv = nullptr, *EditProv2 = nullptr, *EditCalendar = nullptr, *HoraAlarma = nullptr;
+    // The province fields of the "Varios" page, which keeps them in the settings itself.
+    QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
+    QLineEdit *EditCalendar = nullptr, *HoraAlarma = nullptr;
     QLabel *LDirCalendar = nullptr, *LSinCalendario = nullptr;
     QLabel *Label16 = nullptr, *Label17 = nullptr, *Label2 = nullptr;
     QToolButton *BotCalendar2 = nullptr, *BotCalendario = nullptr, *BotNuevo = nullptr, *BotReconstruir = nullptr;
@@ -309,6 +310,10 @@ public:
 
     // ---- formula ----
     void BExpresionClick();
+
+    // ---- secondary windows ----
+    // "Cálculo préstamos" on the "Varios" page: opens the loan calculator.
+    void AbrirPrestamos();
 
     // ---- timers ----
     void BotGoClick();

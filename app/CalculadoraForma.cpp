@@ -3,6 +3,8 @@
 #include "Calculadora.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
+#include "MDatos.h"
+#include "PanelDigitos.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -80,6 +82,7 @@ void TFormCalculadora::CrearControles()
     E->setObjectName(QStringLiteral("E"));
     E->setGeometry(0, 0, 0, 1);
     E->setFrame(false);
+    connect(PanelDigitos, &TPanelDigitos::TecladoPedido, E, qOverload<>(&QWidget::setFocus));
 
     LDigitos = Espejo(this, QStringLiteral("LDigitos"));
     LDecimales = Espejo(this, QStringLiteral("LDecimales"));
@@ -421,25 +424,10 @@ QWidget *TFormCalculadora::CrearHerramientas()
 
 QWidget *TFormCalculadora::CrearPanelDigitos()
 {
-    PanelDigitos = new QFrame(this);
-    PanelDigitos->setObjectName(QStringLiteral("PanelDigitos"));
-    PanelDigitos->setAutoFillBackground(true);
-    auto *f = new QFormLayout(PanelDigitos);
-    EditNumero = new QLineEdit(PanelDigitos);
-    EditNumero->setObjectName(QStringLiteral("EditNumero"));
-    EditPor = new QLineEdit(PanelDigitos);
-    EditPor->setObjectName(QStringLiteral("EditPor"));
-    EditResultado = new QLineEdit(PanelDigitos);
-    EditResultado->setObjectName(QStringLiteral("EditResultado"));
-    EPesetas = new QLineEdit(PanelDigitos);
-    EPesetas->setObjectName(QStringLiteral("EPesetas"));
-    EEuros = new QLineEdit(PanelDigitos);
-    EEuros->setObjectName(QStringLiteral("EEuros"));
-    f->addRow(QStringLiteral("Número"), EditNumero);
-    f->addRow(QStringLiteral("%"), EditPor);
-    f->addRow(QStringLiteral("Resultado"), EditResultado);
-    f->addRow(QStringLiteral("Pesetas"), EPesetas);
-    f->addRow(QStringLiteral("Euros"), EEuros);
+    PanelDigitos = new TPanelDigitos(md_.Campos, ui_, this);
+    EditProv = PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditProv"));
+    EditProv2 = PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditProv2"));
+    connect(PanelDigitos, &TPanelDigitos::PrestamosPedidos, this, &TFormCalculadora::AbrirPrestamos);
     return PanelDigitos;
 }
 
@@ -472,10 +460,6 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
     NSonido = new QSpinBox(PanelConfiguracion);
     NSonido->setObjectName(QStringLiteral("NSonido"));
     NSonido->setRange(1, 13);
-    EditProv = new QLineEdit(PanelConfiguracion);
-    EditProv->setObjectName(QStringLiteral("EditProv"));
-    EditProv2 = new QLineEdit(PanelConfiguracion);
-    EditProv2->setObjectName(QStringLiteral("EditProv2"));
     EditCalendar = new QLineEdit(PanelConfiguracion);
     EditCalendar->setObjectName(QStringLiteral("EditCalendar"));
     LDirCalendar = new QLabel(PanelConfiguracion);
@@ -527,11 +511,6 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
     sonido->addWidget(VecesAlarma);
     sonido->addWidget(NSonido);
     v->addLayout(sonido, fila++, 1);
-    v->addWidget(new QLabel(QStringLiteral("Provincias"), PanelConfiguracion), fila, 0);
-    auto *prov = new QHBoxLayout;
-    prov->addWidget(EditProv);
-    prov->addWidget(EditProv2);
-    v->addLayout(prov, fila++, 1);
     auto *acceso = new QHBoxLayout;
     acceso->addWidget(Label16);
     acceso->addWidget(EditCalendar, 1);

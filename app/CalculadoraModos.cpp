@@ -4,6 +4,7 @@
 #include "EtiquetaPulsable.h"
 #include "Formato.h"
 #include "MDatos.h"
+#include "PanelDigitos.h"
 
 #include <QGroupBox>
 
@@ -248,9 +249,7 @@ void TFormCalculadora::PasoDigitos()
     PanelConfiguracion->hide();
     PanelDigitos->show();
     PanelDigitos->raise();
-    EditNumero->clear();
-    EditPor->clear();
-    EditResultado->clear();
+    PanelDigitos->VaciarPorcentajes();
 }
 
 void TFormCalculadora::BotonesConfiguracion()
@@ -269,3 +268,7 @@ void TFormCalculadora::PasoConfiguracion()
     PanelConfiguracion->raise();
     LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
+
+// The loan calculator arrives with its own window; until then the button
+// opens nothing.
+void TFormCalculadora::AbrirPrestamos() {}

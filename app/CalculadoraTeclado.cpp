@@ -5,6 +5,7 @@
 #include "Euro.h"
 #include "Formato.h"
 #include "Funcion.h"
+#include "PanelDigitos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -120,12 +121,12 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
     }
     if (tecla == Qt::Key_Delete) {
         QWidget *foco = QApplication::focusWidget();
-        for (QLineEdit *campo : {EditPtas, EPesetas, EEuros, EditNumero, EditPor, EditResultado}) {
-            if (foco == campo) {
-                campo->clear();
-                return;
-            }
+        if (foco == EditPtas) {
+            EditPtas->clear();
+            return;
         }
+        if (PanelDigitos->BorrarCampoEnFoco(foco))
+            return;
         BBorrarUltimoClick();
         BBorrarUltimo->setChecked(true);
     }

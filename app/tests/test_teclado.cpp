@@ -1,6 +1,7 @@
 // Working the window from the keyboard alone.
 
 #include "Banco.h"
+#include "PanelDigitos.h"
 #include "LineasTira.h"
 
 namespace {
@@ -101,11 +102,12 @@ void TestTeclado::suprimir()
     // In the digits page the field with the focus is emptied instead.
     b.Teclear("45");
     b.w->TTipo->setValue(3);
-    b.w->EditPor->setText(QStringLiteral("21"));
-    b.w->EditPor->setFocus();
-    QTRY_VERIFY(b.w->EditPor->hasFocus());
-    QTest::keyClick(b.w->EditPor, Qt::Key_Delete);
-    QVERIFY(b.w->EditPor->text().isEmpty());
+    auto *por = b.w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
+    por->setText(QStringLiteral("21"));
+    por->setFocus();
+    QTRY_VERIFY(por->hasFocus());
+    QTest::keyClick(por, Qt::Key_Delete);
+    QVERIFY(por->text().isEmpty());
     QCOMPARE(b.w->EntradaCalc, QStringLiteral("45"));
 }
 
@@ -241,10 +243,11 @@ void TestTeclado::tabuladorSigueMoviendoElFoco()
 {
     Banco b;
     b.w->TTipo->setValue(3);
-    b.w->EditNumero->setFocus();
-    QTRY_VERIFY(b.w->EditNumero->hasFocus());
-    QTest::keyClick(b.w->EditNumero, Qt::Key_Tab);
-    QVERIFY(!b.w->EditNumero->hasFocus());
+    auto *numero = b.w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
+    numero->setFocus();
+    QTRY_VERIFY(numero->hasFocus());
+    QTest::keyClick(numero, Qt::Key_Tab);
+    QVERIFY(!numero->hasFocus());
 }
 
 QTEST_MAIN(TestTeclado)

@@ -1,6 +1,7 @@
 // The main window's shell: the five modes and what each one shows.
 
 #include "Banco.h"
+#include "PanelDigitos.h"
 #include "EtiquetaPulsable.h"
 
 #include <QAction>
@@ -132,9 +133,12 @@ void TestVentana::cambioDeModo()
     const bool igual = w->BIGUAL->isEnabled();
     const bool pegar = w->BotPegPorta->isEnabled();
     w->EntradaHora = QStringLiteral("12:30:00");
-    w->EditNumero->setText(QStringLiteral("123"));
-    w->EditPor->setText(QStringLiteral("16"));
-    w->EditResultado->setText(QStringLiteral("19,68"));
+    auto *numero = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
+    auto *por = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
+    auto *resultado = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditResultado"));
+    numero->setText(QStringLiteral("123"));
+    por->setText(QStringLiteral("16"));
+    resultado->setText(QStringLiteral("19,68"));
 
     QTest::mouseClick(EtiquetaModo(w, hacia), Qt::LeftButton);
     const VistaModo &v = Vistas[hacia];
@@ -207,9 +211,9 @@ void TestVentana::cambioDeModo()
 
     // Only time mode starts its display text afresh, only Varios its fields.
     QCOMPARE(w->EntradaHora, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
-    QCOMPARE(w->EditNumero->text(), hacia == 3 ? QString() : QStringLiteral("123"));
-    QCOMPARE(w->EditPor->text(), hacia == 3 ? QString() : QStringLiteral("16"));
-    QCOMPARE(w->EditResultado->text(), hacia == 3 ? QString() : QStringLiteral("19,68"));
+    QCOMPARE(numero->text(), hacia == 3 ? QString() : QStringLiteral("123"));
+    QCOMPARE(por->text(), hacia == 3 ? QString() : QStringLiteral("16"));
+    QCOMPARE(resultado->text(), hacia == 3 ? QString() : QStringLiteral("19,68"));
     QVERIFY(w->KeyPreview);
 }
 
