@@ -22,6 +22,8 @@ void InterfazFalsa::Limpiar()
     respuestas.clear();
     textos.clear();
     archivos.clear();
+    propuestos.clear();
+    vistasPrevias.clear();
     preguntasSinRespuesta = 0;
 }
 
