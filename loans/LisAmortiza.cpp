@@ -1,6 +1,7 @@
 // The schedule report's layout: A4 portrait, 10 mm margins, Arial.
 
 #include "LisAmortiza.h"
+#include "VersionTallyra.h"
 
 using namespace Informe;
 

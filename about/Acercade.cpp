@@ -1,0 +1,205 @@
+// The about window and its update check.
+
+#include "Acercade.h"
+
+#include "Interfaz.h"
+#include "Version.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NoDescarga = QStringLiteral("No se ha podido descargar la actualización \n\rCompruebe su conexión a internet.");
+
+// The program's picture: a printing calculator with its paper roll.
+QPixmap Dibujo()
+{
+    QPixmap p(96, 96);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::darkGray, 1.5));
+    g.setBrush(Qt::white);
+    g.drawRect(QRectF(30, 4, 36, 34)); // the tape
+    g.setPen(QPen(Qt::gray, 1));
+    for (int y = 12; y < 36; y += 6)
+        g.drawLine(QPointF(36, y), QPointF(60, y));
+    g.setPen(QPen(Qt::black, 1.5));
+    g.setBrush(QColor(70, 90, 120));
+    g.drawRoundedRect(QRectF(12, 34, 72, 56), 6, 6);
+    g.setBrush(QColor(200, 230, 200));
+    g.drawRect(QRectF(20, 40, 56, 12)); // the display
+    g.setBrush(QColor(235, 235, 235));
+    for (int fila = 0; fila < 3; ++fila)
+        for (int col = 0; col < 4; ++col)
+            g.drawRect(QRectF(20 + col * 15, 57 + fila * 10, 11, 7));
+    return p;
+}
+
+QLabel *Rotulo(QWidget *padre, const QString &texto, const char *nombre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    return l;
+}
+
+} // namespace
+
+TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const QString &version,
+                             const QString &fecha, std::function<void()> terminar, QWidget *parent)
+    : QDialog(parent), ui_(ui), direcciones_(direcciones), terminar_(std::move(terminar))
+{
+    setObjectName(QStringLiteral("TFormAcercade"));
+    setWindowTitle(QStringLiteral("Acerca de ..."));
+    setModal(true);
+
+    auto *Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+
+    ProductName = Rotulo(Panel1, QStringLiteral("TALLYRA"), "ProductName");
+    QFont grande = ProductName->font();
+    grande.setPointSize(grande.pointSize() + 6);
+    grande.setBold(true);
+    ProductName->setFont(grande);
+    Versionlab = Rotulo(Panel1, QStringLiteral("Version: "), "Versionlab");
+    Version = Rotulo(Panel1, QStringLiteral("1.1"), "Version");
+    Label1 = Rotulo(Panel1, QStringLiteral("Actualización :"), "Label1");
+    Fecha = Rotulo(Panel1, QStringLiteral("fecha y hora"), "Fecha");
+    Label2 = Rotulo(Panel1, QString(), "Label2");
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Image1 = Rotulo(Panel1, QString(), "Image1");
+    Image1->setAlignment(Qt::AlignCenter);
+    Label3 = Rotulo(Panel1, QStringLiteral("E-mail : "), "Label3");
+    DirCorreo = Rotulo(Panel1, QString(), "DirCorreo");
+    Sitio = Rotulo(Panel1, QString(), "Sitio");
+    for (QLabel *enlace : {Label3, DirCorreo, Sitio}) {
+        enlace->setCursor(Qt::PointingHandCursor);
+        enlace->installEventFilter(this);
+    }
+    QFont subrayada = DirCorreo->font();
+    subrayada.setUnderline(true);
+    DirCorreo->setFont(subrayada);
+    Sitio->setFont(subrayada);
+
+    BotActualiza = new QPushButton(this);
+    BotActualiza->setObjectName(QStringLiteral("BotActualiza"));
+    BotActualiza->setFlat(true);
+    BotActualiza->setAutoDefault(false);
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+
+    auto *datos = new QGridLayout;
+    datos->addWidget(Versionlab, 0, 0, Qt::AlignRight);
+    datos->addWidget(Version, 0, 1);
+    datos->addWidget(Label1, 1, 0, Qt::AlignRight);
+    datos->addWidget(Fecha, 1, 1);
+    datos->addWidget(Label3, 2, 0, Qt::AlignRight);
+    datos->addWidget(DirCorreo, 2, 1);
+    datos->addWidget(Sitio, 3, 0, 1, 2, Qt::AlignCenter);
+    auto *panel = new QVBoxLayout(Panel1);
+    panel->addWidget(ProductName, 0, Qt::AlignCenter);
+    panel->addWidget(Image1);
+    panel->addLayout(datos);
+    panel->addWidget(Label2);
+
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(BotActualiza);
+    botones->addStretch();
+    botones->addWidget(OKButton);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel1);
+    todo->addLayout(botones);
+
+    connect(OKButton, &QPushButton::clicked, this, &TFormAcercade::OKButtonClick);
+    connect(BotActualiza, &QPushButton::clicked, this, &TFormAcercade::BotActualizaClick);
+    connect(&descarga_, &DescargaLimitada::terminada, this, &TFormAcercade::VersionDescargada);
+
+    FormCreate();
+    Version->setText(version);
+    Fecha->setText(fecha);
+    OKButton->setFocus();
+}
+
+void TFormAcercade::FormCreate()
+{
+    BotActualiza->setText(QStringLiteral("Comprobar versión \nen internet"));
+    Label2->setText(direcciones_.credito);
+    Image1->setPixmap(Dibujo());
+    DirCorreo->setText(direcciones_.correo);
+    Sitio->setText(direcciones_.web);
+}
+
+void TFormAcercade::OKButtonClick() { accept(); }
+
+void TFormAcercade::done(int resultado)
+{
+    descarga_.Cancelar();
+    BotActualiza->setEnabled(true);
+    unsetCursor();
+    QDialog::done(resultado);
+}
+
+bool TFormAcercade::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        if (objeto == Label3 || objeto == DirCorreo)
+            DirCorreoClick();
+        else if (objeto == Sitio)
+            SitioClick();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFormAcercade::DirCorreoClick() { ui_.AbrirEnSistema(QStringLiteral("mailto:") + DirCorreo->text()); }
+
+void TFormAcercade::SitioClick() { ui_.AbrirEnSistema(ConEsquema(direcciones_.web)); }
+
+void TFormAcercade::BotActualizaClick()
+{
+    if (descarga_.EnCurso())
+        return;
+    BotActualiza->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    descarga_.Iniciar(QUrl(Actualizacion::DireccionVersion(direcciones_.servidorActualizacion)), limites_);
+}
+
+void TFormAcercade::VersionDescargada(bool ok, const QByteArray &contenido)
+{
+    BotActualiza->setEnabled(true);
+    unsetCursor();
+    const std::optional<QString> publicada = ok ? Actualizacion::VersionPublicada(contenido) : std::nullopt;
+    bool instalar = false;
+    {
+        SuperioresBajados guarda(ui_);
+        if (!publicada)
+            ui_.Aviso(NoDescarga);
+        else if (!Actualizacion::EsPosterior(*publicada, Version->text()))
+            ui_.Informacion(QStringLiteral("No hay nuevas versiones"));
+        else if (ui_.Confirmar(QStringLiteral("¿Quiere instalar la nueva versión ") + *publicada
+                               + QStringLiteral(" en su ordenador?"))) {
+            ui_.Informacion(QStringLiteral("Ahora se cerrará el programa y se intentará la actualización\n\r"
+                                           "Seleccione abrir (para ejecutar directamente) o descargar\n\r"
+                                           "para descargar e instalar posteriormente"));
+            instalar = true;
+        }
+    }
+    emit comprobacionTerminada();
+    if (!instalar)
+        return;
+    ui_.AbrirEnSistema(Actualizacion::DireccionInstalador(direcciones_.servidorActualizacion));
+    if (terminar_)
+        terminar_();
+}

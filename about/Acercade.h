@@ -1,0 +1,67 @@
+#pragma once
+// The about window: the program's name, version and release date, the
+// maker's mail and web links, and the check for a newer version on the
+// update server that, when the user agrees, hands the installer to the
+// browser and ends the program.
+
+#include "Descarga.h"
+#include "Direcciones.h"
+
+#include <QDialog>
+#include <functional>
+
+class Interfaz;
+class QLabel;
+class QPushButton;
+
+class TFormAcercade : public QDialog {
+    Q_OBJECT
+
+public:
+    // terminar ends the program without the main window's closing sequence;
+    // it is called once, after the installer address went to the system.
+    TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const QString &version, const QString &fecha,
+                  std::function<void()> terminar, QWidget *parent = nullptr);
+
+    // The download's bounds; the defaults suit a real connection.
+    void FijarLimites(DescargaLimitada::Limites limites) { limites_ = limites; }
+
+    void OKButtonClick();
+    // Starts the check; the answer arrives while the window stays usable.
+    void BotActualizaClick();
+    void DirCorreoClick();
+    void SitioClick();
+    bool Comprobando() const { return descarga_.EnCurso(); }
+
+signals:
+    // The check has ended, with whatever message it gave.
+    void comprobacionTerminada();
+
+protected:
+    // Closing stops a check still waiting for the server.
+    void done(int resultado) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void FormCreate();
+    void VersionDescargada(bool ok, const QByteArray &contenido);
+
+    Interfaz &ui_;
+    Direcciones direcciones_;
+    std::function<void()> terminar_;
+    DescargaLimitada descarga_;
+    DescargaLimitada::Limites limites_;
+
+    QLabel *ProductName;
+    QLabel *Versionlab;
+    QLabel *Version;
+    QLabel *Label1;
+    QLabel *Fecha;
+    QLabel *Label2;
+    QLabel *Image1;
+    QLabel *Label3;
+    QLabel *DirCorreo;
+    QLabel *Sitio;
+    QPushButton *BotActualiza;
+    QPushButton *OKButton;
+};
