@@ -342,7 +342,8 @@ public:
     void BotGuardarClick();
     void BotGuardarPredeterminadosClick();
     void BotCalendarioClick();
-    void BotNuevoClick();
+    // propuesto: a name for the new calendar the user already typed elsewhere.
+    void BotNuevoClick(const QString &propuesto = QString());
     void BotReconstruirClick();
     void BotCalendar2Click();
     std::array<double, 5> Memorias{};
@@ -432,5 +433,8 @@ private:
     static constexpr int IntervaloBombeoMs = 15;
     QElapsedTimer ultimoBombeo_;
     bool desplazamientoPendiente_ = false;
+    // While a paste writes its lines, the tape's warnings wait for its end.
+    bool pegando_ = false;
+    QString avisoPendiente_;
     QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
 };

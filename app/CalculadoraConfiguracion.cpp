@@ -41,8 +41,10 @@ void TFormCalculadora::BotGuardarPredeterminadosClick()
 void TFormCalculadora::BotCalendarioClick()
 {
     SuperioresBajados guarda(ui_);
-    const QString elegido = ui_.ArchivoAbrir(QStringLiteral("Calendario"), QStringLiteral("Calendarios (*.udb)"),
-                                             LDirCalendar->text());
+    // A name typed for a calendar that does not exist yet is accepted, so
+    // that the user can be offered to create it.
+    const QString elegido = ui_.ArchivoElegir(QStringLiteral("Calendario"), QStringLiteral("Calendarios (*.udb)"),
+                                              LDirCalendar->text());
     if (!elegido.isEmpty()) {
         const QFileInfo info(elegido);
         EditCalendar->setText(info.fileName());
@@ -50,18 +52,24 @@ void TFormCalculadora::BotCalendarioClick()
         if (!info.exists()) {
             md_.Campos.SiempreVisible = false;
             if (ui_.Confirmar(QStringLiteral("El calendario") + info.fileName()
-                              + QStringLiteral(" no existe. ¿desea crearlo?")))
-                BotNuevoClick();
+                              + QStringLiteral(" no existe. ¿desea crearlo?"))) {
+                // The dialog starts from the calendar in use, with the typed
+                // name proposed: handing it the new name as the current one
+                // would refuse that very name as "in use".
+                EditCalendar->setText(md_.Campos.Calendario);
+                LDirCalendar->setText(md_.Campos.DirCalendar);
+                BotNuevoClick(info.completeBaseName());
+            }
         }
         md_.BD.Desconectar();
         md_.BD.FijarNombre(EditCalendar->text());
         md_.BD.FijarDirectorio(LDirCalendar->text());
         try {
             md_.BD.Conectar();
-        } catch (const ErrorCalendario &) {
+        } catch (const ErrorCalendario &e) {
             LSinCalendario->show();
             md_.CalendarioAbierto = false;
-            ui_.Error(QStringLiteral("Error al abrir el calendario"));
+            ui_.Error(QStringLiteral("Error al abrir el calendario") + QLatin1Char('\n') + e.Mensaje());
             return;
         }
         md_.Campos.Calendario = EditCalendar->text();
@@ -71,7 +79,7 @@ void TFormCalculadora::BotCalendarioClick()
     md_.CalendarioAbierto = ExisteCalendario(md_.Campos);
 }
 
-void TFormCalculadora::BotNuevoClick()
+void TFormCalculadora::BotNuevoClick(const QString &propuesto)
 {
     if (!md_.CalendarioAbierto) {
         {
@@ -84,6 +92,7 @@ void TFormCalculadora::BotNuevoClick()
         TFormNuevoCalen dialogo(ui_, md_.BD, AjustesCalendario{md_.Campos.Calendario, md_.Campos.DirCalendar}, this);
         dialogo.move(pos() + QPoint(50, 50));
         dialogo.CalendarioActual = EditCalendar->text();
+        dialogo.NombrePropuesto = propuesto;
         ui_.Modal(dialogo);
         LDirCalendar->setText(md_.Campos.DirCalendar);
         EditCalendar->setText(md_.Campos.Calendario);
@@ -94,16 +103,29 @@ void TFormCalculadora::BotNuevoClick()
 
 void TFormCalculadora::BotReconstruirClick()
 {
-    md_.BD.Desconectar();
-    try {
-        md_.BD.Reconstruir();
-    } catch (const ErrorCalendario &e) {
-        ui_.Error(e.Mensaje());
+    // With no calendar connected, the one the settings name is the one to repair.
+    if (md_.BD.Nombre().isEmpty()) {
+        md_.BD.FijarNombre(md_.Campos.Calendario);
+        md_.BD.FijarDirectorio(md_.Campos.DirCalendar);
     }
+    md_.BD.Desconectar();
+    SuperioresBajados guarda(ui_);
+    const QString ruta = QDir::toNativeSeparators(md_.BD.Ruta());
     try {
+        // A sound file is left alone without a word; a repaired one changed,
+        // and the user must know where the old one went.
+        if (md_.BD.Reconstruir())
+            ui_.Informacion(QStringLiteral("Se ha reparado el calendario %1.\nEl archivo dañado se conserva como %1.bak.").arg(ruta));
         md_.BD.Conectar();
     } catch (const ErrorCalendario &e) {
+        // One message: what failed first is what the user needs to know.
         ui_.Error(e.Mensaje());
+        if (!md_.BD.Conectado()) {
+            try {
+                md_.BD.Conectar();
+            } catch (const ErrorCalendario &) {
+            }
+        }
     }
     md_.CalendarioAbierto = md_.BD.Conectado();
     LSinCalendario->setVisible(!md_.CalendarioAbierto);

@@ -76,8 +76,12 @@ void TFormCalculadora::ConectarFechas()
     connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
     connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
     connect(Fecha, &QDateEdit::dateChanged, this, [this] { FechaChange(); });
-    if (QCalendarWidget *mes = Fecha->calendarWidget())
+    // A date picked with the mouse (clicked) or with the keys and Enter
+    // (activated) is entered alike.
+    if (QCalendarWidget *mes = Fecha->calendarWidget()) {
         connect(mes, &QCalendarWidget::clicked, this, [this] { FechaCloseUp(); });
+        connect(mes, &QCalendarWidget::activated, this, [this] { FechaCloseUp(); });
+    }
 }
 
 std::function<std::vector<int>(int, int)> TFormCalculadora::ConsultaFestivos()

@@ -30,6 +30,8 @@ void TFormCalculadora::BExpresionClick()
     }
     // Also after a cancelled dialog or an error: the user sees what was tried.
     ui_.EscribirPortapapeles(formula + QStringLiteral(" = ") + EntradaCalc + QLatin1Char('\n'));
-    NuevaEntrada = true;
+    // A cancelled dialog leaves the amount being typed open for more digits.
+    if (!formula.isEmpty())
+        NuevaEntrada = true;
     ReponerFoco();
 }

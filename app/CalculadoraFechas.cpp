@@ -2,6 +2,7 @@
 // the days between them; a date and a number of days give the date reached;
 // numbers of days add up like amounts. Every step goes to the date tape.
 
+#include "BaseCalendario.h"
 #include "Calculadora.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
@@ -26,6 +27,13 @@ const QChar Barra(QLatin1Char('/'));
 struct FechaIncorrecta : std::runtime_error {
     FechaIncorrecta() : std::runtime_error("fecha") {}
 };
+
+// The calendar, not the user's date, failed: say what is wrong with it.
+void AvisoCalendario(Interfaz &ui, const ErrorCalendario &e)
+{
+    SuperioresBajados guarda(ui);
+    ui.Aviso(e.Mensaje());
+}
 
 double LeerFecha(const QString &texto)
 {
@@ -128,6 +136,8 @@ void TFormCalculadora::PorFecha()
         SegundaFecha.clear();
         SumandoDias = 0;
         NuevaEntrada = true;
+    } catch (const ErrorCalendario &e) {
+        AvisoCalendario(ui_, e);
     } catch (const std::exception &) {
         ErrorFecha();
     }
@@ -150,6 +160,9 @@ void TFormCalculadora::FechaMasDias(double inicio)
     double r = 0;
     try {
         r = CalcularFecha(inicio, n);
+    } catch (const ErrorCalendario &e) {
+        AvisoCalendario(ui_, e);
+        return;
     } catch (const std::exception &) {
         SuperioresBajados guarda(ui_);
         ui_.Aviso(QStringLiteral("Número Incorrecto"));

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 using namespace Funcion;
 
@@ -92,6 +93,10 @@ void TFormCalculadora::BotPegPortaClick()
     QStringList lineas = ui_.LeerPortapapeles().split(finales);
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast(); // the end of the last line, not an empty item
+    // A warning in the middle would hold the paste until answered: every
+    // line goes on first, and the tape warns once at the end.
+    pegando_ = true;
+    avisoPendiente_.clear();
     for (const QString &linea : std::as_const(lineas)) {
         const double v = TextoANumero(linea);
         const double nueva = Suma + v;
@@ -103,6 +108,11 @@ void TFormCalculadora::BotPegPortaClick()
         TiraPapel(QLatin1Char('+'), v);
         QString copia = FormatoGeneral(Suma);
         VerPantalla(copia);
+    }
+    pegando_ = false;
+    if (!avisoPendiente_.isEmpty()) {
+        SuperioresBajados guarda(ui_);
+        ui_.Informacion(std::exchange(avisoPendiente_, QString()));
     }
     ReponerFoco();
 }

@@ -43,10 +43,14 @@ void TFormCalculadora::EscribirLineas(QListWidget *tira, QLabel *cuenta, const Q
         aviso = "Todavía no quiere borrar la tira?";
     else if (total == 15000)
         aviso = "Si no borra la tira de papel puede tener problemas de memoria";
-    if (aviso) {
-        SuperioresBajados guarda(ui_);
-        ui_.Informacion(QString::fromUtf8(aviso));
+    if (!aviso)
+        return;
+    if (pegando_) {
+        avisoPendiente_ = QString::fromUtf8(aviso); // the latest threshold crossed says the most
+        return;
     }
+    SuperioresBajados guarda(ui_);
+    ui_.Informacion(QString::fromUtf8(aviso));
 }
 
 void TFormCalculadora::TiraPapel(QChar marca, double valor)

@@ -82,7 +82,7 @@ void TFormNuevoCalen::showEvent(QShowEvent *event)
 
 void TFormNuevoCalen::FormShow()
 {
-    Nombre->clear();
+    Nombre->setText(NombrePropuesto);
     CopiarDelActual->setChecked(true);
     // The in-use check compares against this caption, so a name without an
     // extension is shown whole rather than leaving the label blank.

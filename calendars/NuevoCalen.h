@@ -28,6 +28,8 @@ public:
 
     // The current calendar's file name, set by the caller before showing.
     QString CalendarioActual;
+    // The name the dialog opens with; empty unless the user already typed one.
+    QString NombrePropuesto;
 
     QLabel *Label1;
     QLineEdit *Nombre;

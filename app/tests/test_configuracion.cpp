@@ -27,6 +27,9 @@ private slots:
     void nuevoSinCalendarioAbierto();
     void nuevoCopiandoElActual();
     void reconstruirUnFicheroSano();
+    void calendarioNuevoDesdeLaSeleccion();
+    void reconstruirSinCalendarioUnSoloMensaje();
+    void elegirCalendarioDanado();
 };
 
 void TestConfiguracion::ajustesSobrevivenAlReinicio()
@@ -138,8 +141,9 @@ void TestConfiguracion::calendarioQueNoExiste()
     b.ui.respuestas.enqueue(false);
     b.w->TTipo->setValue(4);
     b.w->BotCalendario->click();
+    const QString ruta = b.carpeta.path() + QStringLiteral("/Sevilla.udb");
     QCOMPARE(b.ui.Textos(), (QStringList{"El calendarioSevilla.udb no existe. ¿desea crearlo?",
-                                         "Error al abrir el calendario"}));
+                                         "Error al abrir el calendario\nNo existe el calendario: " + ruta}));
     QCOMPARE(b.ui.mensajes.last().tipo, Interfaz::Tipo::Error);
     QVERIFY(!b.md.CalendarioAbierto);
     QVERIFY(b.w->LSinCalendario->isVisible());
@@ -155,7 +159,7 @@ void TestConfiguracion::ficheroQueNoEsCalendario()
     f.close();
     b.ui.archivos.enqueue(ruta);
     b.w->BotCalendario->click();
-    QCOMPARE(b.ui.Textos(), QStringList{"Error al abrir el calendario"});
+    QCOMPARE(b.ui.Textos(), QStringList{"Error al abrir el calendario\nEl fichero no es un calendario: " + ruta});
     QVERIFY(!b.md.CalendarioAbierto);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("esto no es un calendario\n"));
@@ -202,6 +206,72 @@ void TestConfiguracion::reconstruirUnFicheroSano()
     b.md.BD.Abrir();
     QCOMPARE(b.md.BD.NumeroFilas(), 5);
     b.md.BD.Cerrar();
+}
+
+// A new name typed in the chooser leads to the question, and Yes to the
+// new-calendar dialog, whose calendar becomes the current one.
+void TestConfiguracion::calendarioNuevoDesdeLaSeleccion()
+{
+    Banco b([](TMD &md) { ConCalendario(md, 3); });
+    b.ui.archivos.enqueue(b.md.Campos.DirCalendar + QStringLiteral("Sevilla.udb"));
+    b.ui.respuestas.enqueue(true);
+    QString propuesto;
+    b.ui.modales.enqueue([&propuesto](QDialog &d) {
+        auto &nuevo = dynamic_cast<TFormNuevoCalen &>(d);
+        nuevo.FormShow();
+        propuesto = nuevo.Nombre->text();
+        nuevo.BitBtn1Click();
+        return nuevo.result();
+    });
+    b.w->BotCalendario->click();
+    QCOMPARE(propuesto, QStringLiteral("Sevilla"));
+    QCOMPARE(b.ui.Textos().join('|'), QStringLiteral("El calendarioSevilla.udb no existe. ¿desea crearlo?"));
+    QCOMPARE(b.md.Campos.Calendario, QStringLiteral("Sevilla.udb"));
+    QVERIFY(b.md.CalendarioAbierto);
+    QVERIFY(b.md.BD.Conectado());
+    b.md.BD.Abrir();
+    QCOMPARE(b.md.BD.NumeroFilas(), 3);
+    b.md.BD.Cerrar();
+}
+
+// With no calendar at all, "Reconstruir" says so once, naming what is missing.
+void TestConfiguracion::reconstruirSinCalendarioUnSoloMensaje()
+{
+    Banco b;
+    QVERIFY(!b.md.CalendarioAbierto);
+    b.w->BotReconstruir->click();
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    const QString texto = b.ui.Textos().constFirst();
+    QVERIFY2(texto.contains(b.md.Campos.Calendario), qPrintable(texto));
+    QVERIFY2(!texto.contains(QLatin1String("file:")), qPrintable(texto));
+    QVERIFY(!b.w->LSinCalendario->isHidden());
+}
+
+// A damaged calendar is refused when chosen, and "Reconstruir" then mends it.
+void TestConfiguracion::elegirCalendarioDanado()
+{
+    Banco b;
+    const QString ruta = b.carpeta.path() + QStringLiteral("/Roto.udb");
+    CrearCalendario(ruta, 3000);
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.replace(bytes.size() / 2, 300, QByteArray(300, '\x55'));
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+
+    b.ui.archivos.enqueue(ruta);
+    b.w->BotCalendario->click();
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    QVERIFY(b.ui.Textos().constFirst().contains(QStringLiteral("«Reconstruir»")));
+    QVERIFY(b.ui.Textos().constFirst().contains(ruta));
+    QVERIFY(!b.md.CalendarioAbierto);
+
+    b.ui.Limpiar();
+    b.w->BotReconstruir->click();
+    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Se ha reparado el calendario %1.\nEl archivo dañado se conserva como %1.bak.").arg(ruta)});
+    QVERIFY(b.md.CalendarioAbierto);
 }
 
 QTEST_MAIN(TestConfiguracion)

@@ -29,6 +29,7 @@ private slots:
     void resultado();
     void cancelarCopiaLaLineaVacia();
     void laPantallaEmpiezaDeNuevoTrasElResultado();
+    void formulaLarga();
 };
 
 void TestExpresion::resultado_data()
@@ -63,14 +64,30 @@ void TestExpresion::resultado()
     QVERIFY(b.Tira().isEmpty());
 }
 
+// Cancelling leaves the amount being typed as it was, ready for more digits.
 void TestExpresion::cancelarCopiaLaLineaVacia()
 {
     Banco b;
-    b.Teclear("12");
+    b.Teclear("7");
     Responder(b, QString());
     b.w->BExpresion->click();
-    QCOMPARE(b.ui.portapapeles, QStringLiteral(" = 12\n"));
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("12"));
+    QCOMPARE(b.ui.portapapeles, QStringLiteral(" = 7\n"));
+    QVERIFY(!b.w->NuevaEntrada);
+    b.Teclear("1");
+    QCOMPARE(b.w->EntradaCalc, QStringLiteral("71"));
+    QCOMPARE(b.Pantalla(), QStringLiteral("71"));
+}
+
+// A pasted formula far beyond a line edit's usual limit is evaluated whole.
+void TestExpresion::formulaLarga()
+{
+    Banco b;
+    QString formula = QStringLiteral("1");
+    for (int i = 1; i < 50000; ++i)
+        formula += QStringLiteral("+1");
+    Responder(b, formula);
+    b.w->BExpresion->click();
+    QCOMPARE(b.w->EntradaCalc, QStringLiteral("50000"));
 }
 
 void TestExpresion::laPantallaEmpiezaDeNuevoTrasElResultado()

@@ -8,6 +8,9 @@
 #include "LineasTira.h"
 #include "Sesion.h"
 
+#include <QAbstractItemView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QCalendarWidget>
 
 using namespace Funcion;
@@ -82,6 +85,8 @@ private slots:
     void diasDeLaSemana();
     void diasDeLaSemanaSinCalendario();
     void selector();
+    void selectorConTeclado();
+    void calendarioEnUsoNoCulpaALaFecha();
 };
 
 void TestFechas::dosFechas_data()
@@ -445,6 +450,50 @@ void TestFechas::selector()
     emit b.w->Fecha->calendarWidget()->clicked(QDate(2024, 3, 15));
     QCOMPARE(b.w->PrimeraFecha, QStringLiteral("15/03/2024"));
     QCOMPARE(b.Tira1(), QStringList{" "} + L("15/03/2024", 'D'));
+}
+
+// The drop-down worked from the keyboard: arrows, then Enter.
+void TestFechas::selectorConTeclado()
+{
+    BancoFechas b(false);
+    b.w->Fecha->setDate(QDate(2024, 3, 15));
+    // The drop-down opens with a click on its arrow; the rest is keys.
+    QTest::mouseClick(b.w->Fecha, Qt::LeftButton, {}, QPoint(b.w->Fecha->width() - 6, b.w->Fecha->height() / 2));
+    QCalendarWidget *mes = b.w->Fecha->calendarWidget();
+    QTRY_VERIFY(mes->isVisible());
+    QWidget *vista = mes->findChild<QAbstractItemView *>();
+    QVERIFY(vista);
+    QTest::keyClick(vista, Qt::Key_Right);
+    QTest::keyClick(vista, Qt::Key_Down);
+    QTest::keyClick(vista, Qt::Key_Return);
+    QCOMPARE(b.w->PrimeraFecha, QStringLiteral("23/03/2024"));
+    QCOMPARE(b.Tira1(), QStringList{" "} + L("23/03/2024", 'D'));
+}
+
+// Another program holds the calendar: the message says so and the tape and
+// the first date wait for another try.
+void TestFechas::calendarioEnUsoNoCulpaALaFecha()
+{
+    BancoFechas b(ConFestivos);
+    b.w->Habiles->setChecked(true);
+    b.Teclear("01/01/2024*");
+    {
+        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro"));
+        otro.setDatabaseName(b.md.BD.Ruta());
+        QVERIFY(otro.open());
+        QSqlQuery q(otro);
+        QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QStringList antes = b.Tira1();
+        b.Teclear("31/01/2024*");
+        QCOMPARE(b.ui.mensajes.size(), 1);
+        QVERIFY2(b.ui.Textos().constFirst().contains(QStringLiteral("Otro programa está usando el calendario")),
+                 qPrintable(b.ui.Textos().constFirst()));
+        QVERIFY(!b.ui.Textos().constFirst().contains(QStringLiteral("Fecha incorrecta")));
+        QCOMPARE(b.Tira1(), antes);
+        QCOMPARE(b.w->PrimeraFecha, QStringLiteral("01/01/2024"));
+        QVERIFY(q.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otro"));
 }
 
 QTEST_MAIN(TestFechas)

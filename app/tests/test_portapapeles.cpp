@@ -18,6 +18,7 @@ private slots:
     void pegar_data();
     void pegar();
     void pegarFueraDeLaCalculadora();
+    void pegarNoSeDetieneEnLosAvisos();
     void copiarNumero_data();
     void copiarNumero();
     void copiarPesetas();
@@ -125,6 +126,26 @@ void TestPortapapeles::pegarFueraDeLaCalculadora()
     QCOMPARE(b.ui.Textos(), QStringList{"Esta opción sólo está disponible en modo calculadora"});
     QCOMPARE(b.w->Suma, 0.0);
     QVERIFY(b.Tira().isEmpty());
+}
+
+// A long paste is written whole; the tape's warning comes once, after it.
+void TestPortapapeles::pegarNoSeDetieneEnLosAvisos()
+{
+    Banco b;
+    QStringList lineas;
+    for (int i = 0; i < 2500; ++i)
+        lineas << QStringLiteral("1");
+    b.ui.portapapeles = lineas.join(QLatin1Char('\n'));
+    int lineasAlAvisar = -1;
+    QObject::connect(b.w->Papel->model(), &QAbstractItemModel::rowsInserted, b.w.get(), [&] {
+        if (!b.ui.mensajes.isEmpty() && lineasAlAvisar < 0)
+            lineasAlAvisar = b.w->Papel->count();
+    });
+    b.w->BotPegPorta->click();
+    QCOMPARE(b.Tira().size(), 2500);
+    QCOMPARE(b.w->Suma, 2500.0);
+    QCOMPARE(b.ui.Textos(), QStringList{"Convendría borrar la tira de papel"});
+    QCOMPARE(lineasAlAvisar, -1); // no line was written after the warning
 }
 
 void TestPortapapeles::copiarNumero_data()
