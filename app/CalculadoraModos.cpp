@@ -5,6 +5,8 @@
 #include "Formato.h"
 #include "MDatos.h"
 #include "PanelDigitos.h"
+#include "Secundaria.h"
+#include "Varios.h"
 
 #include <QGroupBox>
 
@@ -269,6 +271,4 @@ void TFormCalculadora::PasoConfiguracion()
     LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
 
-// The loan calculator arrives with its own window; until then the button
-// opens nothing.
-void TFormCalculadora::AbrirPrestamos() {}
+void TFormCalculadora::AbrirPrestamos() { AbrirSecundaria<TFormVarios>(*this, ui_, ui_); }

@@ -83,8 +83,17 @@ void TestDigitos::botonesDeOtrasVentanas()
     Banco b;
     b.w->TTipo->setValue(3);
     QSignalSpy prestamos(b.w->PanelDigitos, &TPanelDigitos::PrestamosPedidos);
+    QString abierta;
+    QPoint dondePrestamos;
+    b.ui.modales.enqueue([&](QDialog &d) {
+        abierta = QString::fromLatin1(d.metaObject()->className());
+        dondePrestamos = d.pos();
+        return 0;
+    });
     QTest::mouseClick(b.w->PanelDigitos->findChild<QWidget *>(QStringLiteral("BVarios")), Qt::LeftButton);
     QCOMPARE(prestamos.count(), 1);
+    QCOMPARE(abierta, QStringLiteral("TFormVarios"));
+    QCOMPARE(dondePrestamos, b.w->frameGeometry().topLeft() + QPoint(96, 60));
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 
     QPoint donde;
