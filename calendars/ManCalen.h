@@ -1,0 +1,46 @@
+#pragma once
+// The annual calendar window: the year view of the current calendar, its
+// print, and the link to the Social Security's labour-calendar page.
+
+#include <QDialog>
+
+class BaseCalendario;
+class Interfaz;
+class QPushButton;
+class TFrameCalendarioAnual;
+
+class TFormManCalen : public QDialog {
+    Q_OBJECT
+
+public:
+    // calendario: the setting naming the file, for the caption; servidorSS:
+    // the host of the Social Security's web site.
+    TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &calendario, bool sabadoNoHabil,
+                  const QString &servidorSS, QWidget *parent = nullptr);
+    ~TFormManCalen() override;
+
+    // What the main window says instead of opening it when no calendar is open.
+    static QString SinCalendario();
+
+    bool SabadoNoHabil;
+
+    void FormShow();
+    void FormClose();
+    void BotCerrarClick();
+    void BotImprimirClick();
+    void BotEnlaceSSClick();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
+
+private:
+    Interfaz &ui_;
+    BaseCalendario &BD_;
+    QString calendario_;
+    QString servidorSS_;
+    TFrameCalendarioAnual *FrameCalendarioAnual1;
+    QPushButton *BotCerrar;
+    QPushButton *BotImprimir;
+    QPushButton *BotEnlaceSS;
+};
