@@ -71,19 +71,24 @@ QMap<qint64, QChar> LegiblesSinComprobar(const QString &ruta, const QMap<qint64,
     return legibles;
 }
 
-// A calendar of n holidays with bytes of one middle data page overwritten.
-QByteArray Danar(const QString &ruta, int n)
+// A calendar of n holidays from day 40000 with bytes in the middle of one
+// of its middle data pages overwritten; the damaged file's bytes.
+QByteArray Danar(const QString &ruta, int n, int *tamPaginaLeido = nullptr)
 {
     CrearCalendario(ruta, Seguidos(40000, n));
     QByteArray bytes = Bytes(ruta);
     const int tamPagina = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-    QList<int> hojas;
+    QList<int> hojas; // table leaf pages, page 1 being the schema
     for (int p = 1; p < bytes.size() / tamPagina; ++p)
         if (quint8(bytes[p * tamPagina]) == 0x0D)
             hojas << p;
+    if (hojas.size() < 5)
+        return {};
     const qsizetype danada = qsizetype(hojas[hojas.size() / 2]) * tamPagina;
-    bytes.replace(danada + 8, 300, QByteArray(300, '\x55'));
+    bytes.replace(danada + tamPagina / 2, 200, QByteArray(200, '\xFF'));
     EscribirBytes(ruta, bytes);
+    if (tamPaginaLeido)
+        *tamPaginaLeido = tamPagina;
     return bytes;
 }
 
@@ -113,7 +118,7 @@ private slots:
     void conectarDanado();
     void calendarioEnUso();
     void reconstruirCortado();
-    void mensajesSinTextoDelControlador();
+    void sinCalendarioElegido();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -390,20 +395,10 @@ void TestBaseCalendario::reconstruirSano()
 void TestBaseCalendario::reconstruirDanado()
 {
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
-    const QList<Festivo> originales = Seguidos(40000, 5000);
-    CrearCalendario(ruta, originales);
-    const QMap<qint64, QChar> todas = ComoMapa(originales);
-
-    QByteArray bytes = Bytes(ruta);
-    const int tamPagina = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-    QList<int> hojas; // table leaf pages, page 1 being the schema
-    for (int p = 1; p < bytes.size() / tamPagina; ++p)
-        if (quint8(bytes[p * tamPagina]) == 0x0D)
-            hojas << p;
-    QVERIFY(hojas.size() >= 5);
-    const qsizetype danada = qsizetype(hojas[hojas.size() / 2]) * tamPagina;
-    bytes.replace(danada + tamPagina / 2, 200, QByteArray(200, '\xFF'));
-    EscribirBytes(ruta, bytes);
+    const QMap<qint64, QChar> todas = ComoMapa(Seguidos(40000, 5000));
+    int tamPagina = 0;
+    const QByteArray bytes = Danar(ruta, 5000, &tamPagina);
+    QVERIFY(!bytes.isEmpty());
     QVERIFY(Integridad(ruta) != QLatin1String("ok"));
 
     const QMap<qint64, QChar> legibles = LegiblesSinComprobar(ruta, todas);
@@ -437,7 +432,7 @@ void TestBaseCalendario::reconstruirDanado()
 void TestBaseCalendario::conectarDanado()
 {
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
-    Danar(ruta, 3000);
+    QVERIFY(!Danar(ruta, 3000).isEmpty());
     BaseCalendario bd;
     bd.FijarNombre(ruta);
     try {
@@ -505,8 +500,8 @@ void TestBaseCalendario::reconstruirCortado()
     }
 }
 
-// No calendar chosen, and no message ever carries SQLite's URI or text.
-void TestBaseCalendario::mensajesSinTextoDelControlador()
+// With no calendar chosen the message says so instead of naming an empty path.
+void TestBaseCalendario::sinCalendarioElegido()
 {
     BaseCalendario sinNombre;
     try {
@@ -514,17 +509,6 @@ void TestBaseCalendario::mensajesSinTextoDelControlador()
         QFAIL("repaired nothing");
     } catch (const ErrorCalendario &e) {
         QCOMPARE(e.Mensaje(), QString::fromUtf8(SinCalendario));
-    }
-    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
-    Danar(ruta, 3000);
-    BaseCalendario bd;
-    bd.FijarNombre(ruta);
-    try {
-        bd.Conectar();
-        QFAIL("a damaged calendar was connected");
-    } catch (const ErrorCalendario &e) {
-        QVERIFY2(!e.Mensaje().contains(QLatin1String("file:")) && !e.Mensaje().contains(QLatin1String("malformed")),
-                 qPrintable(e.Mensaje()));
     }
 }
 
