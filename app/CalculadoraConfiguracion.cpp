@@ -3,9 +3,12 @@
 
 #include "BaseCalendario.h"
 #include "Calculadora.h"
+#include "Direcciones.h"
 #include "Interfaz.h"
 #include "MDatos.h"
+#include "ManCalen.h"
 #include "NuevoCalen.h"
+#include "Secundaria.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,5 +134,13 @@ void TFormCalculadora::BotReconstruirClick()
     LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
 
-// The annual calendar window arrives with the calendar editor.
-void TFormCalculadora::BotCalendar2Click() {}
+void TFormCalculadora::BotCalendar2Click()
+{
+    if (!md_.CalendarioAbierto) {
+        SuperioresBajados guarda(ui_);
+        ui_.Informacion(TFormManCalen::SinCalendario());
+        return;
+    }
+    AbrirSecundaria<TFormManCalen>(*this, ui_, ui_, md_.BD, md_.Campos.Calendario, SabadosNo->isChecked(),
+                                   Direcciones::Actuales().servidorCalendario);
+}

@@ -1,10 +1,16 @@
 // Window life: creation, show, closing, the window options and the tray.
 
+#include "Acercade.h"
+#include "Ayuda.h"
 #include "Calculadora.h"
+#include "Direcciones.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
 #include "Interfaz.h"
 #include "MDatos.h"
+#include "Secundaria.h"
+#include "Temas.h"
+#include "VersionTallyra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,14 +18,13 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWhatsThis>
 #include <functional>
 
 using namespace Funcion;
 
 namespace {
-const QString VersionPrograma = QStringLiteral("1.20");
-const QString FechaVersion = QStringLiteral("17/08/2020");
+const QString VersionPrograma = QStringLiteral(TALLYRA_VERSION);
+const QString FechaVersion = QStringLiteral(TALLYRA_FECHA_VERSION);
 
 // Each mode label sits on a small framed panel; a click that lands on the
 // frame rather than on the label must pick the mode all the same.
@@ -124,7 +129,8 @@ void TFormCalculadora::Conectar()
     connect(BotAcerca, &QToolButton::clicked, this, [this] { BotAcercaClick(); });
     connect(BotGuiaRef, &QToolButton::clicked, this, [this] { BotGuiaRefClick(); });
     connect(btnHelpTOC, &QToolButton::clicked, this, [this] { btnHelpTOCClick(); });
-    connect(btnWhatsThis, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(btnWhatsThis, &QToolButton::clicked, this, [this] { Ayuda::QueEsEsto(*this); });
+    Ayuda::InstalarF1(*this, ui_, [this] { return HelpContext; });
 
     connect(CHTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
         if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
@@ -339,30 +345,22 @@ void TFormCalculadora::IrAModo(int modo)
 
 void TFormCalculadora::BotAcercaClick()
 {
-    SuperioresBajados guarda(ui_);
-    ui_.Informacion(QStringLiteral("TALLYRA\nVersion: ") + VersionPrograma + QStringLiteral("\nActualización :")
-                    + FechaVersion);
+    // The update path ends the program without this window's closing
+    // sequence: main() still lets the data module write what it holds.
+    AbrirSecundaria<TFormAcercade>(*this, ui_, ui_, Direcciones::Actuales(), VersionPrograma, FechaVersion, [this] {
+        Timer1->stop();
+        Timer2->stop();
+        QCoreApplication::exit(0);
+    });
 }
 
 void TFormCalculadora::BotGuiaRefClick()
 {
-    SuperioresBajados guarda(ui_);
-    ui_.Informacion(QStringLiteral(
-        "Teclas abreviadas\n\n"
-        "Esc  Borrar todo        Supr  Borrar último     Retroceso  Borrar\n"
-        "T  Total    S  Subtotal    N  Nº sumandos    &  Cambiar signo\n"
-        "Intro  = o Total    G  Guardar en memoria    R  Recuperar memoria\n"
-        "Flecha dcha.  00    F6..F10  Memorias\n"
-        "Ctrl+Flechas  Modo    Mayús+Flechas  Memoria    Alt+Flechas  Decimales\n"
-        "F12 o Alt+F4  Cerrar"));
+    Ayuda::Mostrar(*this, ui_, Ayuda::kTeclado);
     update();
 }
 
-void TFormCalculadora::btnHelpTOCClick()
-{
-    SuperioresBajados guarda(ui_);
-    ui_.Informacion(QStringLiteral("TALLYRA  Ver.: ") + VersionPrograma);
-}
+void TFormCalculadora::btnHelpTOCClick() { Ayuda::Mostrar(*this, ui_, Ayuda::kIndice); }
 
 // ---- settings into and out of the window ----
 

@@ -3,6 +3,7 @@
 #include "Calculadora.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
+#include "VersionTallyra.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyra"));
-    QApplication::setApplicationVersion(QStringLiteral("1.20"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLYRA_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);
 
     QTranslator traduccion;
