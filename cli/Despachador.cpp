@@ -1,0 +1,204 @@
+// Parsing and dispatch of the command line: the commands are tables of
+// names, argument counts and options, so this one file reads every call.
+
+#include "Despachador.h"
+
+#include "VersionTallyra.h"
+
+#include <algorithm>
+
+namespace Cli {
+
+namespace {
+
+const QString kPrograma = QStringLiteral("tallyra-cli");
+
+QString U(const char *texto) { return QString::fromUtf8(texto); }
+
+const std::vector<const std::vector<Orden> *> &Grupos()
+{
+    static const std::vector<const std::vector<Orden> *> grupos{
+        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo()};
+    return grupos;
+}
+
+QString Lineas(const QStringList &lineas)
+{
+    QString s;
+    for (const QString &l : lineas)
+        s += l + QLatin1Char('\n');
+    return s;
+}
+
+QString LineaUso(const Orden &o)
+{
+    QString s = QStringLiteral("Uso: %1 %2").arg(kPrograma, U(o.nombre));
+    if (!o.opciones.empty())
+        s += QStringLiteral(" [OPCIONES]");
+    if (*o.argumentos)
+        s += QLatin1Char(' ') + U(o.argumentos);
+    return s;
+}
+
+Respuesta Uso(const QString &mensaje, const Orden *o)
+{
+    Respuesta r;
+    r.codigo = kErrorUso;
+    r.error = kPrograma + QStringLiteral(": ") + mensaje + QLatin1Char('\n');
+    if (o)
+        r.error += LineaUso(*o) + QLatin1Char('\n');
+    r.error += QStringLiteral("Pruebe «%1 %2--help».\n").arg(kPrograma, o ? U(o->nombre) + QLatin1Char(' ') : QString());
+    return r;
+}
+
+Respuesta Ayuda(const QString &texto)
+{
+    Respuesta r;
+    r.salida = texto;
+    return r;
+}
+
+const Opcion *BuscarOpcion(const Orden &o, const QString &nombre)
+{
+    for (const Opcion &op : o.opciones)
+        if (nombre == QLatin1String(op.nombre))
+            return &op;
+    return nullptr;
+}
+
+// A column of names and texts, the texts lined up after the longest name.
+QString Columnas(const QList<QPair<QString, QString>> &filas)
+{
+    qsizetype ancho = 0;
+    for (const auto &f : filas)
+        ancho = std::max(ancho, f.first.size());
+    QString s;
+    for (const auto &f : filas)
+        s += QStringLiteral("  ") + f.first.leftJustified(ancho + 2) + f.second + QLatin1Char('\n');
+    return s;
+}
+
+Respuesta EjecutarOrden(const Orden &o, const QStringList &resto)
+{
+    Llamada llamada;
+    bool soloArgumentos = false;
+    for (qsizetype i = 0; i < resto.size(); ++i) {
+        const QString &a = resto[i];
+        if (soloArgumentos || !a.startsWith(QLatin1String("-")) || a == QLatin1String("-")
+            || (a.size() > 1 && a[1].isDigit())) {
+            // Negative numbers of days ("-10") are arguments, not options.
+            llamada.argumentos << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            soloArgumentos = true;
+            continue;
+        }
+        if (a == QLatin1String("-h") || a == QLatin1String("--help"))
+            return Ayuda(AyudaOrden(o));
+        const qsizetype igual = a.indexOf(QLatin1Char('='));
+        const QString nombre = igual < 0 ? a : a.left(igual);
+        const Opcion *op = BuscarOpcion(o, nombre);
+        if (!op)
+            return Uso(QStringLiteral("opción desconocida para «%1»: %2").arg(U(o.nombre), nombre), &o);
+        if (!op->valor) {
+            if (igual >= 0)
+                return Uso(QStringLiteral("la opción %1 no lleva valor").arg(nombre), &o);
+            llamada.opciones.insert(nombre, QString());
+            continue;
+        }
+        if (igual >= 0) {
+            llamada.opciones.insert(nombre, a.mid(igual + 1));
+        } else if (i + 1 < resto.size()) {
+            llamada.opciones.insert(nombre, resto[++i]);
+        } else {
+            return Uso(QStringLiteral("la opción %1 necesita un valor (%2)").arg(nombre, U(op->valor)), &o);
+        }
+    }
+    const int n = int(llamada.argumentos.size());
+    if (n < o.minimo || (o.maximo >= 0 && n > o.maximo))
+        return Uso(n < o.minimo ? QStringLiteral("faltan argumentos") : QStringLiteral("sobran argumentos"), &o);
+
+    Respuesta r;
+    try {
+        r.salida = Lineas(o.ejecutar(llamada));
+    } catch (const EntradaNoValida &e) {
+        r.codigo = kEntradaNoValida;
+        r.error = kPrograma + QStringLiteral(": ") + e.Mensaje() + QLatin1Char('\n');
+    } catch (const ErrorUso &e) {
+        return Uso(e.Mensaje(), &o);
+    } catch (const std::exception &) {
+        // Anything else a library throws is a value it cannot work with
+        // (a date that leaves the calendar, a count that overflows).
+        r.codigo = kEntradaNoValida;
+        r.error = kPrograma + QStringLiteral(": no se puede calcular con esos datos\n");
+    }
+    return r;
+}
+
+} // namespace
+
+const Orden *BuscarOrden(const QString &nombre)
+{
+    for (const auto *grupo : Grupos())
+        for (const Orden &o : *grupo)
+            if (nombre == QLatin1String(o.nombre))
+                return &o;
+    return nullptr;
+}
+
+QString AyudaGeneral()
+{
+    QList<QPair<QString, QString>> filas;
+    for (const auto *grupo : Grupos())
+        for (const Orden &o : *grupo)
+            filas.append({U(o.nombre) + (*o.argumentos ? QLatin1Char(' ') + U(o.argumentos) : QString()), U(o.resumen)});
+    return QStringLiteral("Uso: %1 ORDEN [OPCIONES] ARGUMENTOS...\n").arg(kPrograma)
+        + QStringLiteral("Las funciones de la calculadora Tallyra para guiones y terminales.\n\nÓrdenes:\n")
+        + Columnas(filas)
+        + QStringLiteral("\nOpciones generales:\n")
+        + Columnas({{QStringLiteral("-h, --help"), QStringLiteral("esta ayuda; «%1 ORDEN --help», la de una orden").arg(kPrograma)},
+                    {QStringLiteral("--version"), QStringLiteral("la versión del programa")}})
+        + QStringLiteral("\nLos números se escriben con coma decimal y sin puntos de millar; se leen\n"
+                         "con coma decimal y, si se quiere, puntos de millar (1.234,56).\n"
+                         "Las fechas se escriben dd/mm/aaaa. Cada resultado ocupa una línea.\n"
+                         "\nEstado de salida: 0 correcto, 1 dato no válido (el motivo, en la salida de\n"
+                         "errores), 2 error de uso.\n");
+}
+
+QString AyudaOrden(const Orden &o)
+{
+    QString s = LineaUso(o) + QStringLiteral("\n") + U(o.detalle) + QLatin1Char('\n');
+    if (!o.opciones.empty()) {
+        QList<QPair<QString, QString>> filas;
+        for (const Opcion &op : o.opciones)
+            filas.append({U(op.nombre) + (op.valor ? QLatin1Char(' ') + U(op.valor) : QString()), U(op.ayuda)});
+        s += QStringLiteral("\nOpciones:\n") + Columnas(filas);
+    }
+    return s;
+}
+
+Respuesta Ejecutar(const QStringList &argumentos)
+{
+    if (argumentos.isEmpty())
+        return Uso(QStringLiteral("falta la orden"), nullptr);
+    const QString &primero = argumentos.first();
+    if (primero == QLatin1String("-h") || primero == QLatin1String("--help") || primero == QLatin1String("ayuda")) {
+        if (argumentos.size() == 1)
+            return Ayuda(AyudaGeneral());
+        if (const Orden *o = BuscarOrden(argumentos[1]); o && argumentos.size() == 2)
+            return Ayuda(AyudaOrden(*o));
+        return Uso(QStringLiteral("no hay ayuda de «%1»").arg(argumentos.mid(1).join(QLatin1Char(' '))), nullptr);
+    }
+    if (primero == QLatin1String("--version")) {
+        Respuesta r;
+        r.salida = kPrograma + QLatin1Char(' ') + QStringLiteral(TALLYRA_VERSION) + QLatin1Char('\n');
+        return r;
+    }
+    const Orden *o = BuscarOrden(primero);
+    if (!o)
+        return Uso(QStringLiteral("orden desconocida: «%1»").arg(primero), nullptr);
+    return EjecutarOrden(*o, argumentos.mid(1));
+}
+
+} // namespace Cli

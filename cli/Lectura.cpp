@@ -1,0 +1,78 @@
+// Strict reading of command-line values.
+
+#include "Lectura.h"
+
+#include "FechaHora.h"
+#include "Funcion.h"
+#include "Orden.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace Cli {
+
+namespace {
+
+QString Mensaje(const QString &que, const QString &texto, const QString &como)
+{
+    return QStringLiteral("%1 no válido: «%2» (%3)").arg(que, texto, como);
+}
+
+} // namespace
+
+QString Cifras(const QString &texto, int maximo, const QString &que)
+{
+    static const QRegularExpression cifras(QStringLiteral("^[0-9]+$"));
+    if (texto.size() > maximo || !cifras.match(texto).hasMatch())
+        throw EntradaNoValida(Mensaje(que, texto, QStringLiteral("de 1 a %1 cifras").arg(maximo)));
+    return texto;
+}
+
+int Entero(const QString &texto, int minimo, int maximo, const QString &que)
+{
+    static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString como = QStringLiteral("un número entero de %1 a %2").arg(minimo).arg(maximo);
+    if (!entero.match(texto).hasMatch())
+        throw EntradaNoValida(Mensaje(que, texto, como));
+    const int n = texto.toInt();
+    if (n < minimo || n > maximo)
+        throw EntradaNoValida(Mensaje(que, texto, como));
+    return n;
+}
+
+QString SinMillares(const QString &texto)
+{
+    QString t = texto;
+    return t.remove(u'.');
+}
+
+double Numero(const QString &texto, bool signo, const QString &que)
+{
+    // Thousands points only in groups of three, so "1.5" is never taken for 15.
+    static const QRegularExpression numero(QStringLiteral("^(-?)([0-9]{1,3}(\\.[0-9]{3})+|[0-9]+)(,[0-9]+)?$"));
+    const auto m = numero.match(texto);
+    const QString como = signo ? QStringLiteral("use la coma decimal: 1234,56 o 1.234,56")
+                               : QStringLiteral("un número sin signo con coma decimal: 1234,56 o 1.234,56");
+    if (!m.hasMatch() || (!signo && !m.captured(1).isEmpty()))
+        throw EntradaNoValida(Mensaje(que, texto, como));
+    const double x = Funcion::TextoANumero(SinMillares(texto));
+    if (!std::isfinite(x) || std::abs(x) >= 1e15)
+        throw EntradaNoValida(Mensaje(que, texto, QStringLiteral("demasiado grande")));
+    return x;
+}
+
+int Fecha(const QString &texto)
+{
+    static const QRegularExpression fecha(QStringLiteral("^[0-9]{1,2}/[0-9]{1,2}/[0-9]{1,4}$"));
+    double serial = 0;
+    if (!fecha.match(texto).hasMatch() || !Funcion::TextoAFecha(texto, serial))
+        throw EntradaNoValida(QStringLiteral("Fecha incorrecta: «%1» (dd/mm/aaaa)").arg(texto));
+    return int(std::floor(serial));
+}
+
+QString TextoFecha(int serial)
+{
+    return Funcion::FormatearFecha(serial, QStringLiteral("dd/mm/yyyy"));
+}
+
+} // namespace Cli

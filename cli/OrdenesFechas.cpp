@@ -1,0 +1,145 @@
+// Commands of dates: days between two dates (calendar or business days,
+// with the date mode's options and a holiday calendar file), a date plus or
+// minus days, and the period in years, months and days.
+
+#include "BaseCalendario.h"
+#include "Dias.h"
+#include "Formato.h"
+#include "IndiceFestivos.h"
+#include "Lectura.h"
+#include "Orden.h"
+#include "Periodo.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+using namespace Funcion;
+
+namespace Cli {
+
+namespace {
+
+const Opcion kAmbos{"--ambos", nullptr, "ambos inclusive: cuenta también el primer día"};
+const Opcion kHabiles{"--habiles", nullptr, "días hábiles (sin domingos ni festivos) en vez de naturales"};
+const Opcion kSabados{"--sabado-no-habil", nullptr, "con --habiles, el sábado no es hábil"};
+const Opcion kCalendario{"--calendario", "FICHERO",
+                         "con --habiles, descuenta los festivos de este calendario (.udb)"};
+
+OpcionesDias Opciones(const Llamada &ll)
+{
+    OpcionesDias o;
+    o.ambosInc = ll.Tiene(kAmbos.nombre);
+    o.habiles = ll.Tiene(kHabiles.nombre);
+    o.sabadosNo = ll.Tiene(kSabados.nombre);
+    // The window offers these only for business days; alone they would be
+    // silently ignored, so they are refused.
+    if (!o.habiles && o.sabadosNo)
+        throw ErrorUso(QStringLiteral("--sabado-no-habil solo vale con --habiles"));
+    if (!o.habiles && ll.Tiene(kCalendario.nombre))
+        throw ErrorUso(QStringLiteral("--calendario solo vale con --habiles"));
+    return o;
+}
+
+// The holidays of the calendar file named by --calendario, read once; none
+// without the option.
+IndiceFestivos Festivos(const Llamada &ll)
+{
+    IndiceFestivos indice;
+    if (!ll.Tiene(kCalendario.nombre))
+        return indice;
+    const QFileInfo fichero(ll.Valor(kCalendario.nombre));
+    BaseCalendario bd;
+    bd.FijarDirectorio(fichero.absolutePath());
+    bd.FijarNombre(fichero.fileName());
+    try {
+        bd.Conectar();
+        bd.Abrir();
+        std::vector<int> dias;
+        for (const Festivo &f : bd.Festivos(kPrimerDia, kUltimoDia))
+            dias.push_back(int(f.fecha));
+        bd.Desconectar();
+        indice.Cargar(std::move(dias));
+    } catch (const ErrorCalendario &e) {
+        throw EntradaNoValida(e.Mensaje());
+    }
+    return indice;
+}
+
+QStringList Dias(const Llamada &ll)
+{
+    const int a = Fecha(ll.argumentos[0]);
+    const int b = Fecha(ll.argumentos[1]);
+    const OpcionesDias o = Opciones(ll);
+    const bool coeficiente = ll.Tiene("--coef");
+    const double coef = coeficiente ? Numero(ll.Valor("--coef"), false, QStringLiteral("Coeficiente")) : 1;
+    if (ll.Tiene("--x15") && !(coeficiente && coef < 1))
+        throw ErrorUso(QStringLiteral("--x15 solo vale con un --coef menor que 1"));
+
+    const IndiceFestivos festivos = Festivos(ll);
+    const double d = CalcularDias(a, b, o, festivos.Conteo());
+    QStringList lineas{FormatoGeneral(d)};
+    double c = 0;
+    if (coeficiente) {
+        // Ties go to the even neighbour, as on the date tape (182,5 gives 182).
+        c = std::nearbyint(coef * d);
+        lineas << FormatoGeneral(c);
+    }
+    if (ll.Tiene("--x15"))
+        lineas << FormatoGeneral(std::min(std::floor(c * 1.5 + 0.999), d));
+    if (ll.Tiene("--dma"))
+        lineas << CalculaDMA(std::min(a, b), std::max(a, b));
+    return lineas;
+}
+
+QStringList FechaMasDias(const Llamada &ll)
+{
+    const int fecha = Fecha(ll.argumentos[0]);
+    const int n = Entero(ll.argumentos[1], -(kUltimoDia - kPrimerDia), kUltimoDia - kPrimerDia,
+                         QStringLiteral("Número de días"));
+    if (n == 0)
+        throw EntradaNoValida(QStringLiteral("El número de días no puede ser 0"));
+    const OpcionesDias o = Opciones(ll);
+    const IndiceFestivos festivos = Festivos(ll);
+    return {TextoFecha(CalcularFecha(fecha, n, o, festivos.Consulta()))};
+}
+
+QStringList Periodo(const Llamada &ll)
+{
+    const int a = Fecha(ll.argumentos[0]);
+    const int b = Fecha(ll.argumentos[1]);
+    return {CalculaDMA(std::min(a, b), std::max(a, b))};
+}
+
+} // namespace
+
+const std::vector<Orden> &OrdenesFechas()
+{
+    static const std::vector<Orden> ordenes{
+        {"dias", "FECHA1 FECHA2", "días entre dos fechas, naturales o hábiles",
+         "Escribe los días que hay de una fecha a otra (en cualquier orden): naturales, o\n"
+         "hábiles con --habiles. Sin --ambos no se cuenta el primer día. Con --coef escribe\n"
+         "en otra línea los días por el coeficiente (redondeados; los medios, al par), con\n"
+         "--x15 esos días por 1,5 (redondeados hacia arriba, como mucho los días contados)\n"
+         "y con --dma el periodo en años, meses y días.\n"
+         "Ejemplo: tallyra-cli dias 01/03/2024 31/03/2024 --habiles --calendario Calendar.udb",
+         2, 2,
+         {kAmbos, kHabiles, kSabados, kCalendario,
+          {"--coef", "COEFICIENTE", "coeficiente de tiempo parcial (1 = 100 %, 0,5 = 50 %)"},
+          {"--x15", nullptr, "con un --coef menor que 1, multiplica por 1,5 (cotización a tiempo parcial)"},
+          {"--dma", nullptr, "añade el periodo en años, meses y días"}},
+         Dias},
+        {"fecha", "FECHA DÍAS", "la fecha que resulta de sumar o restar días",
+         "Escribe la fecha que resulta de sumar DÍAS (restar, si es negativo) a FECHA,\n"
+         "naturales o hábiles. Con --ambos la fecha de partida cuenta como el primer día.\n"
+         "Ejemplo: tallyra-cli fecha 15/03/2024 30  →  14/04/2024",
+         2, 2, {kAmbos, kHabiles, kSabados, kCalendario}, FechaMasDias},
+        {"periodo", "FECHA1 FECHA2", "el periodo entre dos fechas en años, meses y días",
+         "Escribe la duración del periodo, contando las dos fechas, en años, meses y días.\n"
+         "Ejemplo: tallyra-cli periodo 10/01/2023 25/03/2024  →  1 año,2 meses,16 dias",
+         2, 2, {}, Periodo},
+    };
+    return ordenes;
+}
+
+} // namespace Cli

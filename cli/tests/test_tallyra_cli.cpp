@@ -1,0 +1,235 @@
+// tallyra-cli run as a process: standard output, standard error and exit
+// status of scripted calls, against a holiday calendar file made here.
+
+#include "BaseCalendario.h"
+#include "FechaHora.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Ejecucion {
+    int codigo = -1;
+    QString salida;
+    QString error;
+};
+
+Ejecucion Ejecutar(const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral(TALLYRA_CLI), argumentos);
+    Ejecucion e;
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit)
+        return e;
+    e.codigo = p.exitCode();
+    e.salida = QString::fromUtf8(p.readAllStandardOutput());
+    e.error = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+} // namespace
+
+class TestTallyraCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString calendario; // holidays on Tuesday 02/01/2024 and Saturday 06/01/2024
+    QString danado;
+
+    // Placeholders of the table for the files made in initTestCase.
+    QStringList Ficheros(QStringList argumentos) const
+    {
+        for (QString &a : argumentos) {
+            a.replace(QLatin1String("%CAL%"), calendario);
+            a.replace(QLatin1String("%DANADO%"), danado);
+            a.replace(QLatin1String("%NADA%"), dir.filePath(QStringLiteral("no-existe.udb")));
+        }
+        return argumentos;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        calendario = dir.filePath(QStringLiteral("Festivos 2024.udb"));
+        BaseCalendario::CrearVacio(calendario);
+        BaseCalendario bd;
+        bd.FijarDirectorio(dir.path());
+        bd.FijarNombre(QFileInfo(calendario).fileName());
+        bd.Conectar();
+        bd.Abrir();
+        bd.Insertar(Funcion::FechaASerial(QDate(2024, 1, 2)), u'1');
+        bd.Insertar(Funcion::FechaASerial(QDate(2024, 1, 6)), u'0');
+        bd.Desconectar();
+
+        danado = dir.filePath(QStringLiteral("danado.udb"));
+        QFile f(danado);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+
+    // salida is the whole standard output, or its beginning when it ends in
+    // "..."; error is a piece of standard error, which must be empty when
+    // error is.
+    void llamadas_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("error");
+
+        const auto fila = [](const char *nombre, const QStringList &a, int codigo, const QString &salida,
+                             const QString &error = QString()) {
+            QTest::newRow(nombre) << a << codigo << salida << error;
+        };
+        // Identifiers.
+        fila("nif", {"nif", "12345678"}, 0, "Z\n");
+        fila("nif NIE X", {"nif", "X1234567"}, 0, "L\n");
+        fila("nif NIE Y", {"nif", "Y1234567"}, 0, "X\n");
+        fila("nif NIE Z", {"nif", "Z1234567"}, 0, "R\n");
+        fila("nif escrito con letra", {"nif", "12.345.678-z"}, 0, "Z\n");
+        fila("nif formato", {"nif", "--formato", "x-1234567-l"}, 0, "X-1.234.567-L\n");
+        fila("nif letra equivocada", {"nif", "12345678A"}, 1, "", "le corresponde la Z");
+        fila("nif sin letra", {"nif", "0"}, 1, "", "no tiene letra");
+        fila("nif nueve cifras", {"nif", "123456789"}, 1, "", "NIF/NIE no válido");
+        fila("nie de ocho cifras", {"nif", "Y12345678"}, 1, "", "NIF/NIE no válido");
+        fila("dni", {"dni", "12345678"}, 0, "03\n");
+        fila("dni con letras", {"dni", "1234A"}, 1, "", "Número de DNI no válido");
+        fila("cif válido", {"cif", "A58818501"}, 0, "válido\n");
+        fila("cif con letra", {"cif", "Q2826000H"}, 0, "válido\n");
+        fila("cif erróneo", {"cif", "B12345678"}, 1, "", "su carácter de control es 4");
+        fila("cif corto", {"cif", "B1234567"}, 1, "", "CIF no válido");
+        fila("naf", {"naf", "7", "12345678"}, 0, "85\n");
+        fila("naf siete cifras", {"naf", "28", "1234567"}, 0, "42\n");
+        fila("naf con barra", {"naf", "07/1234567"}, 0, "95\n");
+        fila("naf provincia larga", {"naf", "123", "1"}, 1, "", "Provincia no válido");
+        fila("ccc partes", {"ccc", "2100", "418", "200051332"}, 0, "45\n");
+        fila("ccc entera", {"ccc", "21000418450200051332"}, 0, "45\n");
+        fila("ccc en grupos", {"ccc", "2100", "0418", "45", "0200051332"}, 0, "45\n");
+        fila("ccc dc erróneo", {"ccc", "2100-0418-46-0200051332"}, 1, "", "deberían ser 45");
+        fila("ccc dos partes", {"ccc", "2100", "0418"}, 2, "", "Uso: tallyra-cli ccc");
+        fila("iban", {"iban", "ES", "21000418450200051332"}, 0, "91\nES9121000418450200051332\n");
+        fila("iban británico", {"iban", "gb", "NWBK60161331926819"}, 0, "29\nGB29NWBK60161331926819\n");
+        fila("iban comprobado", {"iban", "ES9121000418450200051332"}, 0, "ES91 2100 0418 4502 0005 1332\n");
+        fila("iban en grupos", {"iban", "ES91 2100 0418 4502 0005 1332"}, 0, "ES91 2100 0418 4502 0005 1332\n");
+        fila("iban erróneo", {"iban", "ES92", "2100", "0418", "4502", "0005", "1332"}, 1, "", "deberían ser 91");
+        // Right for MOD 97, wrong for the Spanish account inside it.
+        fila("iban con ccc erróneo", {"iban", "ES2921000418460200051332"}, 1, "", "de la cuenta deberían ser 45");
+        fila("iban español corto", {"iban", "ES91210004184502000513"}, 1, "", "24 caracteres");
+        fila("expediente", {"expediente", "07", "05", "123456"}, 0, "36\n");
+        fila("expediente siglo pasado", {"expediente", "07", "98", "123456"}, 0, "84\n");
+        fila("expediente vacío", {"expediente", "07", "00", "0"}, 1, "", "Número de expediente erróneo");
+        fila("cotización", {"cotizacion", "07", "123"}, 0, "21\n");
+        fila("cotización siete cifras", {"cotizacion", "07", "1234567"}, 0, "95\n");
+        // Amounts and formulas.
+        fila("letras", {"letras", "1.234,50"}, 0, "MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA CENTIMOS\n");
+        fila("letras millón", {"letras", "1000000"}, 0, "UN MILLON DE EUROS\n");
+        fila("letras céntimos", {"letras", "0,5"}, 0, "CINCUENTA CENTIMOS DE EURO\n");
+        fila("letras cero", {"letras", "0"}, 1, "", "0,01 a 999.999.999,99");
+        fila("letras demasiado", {"letras", "1000000000"}, 1, "", "0,01 a 999.999.999,99");
+        fila("letras punto decimal", {"letras", "1.5"}, 1, "", "coma decimal");
+        fila("euros", {"euros", "1000"}, 0, "6,01\n");
+        fila("pesetas", {"pesetas", "6,01"}, 0, "1000\n");
+        fila("pesetas de un euro", {"pesetas", "1"}, 0, "166\n");
+        fila("fórmula", {"formula", "5*(4+23)/(3+4)"}, 0, "19,2857142855\n");
+        fila("fórmula en palabras", {"formula", "'abc'", "&", "'def'"}, 0, "abcdef\n");
+        fila("fórmula con función", {"formula", "@NIF(12345678)"}, 0, "Z\n");
+        fila("fórmula división por cero", {"formula", "8/0"}, 1, "", "Expresión errónea");
+        // Dates.
+        fila("días naturales", {"dias", "01/01/2024", "31/12/2024"}, 0, "365\n");
+        fila("días en otro orden", {"dias", "31/12/2024", "01/01/2024", "--ambos"}, 0, "366\n");
+        fila("días con coeficiente", {"dias", "01/01/2024", "31/12/2024", "--coef", "0,5"}, 0, "365\n182\n");
+        fila("días por 1,5", {"dias", "01/03/2024", "04/03/2024", "--coef=0,5", "--x15"}, 0, "3\n2\n3\n");
+        fila("días por 1,5 tope", {"dias", "01/03/2024", "02/03/2024", "--coef", "0,9", "--x15"}, 0, "1\n1\n1\n");
+        fila("días y periodo", {"dias", "10/01/2023", "25/03/2024", "--dma"}, 0, "440\n1 año,2 meses,16 dias\n");
+        fila("hábiles sin calendario", {"dias", "01/01/2024", "07/01/2024", "--habiles"}, 0, "5\n");
+        fila("hábiles ambos", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--ambos"}, 0, "6\n");
+        fila("hábiles sin sábado", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--sabado-no-habil"}, 0, "4\n");
+        fila("hábiles con festivos", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--calendario", "%CAL%"}, 0, "3\n");
+        // The holiday on a Saturday is not taken off twice.
+        fila("festivo en sábado no hábil",
+             {"dias", "01/01/2024", "07/01/2024", "--habiles", "--sabado-no-habil", "--calendario=%CAL%"}, 0, "3\n");
+        fila("fecha imposible", {"dias", "31/02/2024", "01/03/2024"}, 1, "", "Fecha incorrecta");
+        fila("fecha con hora", {"dias", "01/02/2024 10:00", "01/03/2024"}, 1, "", "Fecha incorrecta");
+        fila("sábado sin hábiles", {"dias", "01/01/2024", "07/01/2024", "--sabado-no-habil"}, 2, "", "solo vale con --habiles");
+        fila("x15 sin coeficiente", {"dias", "01/01/2024", "07/01/2024", "--x15"}, 2, "", "--coef menor que 1");
+        fila("calendario que no existe", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--calendario", "%NADA%"}, 1, "",
+             "No existe el calendario");
+        fila("calendario dañado", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--calendario", "%DANADO%"}, 1, "",
+             "no es un calendario");
+        fila("fecha más días", {"fecha", "15/03/2024", "30"}, 0, "14/04/2024\n");
+        fila("fecha más días ambos", {"fecha", "15/03/2024", "30", "--ambos"}, 0, "13/04/2024\n");
+        fila("fecha menos días", {"fecha", "10/01/2024", "-10", "--ambos"}, 0, "01/01/2024\n");
+        fila("viernes más un hábil", {"fecha", "05/01/2024", "1", "--habiles"}, 0, "06/01/2024\n");
+        fila("viernes más un hábil sin sábado", {"fecha", "05/01/2024", "1", "--habiles", "--sabado-no-habil"}, 0, "08/01/2024\n");
+        fila("viernes más un hábil con festivo", {"fecha", "05/01/2024", "1", "--habiles", "--calendario", "%CAL%"}, 0,
+             "08/01/2024\n");
+        fila("fecha más cero", {"fecha", "05/01/2024", "0"}, 1, "", "no puede ser 0");
+        fila("fecha fuera del calendario", {"fecha", "30/12/9999", "5"}, 1, "", "no se puede calcular");
+        fila("periodo", {"periodo", "31/01/2023", "28/02/2023"}, 0, "1 mes,1 dia\n");
+        fila("periodo al revés", {"periodo", "29/02/2024", "29/02/2020"}, 0, "4 años,1 dia\n");
+        // Loans.
+        fila("cuota", {"cuota", "10000", "5", "1", "--primer-pago", "15/03/2024"}, 0,
+             "cuota;856,0748\nplazos;12\ninteres_plazo;22,74\ntotal_intereses;272,90\ntotal_devuelto;10272,90\n"
+             "ultimo_pago;15/02/2025\n");
+        fila("capital", {"capital", "856,07", "5", "1", "--plazos", "4"}, 0,
+             "capital;3319,89\nplazos;4\ninteres_plazo;26,10\ntotal_intereses;104,39\ntotal_devuelto;3424,28\n");
+        fila("cuota sin interés", {"cuota", "10000", "0", "1"}, 1, "", "interés anual debe ser mayor que 0");
+        fila("cuadro demasiado largo", {"cuota", "10000", "5", "60", "--cuadro"}, 1, "", "Máximo 600 plazos");
+        fila("plazos no numéricos", {"cuota", "10000", "5", "1", "--plazos", "doce"}, 1, "", "Plazos por año no válido");
+        // Usage.
+        fila("sin orden", {}, 2, "", "falta la orden");
+        fila("orden desconocida", {"frobnicar"}, 2, "", "orden desconocida");
+        fila("faltan argumentos", {"nif"}, 2, "", "faltan argumentos");
+        fila("sobran argumentos", {"dni", "1", "2"}, 2, "", "sobran argumentos");
+        fila("opción desconocida", {"nif", "--letra", "1"}, 2, "", "opción desconocida");
+        fila("opción sin valor", {"dias", "01/01/2024", "02/01/2024", "--coef"}, 2, "", "necesita un valor");
+        fila("ayuda", {"--help"}, 0, "Uso: tallyra-cli ORDEN [OPCIONES] ARGUMENTOS...\n...");
+        fila("ayuda de una orden", {"dias", "--help"}, 0, "Uso: tallyra-cli dias [OPCIONES] FECHA1 FECHA2\n...");
+        fila("versión", {"--version"}, 0, "tallyra-cli 1.20\n");
+    }
+    void llamadas()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, codigo);
+        QFETCH(QString, salida);
+        QFETCH(QString, error);
+
+        const Ejecucion e = Ejecutar(Ficheros(argumentos));
+        QCOMPARE(e.codigo, codigo);
+        if (salida.endsWith(QLatin1String("...")))
+            QVERIFY2(e.salida.startsWith(salida.chopped(3)), qPrintable(e.salida));
+        else
+            QCOMPARE(e.salida, salida);
+        if (error.isEmpty())
+            QCOMPARE(e.error, QString());
+        else
+            QVERIFY2(e.error.contains(error), qPrintable(e.error));
+    }
+
+    // The schedule as CSV: a header, one row per instalment with its date,
+    // amounts as the window's grid shows them, the last one paying it off.
+    void cuadro()
+    {
+        const Ejecucion e = Ejecutar({"cuota", "10000", "5", "1", "--primer-pago", "15/03/2024", "--cuadro"});
+        QCOMPARE(e.codigo, 0);
+        QCOMPARE(e.error, QString());
+        const QStringList filas = e.salida.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(filas.size(), 13);
+        QCOMPARE(filas[0], QStringLiteral("plazo;fecha;interes;capital;pagado;pendiente;suma_intereses;promedio"));
+        QCOMPARE(filas[1], QStringLiteral("1;15/03/2024;41,67;814,41;856,07;9185,59;41,67;41,67"));
+        QVERIFY2(filas[12].startsWith(QLatin1String("12;15/02/2025;")), qPrintable(filas[12]));
+        QCOMPARE(filas[12].split(u';')[5], QStringLiteral("0,00"));
+
+        // Quarterly loans have no dates in the window's grid either.
+        const Ejecucion t = Ejecutar({"cuota", "10000", "5", "1", "--plazos", "4", "--cuadro"});
+        QCOMPARE(t.codigo, 0);
+        QVERIFY2(t.salida.contains(QLatin1String("\n1;;")), qPrintable(t.salida));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTallyraCli)
+#include "test_tallyra_cli.moc"
