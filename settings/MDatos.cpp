@@ -1,5 +1,6 @@
 #include "MDatos.h"
 #include "Interfaz.h"
+#include "Recursos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -256,10 +257,13 @@ void TMD::PrepararDirCalendario() const
 {
     // The program directory is seldom writable, so calendars live with the
     // user's data; a template shipped with the program seeds it once.
+    // The installer's directory first, then beside the executable (build
+    // tree) and the installed share/tallyra.
     QDir().mkpath(ubicaciones_.dirDatos);
-    const QString plantilla = DirPrograma + PlantillaCalendario;
+    const QString plantilla = BuscarRecurso(PlantillaCalendario,
+                                            QStringList{DirPrograma} + DirectoriosRecursos(ubicaciones_.dirEjecutable));
     const QString destino = ubicaciones_.dirDatos + PlantillaCalendario;
-    if (!QFileInfo(plantilla).isFile() || QFileInfo::exists(destino))
+    if (plantilla.isEmpty() || QFileInfo::exists(destino))
         return;
     QFile origen(plantilla);
     QSaveFile copia(destino);

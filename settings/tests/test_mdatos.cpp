@@ -464,20 +464,26 @@ private slots:
     }
 
     // A calendar shipped with the program seeds the user's data directory
-    // once, and never over one the user already has.
+    // once, and never over one the user already has. It is found beside the
+    // executable (build tree) or in ../share/tallyra (installed), the first
+    // one winning when both are there.
     void plantillaCalendario_data()
     {
-        QTest::addColumn<bool>("plantilla");
+        QTest::addColumn<bool>("plantilla");  // beside the executable
+        QTest::addColumn<bool>("instalada");  // in ../share/tallyra
         QTest::addColumn<bool>("propio");
         QTest::addColumn<QByteArray>("resultado");
 
-        QTest::newRow("se copia") << true << false << QByteArray("plantilla");
-        QTest::newRow("el del usuario se queda") << true << true << QByteArray("propio");
-        QTest::newRow("sin plantilla") << false << false << QByteArray();
+        QTest::newRow("se copia") << true << false << false << QByteArray("plantilla");
+        QTest::newRow("instalada") << false << true << false << QByteArray("instalada");
+        QTest::newRow("junto al programa primero") << true << true << false << QByteArray("plantilla");
+        QTest::newRow("el del usuario se queda") << true << true << true << QByteArray("propio");
+        QTest::newRow("sin plantilla") << false << false << false << QByteArray();
     }
     void plantillaCalendario()
     {
         QFETCH(bool, plantilla);
+        QFETCH(bool, instalada);
         QFETCH(bool, propio);
         QFETCH(QByteArray, resultado);
         // Marked calendars, so the copy shows where it came from.
@@ -490,6 +496,11 @@ private slots:
         QDir().mkpath(u.dirDatos);
         if (plantilla)
             calendario(u.dirEjecutable + QStringLiteral("Calendar.udb"), "plantilla");
+        const QString compartido = u.dirEjecutable + QStringLiteral("../share/tallyra/");
+        if (instalada) {
+            QVERIFY(QDir().mkpath(compartido));
+            calendario(compartido + QStringLiteral("Calendar.udb"), "instalada");
+        }
         if (propio)
             calendario(u.dirDatos + QStringLiteral("Calendar.udb"), "propio");
 
@@ -499,6 +510,7 @@ private slots:
         const QByteArray copia = Contenido(u.dirDatos + QStringLiteral("Calendar.udb"));
         QVERIFY2(copia.endsWith(resultado), copia.constData());
         QCOMPARE(Contenido(u.dirEjecutable + QStringLiteral("Calendar.udb")).isEmpty(), !plantilla);
+        QCOMPARE(Contenido(compartido + QStringLiteral("Calendar.udb")).isEmpty(), !instalada);
         QVERIFY(ui.mensajes.isEmpty());
     }
 
