@@ -118,10 +118,11 @@ const std::vector<Orden> &OrdenesFechas()
     static const std::vector<Orden> ordenes{
         {"dias", "FECHA1 FECHA2", "días entre dos fechas, naturales o hábiles",
          "Escribe los días que hay de una fecha a otra (en cualquier orden): naturales, o\n"
-         "hábiles con --habiles. Sin --ambos no se cuenta el primer día. Con --coef escribe\n"
-         "en otra línea los días por el coeficiente (redondeados; los medios, al par), con\n"
-         "--x15 esos días por 1,5 (redondeados hacia arriba, como mucho los días contados)\n"
-         "y con --dma el periodo en años, meses y días.\n"
+         "hábiles con --habiles (sin --calendario no se descuenta ningún festivo). Sin --ambos\n"
+         "no se cuenta el primer día. Con --coef escribe en otra línea los días por el\n"
+         "coeficiente (redondeados; los medios, al par), con --x15 esos días por 1,5\n"
+         "(redondeados hacia arriba, como mucho los días contados) y con --dma el periodo\n"
+         "en años, meses y días.\n"
          "Ejemplo: tallyra-cli dias 01/03/2024 31/03/2024 --habiles --calendario Calendar.udb",
          2, 2,
          {kAmbos, kHabiles, kSabados, kCalendario,
