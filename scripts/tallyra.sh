@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
   fonts-liberation2 xvfb xauth x11-apps imagemagick poppler-utils
   xdotool x11-utils python3-numpy
-  desktop-file-utils appstream librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file man-db
 )
 
 missing=()
