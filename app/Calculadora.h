@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -33,6 +34,10 @@ class TMD;
 class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
+namespace Tira {
+enum class TipoTira;
+struct Edicion;
+}
 
 class TFormCalculadora : public QWidget {
     Q_OBJECT
@@ -166,6 +171,9 @@ public:
     QPushButton *BotGuardar = nullptr, *BotGuardarPredeterminados = nullptr;
     QSpinBox *VecesAlarma = nullptr, *NSonido = nullptr;
     QWidget *PanelAnota = nullptr;
+    QLabel *LAnota = nullptr;
+    QToolButton *BotAnota = nullptr;
+    QLineEdit *EditAnota = nullptr;
 
     // tool buttons
     QToolButton *BBorrarTira = nullptr, *BotImprimir = nullptr, *BotCopPorta = nullptr, *BotPegPorta = nullptr;
@@ -243,6 +251,22 @@ public:
     void TiraPapel2(const QString &texto, QChar marca);
     void BBorrarTiraClick();
     void BBorrarTodoClick();
+
+    // ---- tape editing, annotations, files and printing ----
+    void PapelClick();
+    void Papel1Click();
+    void Papel2Click();
+    // A new value for the selected summand; later subtotals and the total are recomputed.
+    void PapelDblClick();
+    void Papel1DblClick();
+    void BotAnotaClick();
+    void EditAnotaEnter();
+    void EditAnotaExit();
+    void BotGuardarPPClick();
+    void BotAbrirPPClick();
+    void BotImprimirClick();
+    // The tape of a mode; none for the digits and configuration modes.
+    QListWidget *TiraDeModo(int modo) const;
 
     // ---- calculator operations ----
     void BMASClick();
@@ -379,6 +403,9 @@ private:
     void Conectar();
     void ConectarMemorias();
     void ConectarFechas();
+    void ConectarTiras();
+    // Asks for the selected summand's new value and rewrites its block on the tape.
+    std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
     void RangoMemorias(int primero);

@@ -4,6 +4,7 @@
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
 #include "MDatos.h"
+#include "PanelAnota.h"
 #include "PanelDigitos.h"
 
 #include <QAction>
@@ -383,8 +384,12 @@ QWidget *TFormCalculadora::CrearTiras()
         *tiras[i] = t;
     }
     Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
-    PanelAnota = new QWidget(pila);
-    PanelAnota->setObjectName(QStringLiteral("PanelAnota"));
+    auto *anota = new TPanelAnota(pila);
+    PanelAnota = anota;
+    LAnota = anota->LAnota;
+    BotAnota = anota->BotAnota;
+    EditAnota = anota->EditAnota;
+    PanelAnota->hide();
     g->addWidget(PanelAnota, 1, 0);
     return pila;
 }
@@ -397,11 +402,11 @@ QWidget *TFormCalculadora::CrearHerramientas()
     h->setSpacing(1);
     BBorrarTira = BotonHerramienta(barra, QStringLiteral("Limpiar tira"), QStringLiteral("BBorrarTira"),
                                    QStringLiteral("Elimina el contenido de la tira de papel"));
-    BotImprimir = BotonHerramienta(barra, QStringLiteral("Imprimir"), QStringLiteral("BotImprimir"), QStringLiteral("Imprimir la tira"));
+    BotImprimir = BotonHerramienta(barra, QStringLiteral("Imprimir"), QStringLiteral("BotImprimir"), QStringLiteral("Imprimir la tira de papel "));
     BotCopPorta = BotonHerramienta(barra, QStringLiteral("Copiar"), QStringLiteral("BotCopPorta"), QStringLiteral("Copia tira papel al portapapeles"));
     BotPegPorta = BotonHerramienta(barra, QStringLiteral("Pegar"), QStringLiteral("BotPegPorta"), QStringLiteral("Pega el contenido del portapapeles en la tira"));
-    BotGuardarPP = BotonHerramienta(barra, QStringLiteral("Guardar"), QStringLiteral("BotGuardarPP"), QStringLiteral("Guardar la tira"));
-    BotAbrirPP = BotonHerramienta(barra, QStringLiteral("Abrir"), QStringLiteral("BotAbrirPP"), QStringLiteral("Abrir una tira"));
+    BotGuardarPP = BotonHerramienta(barra, QStringLiteral("Guardar"), QStringLiteral("BotGuardarPP"), QStringLiteral("Guarda la tira de papel en un archivo"));
+    BotAbrirPP = BotonHerramienta(barra, QStringLiteral("Abrir"), QStringLiteral("BotAbrirPP"), QStringLiteral("Recupera una tira de papel desde un archivo"));
     BExpresion = BotonHerramienta(barra, QStringLiteral("f(x)"), QStringLiteral("BExpresion"), QStringLiteral("Evaluador expresiones     P.ej. 5*(4+23)/(3+4)"));
     BotCopPPNum = BotonHerramienta(barra, QStringLiteral("123"), QStringLiteral("BotCopPPNum"), QStringLiteral("Copia al portapapeles el número"));
     BotCopPPNumLetras = BotonHerramienta(barra, QStringLiteral("abc"), QStringLiteral("BotCopPPNumLetras"), QStringLiteral("Copia al portapapeles el número en letras"));
@@ -447,8 +452,10 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
     GuardarSalir = Casilla(PanelConfiguracion, QStringLiteral("Guardar &configuración al salir"), QStringLiteral("GuardarSalir"),
                            QStringLiteral("Si está activo se guardan automáticamente las preferencias al salir"));
     BotPPP = Casilla(PanelConfiguracion, QStringLiteral("Ver botones copiar portapapeles "), QStringLiteral("BotPPP"));
-    HabAnota = Casilla(PanelConfiguracion, QStringLiteral("Anotaciones"), QStringLiteral("HabAnota"));
-    ImpNotas = Casilla(PanelConfiguracion, QStringLiteral("Imprimir sin vista previa"), QStringLiteral("ImpNotas"));
+    HabAnota = Casilla(PanelConfiguracion, QStringLiteral("&Habilitar anotaciones en las tiras de papel"), QStringLiteral("HabAnota"),
+                       QStringLiteral("Permite realizar anotaciones en las tiras de papel"));
+    ImpNotas = Casilla(PanelConfiguracion, QStringLiteral("&Imprimir tira papel  (sin previsualizar)"), QStringLiteral("ImpNotas"),
+                       QStringLiteral("Imprime la tira de papel sin previsualización previa"));
     AlarmaSonora = Casilla(PanelConfiguracion, QStringLiteral("Alarma sonora"), QStringLiteral("AlarmaSonora"));
     AlarmaDia = Casilla(PanelConfiguracion, QStringLiteral("Al iniciar fijar alarma a las: "), QStringLiteral("AlarmaDia"));
     HoraAlarma = new QLineEdit(PanelConfiguracion);

@@ -109,6 +109,7 @@ void TFormCalculadora::Conectar()
     connect(TextoPantalla1, &EtiquetaPulsable::movida, this, [this] { TextoPantalla1Click(); });
     ConectarMemorias();
     ConectarFechas();
+    ConectarTiras();
 
     connect(BExpresion, &QToolButton::clicked, this, [this] { BExpresionClick(); });
     connect(BotCopPorta, &QToolButton::clicked, this, [this] { BotCopPortaClick(); });
@@ -452,6 +453,3 @@ void TFormCalculadora::GuardarVariables()
     c.Top = y();
 }
 
-// ---- hooks for features that come later ----
-
-void TFormCalculadora::HabAnotaClick() { PanelAnota->setVisible(false); }

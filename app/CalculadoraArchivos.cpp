@@ -1,0 +1,91 @@
+// Tape files and tape printing: the handlers choose the file or the
+// printer and hand the lines to the tape library and the report.
+
+#include "Calculadora.h"
+#include "ArchivoTira.h"
+#include "Interfaz.h"
+#include "LisPapel2.h"
+#include "Pintar.h"
+#include "TiraLista.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString FiltroTiras = QStringLiteral("Tiras papel (*.ppp)");
+}
+
+void TFormCalculadora::BotGuardarPPClick()
+{
+    const int modo = TTipo->value();
+    const QListWidget *tira = TiraDeModo(modo);
+    const QString texto = tira ? Tira::TextoArchivo(modo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira))
+                               : Tira::TextoArchivo(modo, {}, {});
+    SuperioresBajados guarda(ui_);
+    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar la tira de papel"), FiltroTiras, LDirCalendar->text());
+    if (ruta.isEmpty())
+        return;
+    if (QFileInfo(ruta).suffix().isEmpty()) {
+        // The dialog asked about the name as typed; the name with the
+        // extension is another file, which may exist as well.
+        ruta += QStringLiteral(".ppp");
+        if (QFileInfo::exists(ruta)
+            && !ui_.Confirmar(QStringLiteral("El archivo \"%1\" ya existe. ¿Quiere reemplazarlo?")
+                                  .arg(QDir::toNativeSeparators(ruta))))
+            return;
+    }
+    QString perdidos;
+    const QByteArray bytes = Tira::Codificar1252(texto, &perdidos);
+    const QString error = Tira::EscribirArchivo(ruta, bytes);
+    if (!error.isEmpty())
+        ui_.Aviso(error);
+    else if (!perdidos.isEmpty())
+        ui_.Aviso(QStringLiteral("La tira se ha guardado, pero los caracteres %1 no caben en un archivo de tira de "
+                                 "papel y se han escrito como \"?\".")
+                      .arg(perdidos));
+    ReponerFoco();
+}
+
+void TFormCalculadora::BotAbrirPPClick()
+{
+    Tira::Lectura l;
+    {
+        SuperioresBajados guarda(ui_);
+        const QString ruta = ui_.ArchivoAbrir(QStringLiteral("Abrir una tira de papel"), FiltroTiras,
+                                              LDirCalendar->text());
+        if (ruta.isEmpty())
+            return;
+        l = Tira::LeerArchivo(ruta);
+        if (!l.ok) {
+            ui_.Aviso(l.error);
+            return;
+        }
+    }
+    const int modo = l.contenido.modo;
+    if (QListWidget *tira = TiraDeModo(modo)) {
+        Tira::PonerLineas(tira, l.contenido.lineas, l.contenido.anotaciones);
+        QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
+        cuentas[modo]->setText(QString::number(tira->count()));
+        tira->scrollToBottom();
+    }
+    TTipo->setValue(modo);
+    ReponerFoco();
+}
+
+void TFormCalculadora::BotImprimirClick()
+{
+    const QListWidget *tira = TiraDeModo(ModoActual);
+    if (!tira)
+        return;
+    SuperioresBajados guarda(ui_);
+    if (tira->count() == 0) {
+        ui_.Informacion(QStringLiteral("No hay nada que imprimir"));
+        return;
+    }
+    TFormLisPapel2 informe;
+    const Informe::Definicion d = informe.QRLisPapel2(Tira::LineasDe(tira));
+    const bool directo = ImpNotas->isChecked();
+    if (!ui_.Imprimir([&d](QPrinter &impresora) { Informe::Imprimir(d, impresora); }, !directo) && directo)
+        ui_.Aviso(QStringLiteral("No se ha podido imprimir la tira de papel: no hay ninguna impresora disponible."));
+    ReponerFoco();
+}

@@ -1,0 +1,195 @@
+// Clicks and double clicks on the tapes, and the annotation strip: the
+// handlers read the line, ask for the new value and apply what the tape
+// library computes.
+
+#include "Calculadora.h"
+#include "ArchivoTira.h"
+#include "EdicionTira.h"
+#include "Entrada.h"
+#include "Funcion.h"
+#include "Formato.h"
+#include "Interfaz.h"
+#include "PanelAnota.h"
+#include "TiraLista.h"
+#include "TragarCaracteres.h"
+
+#include <QApplication>
+#include <cmath>
+
+using namespace Funcion;
+using Tira::TipoTira;
+
+void TFormCalculadora::ConectarTiras()
+{
+    auto *tragar = new TragarCaracteres(this);
+    for (QListWidget *t : {Papel, Papel1, Papel2})
+        t->installEventFilter(tragar);
+    connect(Papel, &QListWidget::itemClicked, this, &TFormCalculadora::PapelClick);
+    connect(Papel1, &QListWidget::itemClicked, this, &TFormCalculadora::Papel1Click);
+    connect(Papel2, &QListWidget::itemClicked, this, &TFormCalculadora::Papel2Click);
+    connect(Papel, &QListWidget::itemDoubleClicked, this, &TFormCalculadora::PapelDblClick);
+    connect(Papel1, &QListWidget::itemDoubleClicked, this, &TFormCalculadora::Papel1DblClick);
+    auto *panel = static_cast<TPanelAnota *>(PanelAnota);
+    connect(panel, &TPanelAnota::AnotacionPedida, this, &TFormCalculadora::BotAnotaClick);
+    connect(panel, &TPanelAnota::Abandonada, this, &TFormCalculadora::ReponerFoco);
+    connect(panel, &TPanelAnota::Entrada, this, &TFormCalculadora::EditAnotaEnter);
+    connect(panel, &TPanelAnota::Salida, this, &TFormCalculadora::EditAnotaExit);
+    connect(HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
+    connect(BotGuardarPP, &QToolButton::clicked, this, &TFormCalculadora::BotGuardarPPClick);
+    connect(BotAbrirPP, &QToolButton::clicked, this, &TFormCalculadora::BotAbrirPPClick);
+    connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
+}
+
+QListWidget *TFormCalculadora::TiraDeModo(int modo) const
+{
+    switch (modo) {
+    case 0: return Papel;
+    case 1: return Papel1;
+    case 2: return Papel2;
+    default: return nullptr;
+    }
+}
+
+void TFormCalculadora::PapelClick()
+{
+    const QListWidgetItem *item = Papel->currentItem();
+    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Calculadora, item->text(), Tira::EsAnotacion(item))
+                            : std::nullopt) {
+        EntradaCalc = *t;
+        VerPantalla(EntradaCalc);
+        if (FijaDec->isChecked())
+            EntradaCalc = FormatoGeneral(TextoANumero(EntradaCalc) * std::pow(10.0, Decimales()));
+        ContarDigDec(EntradaCalc);
+    }
+    ReponerFoco();
+}
+
+void TFormCalculadora::Papel1Click()
+{
+    const QListWidgetItem *item = Papel1->currentItem();
+    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
+                            : std::nullopt) {
+        EntradaFecha = *t;
+        ContarDigDec(EntradaFecha);
+        VerPantalla1();
+    }
+    ReponerFoco();
+}
+
+void TFormCalculadora::Papel2Click()
+{
+    const QListWidgetItem *item = Papel2->currentItem();
+    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Tiempo, item->text(), Tira::EsAnotacion(item))
+                            : std::nullopt) {
+        EntradaHora = *t;
+        VerPantalla2();
+    }
+    ReponerFoco();
+}
+
+std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira, TipoTira tipo)
+{
+    const int i = tira->currentRow();
+    const QListWidgetItem *item = tira->currentItem();
+    const auto anterior = item ? Tira::TextoSumando(tipo, item->text(), Tira::EsAnotacion(item)) : std::nullopt;
+    if (!anterior)
+        return std::nullopt;
+    QString nuevo;
+    {
+        TFormEntrada f(ui_, this);
+        f.setWindowTitle(QStringLiteral("Introduzca el nuevo valor"));
+        f.Modo = tipo == TipoTira::Calculadora ? QStringLiteral("modsum") : QStringLiteral("modsum1");
+        f.Edit3->setText(*anterior);
+        ui_.Modal(f);
+        nuevo = f.Resultado;
+    }
+    Tira::AjustesEdicion a;
+    a.decimales = Decimales();
+    a.flotante = Flotante();
+    a.mascara = Mascara;
+    a.modoRedondeo = ModoRedondeo;
+    auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo, a);
+    if (e)
+        for (const auto &[j, texto] : std::as_const(e->cambios))
+            tira->item(j)->setText(texto);
+    return e;
+}
+
+void TFormCalculadora::PapelDblClick()
+{
+    const auto e = EditarSumandoDe(Papel, TipoTira::Calculadora);
+    if (e) {
+        EntradaCalc = e->entrada;
+        VerPantalla(EntradaCalc);
+        if (e->contadoresVivos) {
+            Sumandos = e->sumandos;
+            LSumandos->setText(QString::number(Sumandos));
+            Suma = e->suma;
+            LRe1->setText(FormatearNumero(Suma, Mascara));
+            if (e->cerrada) {
+                // The labels keep the corrected figures; the next calculation starts afresh.
+                Sumandos = 0;
+                Sumando = 0;
+                Suma = 0;
+            }
+        }
+    }
+    ReponerFoco();
+}
+
+void TFormCalculadora::Papel1DblClick()
+{
+    const auto e = EditarSumandoDe(Papel1, TipoTira::Fechas);
+    if (e) {
+        EntradaFecha = e->entrada;
+        VerPantalla1();
+        if (e->contadoresVivos) {
+            SumandosFecha = e->sumandos;
+            SumaDias = e->suma;
+            LSumandos->setText(QString::number(SumandosFecha));
+            LRe1->setText(FormatearNumero(SumaDias, QStringLiteral("#,##0")));
+        }
+    }
+    ReponerFoco();
+}
+
+void TFormCalculadora::BotAnotaClick()
+{
+    QListWidget *tira = TiraDeModo(ModoActual);
+    if (!tira)
+        return;
+    const QString texto = EditAnota->text();
+    const QString fuera = Tira::CaracteresFuera1252(texto);
+    if (!fuera.isEmpty()) {
+        // Kept in the field for the user to change: the tape files and the
+        // rest of the program hold only what code page 1252 holds.
+        SuperioresBajados guarda(ui_);
+        ui_.Aviso(QStringLiteral("La anotación no se ha pasado a la tira: los caracteres %1 no se pueden guardar "
+                                 "en los archivos de tira de papel. Cámbielos por otros.")
+                      .arg(fuera));
+        return;
+    }
+    Tira::AnadirAnotacion(tira, texto);
+    Tira::MostrarUltimas(tira);
+    ReponerFoco();
+    EditAnota->clear();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormCalculadora::EditAnotaEnter() { KeyPreview = false; }
+
+void TFormCalculadora::EditAnotaExit()
+{
+    KeyPreview = true;
+    // The keys go back to the calculator, unless the user clicked into another field.
+    if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        ReponerFoco();
+}
+
+void TFormCalculadora::HabAnotaClick()
+{
+    const bool habilitadas = HabAnota->isChecked();
+    PanelAnota->setVisible(habilitadas && ModoActual <= 2);
+    for (QListWidget *t : {Papel, Papel1, Papel2})
+        t->setFixedHeight(habilitadas ? 212 : 232);
+}

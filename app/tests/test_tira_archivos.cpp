@@ -1,0 +1,239 @@
+// Tapes saved and loaded through the window's buttons and the scripted file
+// dialogs, on real files: mode switch, other programs' files, refusals.
+
+#include "Banco.h"
+#include "Entrada.h"
+#include "LineasTira.h"
+#include "TiraLista.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escribir(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString Ruta(Banco &b, const QString &nombre) { return b.carpeta.filePath(nombre); }
+
+void Guardar(Banco &b, const QString &ruta)
+{
+    b.ui.archivos.enqueue(ruta);
+    QTest::mouseClick(b.w->BotGuardarPP, Qt::LeftButton);
+}
+
+void Abrir(Banco &b, const QString &ruta)
+{
+    b.ui.archivos.enqueue(ruta);
+    QTest::mouseClick(b.w->BotAbrirPP, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestTiraArchivos : public QObject {
+    Q_OBJECT
+private slots:
+    void vaciaYVuelta();
+    void fechasCargadasDesdeCalculadora();
+    void configuracion();
+    void archivoAjeno();
+    void anotacionSigueProtegida();
+    void rechazos_data();
+    void rechazos();
+    void guardadoFallido();
+    void extensionYReemplazo();
+    void caracterSinCabida();
+};
+
+void TestTiraArchivos::vaciaYVuelta()
+{
+    Banco b;
+    const QString ruta = Ruta(b, "vacia.ppp");
+    Guardar(b, ruta);
+    QCOMPARE(Leer(ruta), QByteArray("0\r\n"));
+    QCOMPARE(b.ui.propuestos, QStringList{b.w->LDirCalendar->text()});
+    b.Teclear("5+7+");
+    b.w->TTipo->setValue(2);
+    Abrir(b, ruta);
+    QCOMPARE(b.Tira(), QStringList());
+    QCOMPARE(b.w->ModoActual, 0);
+    QCOMPARE(b.w->LPapel->text(), QStringLiteral("0"));
+    QCOMPARE(b.w->Sumandos, 2); // loading leaves the live calculation alone
+    QCOMPARE(b.w->Suma, 12.0);
+    QVERIFY(b.ui.mensajes.isEmpty());
+}
+
+void TestTiraArchivos::fechasCargadasDesdeCalculadora()
+{
+    Banco b;
+    b.w->TTipo->setValue(1);
+    b.Teclear("10+5+T");
+    const QStringList fechas = b.Lineas(b.w->Papel1);
+    const QString ruta = Ruta(b, "fechas.ppp");
+    Guardar(b, ruta);
+    QVERIFY(Leer(ruta).startsWith("1\r\n"));
+    b.w->TTipo->setValue(0);
+    b.Teclear("3+");
+    const QStringList calculo = b.Tira();
+    b.w->Papel1->clear();
+    Abrir(b, ruta);
+    QCOMPARE(b.w->ModoActual, 1);
+    QVERIFY(b.w->Papel1->isVisible());
+    QCOMPARE(b.Lineas(b.w->Papel1), fechas);
+    QCOMPARE(b.Tira(), calculo);
+}
+
+void TestTiraArchivos::configuracion()
+{
+    Banco b;
+    b.Teclear("3+");
+    const QStringList calculo = b.Tira();
+    b.w->TTipo->setValue(4);
+    const QString ruta = Ruta(b, "config.ppp");
+    Guardar(b, ruta);
+    QCOMPARE(Leer(ruta), QByteArray("4\r\n"));
+    b.w->TTipo->setValue(0);
+    Abrir(b, ruta);
+    QCOMPARE(b.w->ModoActual, 4);
+    QCOMPARE(b.Tira(), calculo);
+}
+
+// LF and CR line ends, accents of code page 1252, a note ending in "T" and
+// one laid out as a summand: the notes neither close nor join the block.
+void TestTiraArchivos::archivoAjeno()
+{
+    Banco b;
+    const QString ruta = Ruta(b, "ajena.ppp");
+    Escribir(ruta, "0\n" + V("10,00", '+').toLatin1() + "\nPagado a Jos\xE9 T\r" + V("20,00", '+').toLatin1()
+                       + "\n\xBB " + V("99,00", '+').toLatin1() + "\n" + V("30,00", 'T').toLatin1() + "\n");
+    Abrir(b, ruta);
+    QCOMPARE(b.Tira(), (QStringList{V("10,00", '+'), QStringLiteral("Pagado a José T"), V("20,00", '+'),
+                                    V("99,00", '+'), V("30,00", 'T')}));
+    b.ui.modales.enqueue([](QDialog &d) {
+        auto &f = dynamic_cast<TFormEntrada &>(d);
+        f.Edit3->setText(QStringLiteral("15"));
+        f.BotOKClick();
+        return f.result();
+    });
+    b.w->Papel->setCurrentRow(0);
+    b.w->PapelDblClick();
+    QCOMPARE(b.Tira().at(0), V("15,00", '+'));
+    QCOMPARE(b.Tira().at(4), V("35,00", 'T'));
+    const QString antes = b.Pantalla();
+    b.w->Papel->setCurrentRow(1);
+    b.w->PapelClick();
+    QCOMPARE(b.Pantalla(), antes);
+}
+
+void TestTiraArchivos::anotacionSigueProtegida()
+{
+    Banco b;
+    b.Teclear("1+");
+    Tira::AnadirAnotacion(b.w->Papel, V("9,00", '+'));
+    const QString ruta = Ruta(b, "nota.ppp");
+    Guardar(b, ruta);
+    QVERIFY(Leer(ruta).contains("\r\n\xBB " + V("9,00", '+').toLatin1() + "\r\n"));
+    b.w->Papel->clear();
+    Abrir(b, ruta);
+    QCOMPARE(b.Tira().last(), V("9,00", '+'));
+    QVERIFY(Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 1)));
+    QVERIFY(!Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 2)));
+    b.w->Papel->setCurrentRow(b.w->Papel->count() - 1);
+    b.w->PapelDblClick();
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0); // no dialog was opened
+}
+
+void TestTiraArchivos::rechazos_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("not text") << "binario.ppp" << "no es un archivo de texto";
+    QTest::newRow("folder") << "carpeta" << "es una carpeta";
+    QTest::newRow("missing") << "falta.ppp" << "No se encuentra";
+    QTest::newRow("empty") << "vacio.ppp" << "vacío";
+}
+
+void TestTiraArchivos::rechazos()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, motivo);
+    Banco b;
+    b.Teclear("1+");
+    const QString ruta = Ruta(b, nombre);
+    if (nombre == "binario.ppp")
+        Escribir(ruta, QByteArray("1\r\n\0\0\x01\x02", 7));
+    else if (nombre == "carpeta")
+        QVERIFY(QDir().mkpath(ruta));
+    else if (nombre == "vacio.ppp")
+        Escribir(ruta, QByteArray());
+    const QStringList antes = b.Tira();
+    Abrir(b, ruta);
+    QCOMPARE(b.Tira(), antes);
+    QCOMPARE(b.w->ModoActual, 0);
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    QVERIFY2(b.ui.mensajes.first().texto.contains(motivo), qPrintable(b.ui.mensajes.first().texto));
+    QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("no se han cambiado")));
+}
+
+void TestTiraArchivos::guardadoFallido()
+{
+    Banco b;
+    b.Teclear("1+");
+    const QString ruta = Ruta(b, QString(246, u'a') + ".ppp");
+    Escribir(ruta, "0\r\nanterior\r\n");
+    Guardar(b, ruta);
+    QCOMPARE(Leer(ruta), QByteArray("0\r\nanterior\r\n"));
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    QVERIFY(b.ui.mensajes.first().texto.startsWith(QStringLiteral("No se ha podido guardar")));
+    b.ui.mensajes.clear();
+    Guardar(b, QString()); // cancelled: nothing written, nothing said
+    QVERIFY(b.ui.mensajes.isEmpty());
+}
+
+// A name typed without the extension gets it, and an existing file of that
+// name is replaced only when the user says so.
+void TestTiraArchivos::extensionYReemplazo()
+{
+    Banco b;
+    b.Teclear("1+");
+    const QString base = Ruta(b, "cuenta");
+    Guardar(b, base);
+    QVERIFY(QFile::exists(base + ".ppp"));
+    QVERIFY(b.ui.mensajes.isEmpty());
+    Escribir(base + ".ppp", "1\r\notra\r\n");
+    b.ui.respuestas.enqueue(false);
+    Guardar(b, base);
+    QCOMPARE(Leer(base + ".ppp"), QByteArray("1\r\notra\r\n"));
+    b.ui.respuestas.enqueue(true);
+    Guardar(b, base);
+    QVERIFY(Leer(base + ".ppp").startsWith("0\r\n"));
+}
+
+// A line the code page cannot hold (only reachable by lines added from
+// outside the annotation field) is saved with "?" and the user is told.
+void TestTiraArchivos::caracterSinCabida()
+{
+    Banco b;
+    b.w->Papel->addItem(QStringLiteral("Δ total"));
+    const QString ruta = Ruta(b, "griego.ppp");
+    Guardar(b, ruta);
+    QCOMPARE(Leer(ruta), QByteArray("0\r\n? total\r\n"));
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("Δ")));
+}
+
+QTEST_MAIN(TestTiraArchivos)
+#include "test_tira_archivos.moc"

@@ -1,0 +1,324 @@
+// Tape lines clicked, double clicked and annotated in the real window, with
+// the input dialog worked as a user works it.
+
+#include "Banco.h"
+#include "Entrada.h"
+#include "LineasTira.h"
+#include "TiraLista.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
+
+// Answers the next input dialog with texto; a null texto cancels it. The
+// dialog's title, mode and prefilled value are recorded in visto.
+void Responder(Banco &b, const QString &texto, QStringList *visto = nullptr)
+{
+    b.ui.modales.enqueue([texto, visto](QDialog &d) {
+        auto &f = dynamic_cast<TFormEntrada &>(d);
+        if (visto)
+            *visto << f.windowTitle() << f.Modo << f.Edit3->text();
+        if (texto.isNull()) {
+            f.botAnularClick();
+            return int(QDialog::Rejected);
+        }
+        f.Edit3->setText(texto);
+        f.BotOKClick();
+        return f.result();
+    });
+}
+
+int Fila(const QListWidget *tira, const QString &linea)
+{
+    for (int i = 0; i < tira->count(); ++i)
+        if (tira->item(i)->text() == linea)
+            return i;
+    return -1;
+}
+
+QPoint Centro(QListWidget *tira, int fila)
+{
+    tira->scrollToItem(tira->item(fila));
+    return tira->visualItemRect(tira->item(fila)).center();
+}
+
+void Clic(QListWidget *tira, int fila)
+{
+    QVERIFY(fila >= 0);
+    QTest::mouseClick(tira->viewport(), Qt::LeftButton, {}, Centro(tira, fila));
+}
+
+void DobleClic(QListWidget *tira, int fila)
+{
+    QVERIFY(fila >= 0);
+    const QPoint p = Centro(tira, fila);
+    QTest::mouseClick(tira->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(tira->viewport(), Qt::LeftButton, {}, p);
+}
+
+// Types a note in the annotation field as the user does and presses Enter.
+void Anotar(Banco &b, const QString &nota)
+{
+    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
+    QVERIFY(b.w->EditAnota->hasFocus());
+    QVERIFY(!b.w->KeyPreview);
+    // Characters beyond Latin-1 cannot be sent as keys; they arrive as typed text.
+    b.w->EditAnota->insert(nota);
+    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
+}
+
+void ConAnotaciones(Configuracion &c) { c.HabAnota = true; }
+
+} // namespace
+
+class TestTiraEdicion : public QObject {
+    Q_OBJECT
+private slots:
+    void clicPasaElValor();
+    void clicConDecimalesFijos();
+    void clicFechasYTiempo();
+    void dobleClicCalculoAnterior();
+    void dobleClicUltimoCerrado();
+    void dobleClicSinCambio_data();
+    void dobleClicSinCambio();
+    void dobleClicFechas();
+    void anotacionesProtegidas();
+    void anotacionTeclasYFoco();
+    void anotacionFuera1252();
+    void habilitarAnotaciones();
+    void teclasNoMuevenLaTira();
+};
+
+void TestTiraEdicion::clicPasaElValor()
+{
+    Banco b;
+    b.Teclear("1234,56+");
+    Clic(b.w->Papel, Fila(b.w->Papel, V("1.234,56", '+')));
+    QCOMPARE(b.w->EntradaCalc, QStringLiteral("1234,56"));
+    QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
+    QCOMPARE(b.w->LDecimales->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    b.Teclear("N7");
+    Clic(b.w->Papel, Fila(b.w->Papel, "CNT: 1")); // a count line answers nothing
+    QCOMPARE(b.Pantalla(), QStringLiteral("7"));
+}
+
+void TestTiraEdicion::clicConDecimalesFijos()
+{
+    Banco b([](Configuracion &c) { c.FijaDec = true; });
+    b.w->Papel->addItem(V("1.234,56", '+'));
+    Clic(b.w->Papel, 0);
+    QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
+    QCOMPARE(b.w->EntradaCalc, QStringLiteral("123456"));
+}
+
+void TestTiraEdicion::clicFechasYTiempo()
+{
+    Banco b;
+    b.w->TTipo->setValue(1);
+    b.w->Papel1->addItems({"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
+    Clic(b.w->Papel1, 0);
+    QCOMPARE(b.w->EntradaFecha, QStringLiteral("15"));
+    Clic(b.w->Papel1, 1);
+    QCOMPARE(b.w->EntradaFecha, QStringLiteral("01/03/2024"));
+    Clic(b.w->Papel1, 2);
+    QCOMPARE(b.w->EntradaFecha, QStringLiteral("01/03/2024"));
+    b.w->TTipo->setValue(2);
+    b.w->Papel2->addItems({V("01:30:00", '+'), "Lap          00:01:02 L"});
+    Clic(b.w->Papel2, 0);
+    QCOMPARE(b.w->EntradaHora, QStringLiteral("01:30:00"));
+    Clic(b.w->Papel2, 1);
+    QCOMPARE(b.w->EntradaHora, QStringLiteral("01:30:00"));
+}
+
+// The first calculation is corrected; the open one keeps its live count and sum.
+void TestTiraEdicion::dobleClicCalculoAnterior()
+{
+    Banco b;
+    b.Teclear("10+20+S5-T1+2+");
+    const QStringList antes = b.Tira();
+    QStringList visto;
+    Responder(b, "15", &visto);
+    DobleClic(b.w->Papel, Fila(b.w->Papel, V("10,00", '+')));
+    QCOMPARE(visto, (QStringList{"Introduzca el nuevo valor", "modsum", "10,00"}));
+    QStringList esperada = antes;
+    esperada[Fila(b.w->Papel, V("15,00", '+'))] = V("15,00", '+');
+    esperada[antes.indexOf(V("30,00", 'S'))] = V("35,00", 'S');
+    esperada[antes.indexOf(V("25,00", 'T'))] = V("30,00", 'T');
+    QCOMPARE(b.Tira(), esperada);
+    QVERIFY(b.Tira().contains(QStringLiteral("CNT: 3")));
+    QCOMPARE(b.w->EntradaCalc, QStringLiteral("15"));
+    QCOMPARE(b.w->Sumandos, 2);
+    QCOMPARE(b.w->Suma, 3.0);
+    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
+}
+
+void TestTiraEdicion::dobleClicUltimoCerrado()
+{
+    Banco b;
+    b.Teclear("1+2+T");
+    Responder(b, "7");
+    DobleClic(b.w->Papel, Fila(b.w->Papel, V("2,00", '+')));
+    QVERIFY(b.Tira().contains(V("8,00", 'T')));
+    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
+    QCOMPARE(b.w->LRe1->text(), QStringLiteral("8,00"));
+    QCOMPARE(b.w->Sumandos, 0);
+    QCOMPARE(b.w->Suma, 0.0);
+    QCOMPARE(b.w->Sumando, 0.0);
+    b.Teclear("4+T");
+    QVERIFY(b.Tira().contains(V("4,00", 'T')));
+}
+
+void TestTiraEdicion::dobleClicSinCambio_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<bool>("dialogo");
+    QTest::newRow("cancelled") << V("1,00", '+') << QString() << true;
+    QTest::newRow("unreadable") << V("1,00", '+') << "uno" << true;
+    QTest::newRow("emptied field") << V("1,00", '+') << "" << true;
+    QTest::newRow("total line") << V("3,00", 'T') << "9" << false;
+    QTest::newRow("count line") << "CNT: 2" << "9" << false;
+}
+
+void TestTiraEdicion::dobleClicSinCambio()
+{
+    QFETCH(QString, linea);
+    QFETCH(QString, respuesta);
+    QFETCH(bool, dialogo);
+    Banco b;
+    b.Teclear("1+2+T3+");
+    const QStringList antes = b.Tira();
+    Responder(b, respuesta);
+    DobleClic(b.w->Papel, Fila(b.w->Papel, linea));
+    QCOMPARE(b.ui.modales.isEmpty(), dialogo);
+    QCOMPARE(b.Tira(), antes);
+    QCOMPARE(b.w->Sumandos, 1);
+    QCOMPARE(b.w->Suma, 3.0);
+}
+
+void TestTiraEdicion::dobleClicFechas()
+{
+    Banco b;
+    b.w->TTipo->setValue(1);
+    b.w->MascaraFecha->setChecked(false);
+    b.Teclear("10+5+T");
+    QStringList visto;
+    Responder(b, "12,5", &visto);
+    DobleClic(b.w->Papel1, Fila(b.w->Papel1, V("10", '+')));
+    QCOMPARE(visto.at(1), QStringLiteral("modsum1"));
+    QVERIFY(b.Lineas(b.w->Papel1).contains(V("13", '+')));
+    QVERIFY(b.Lineas(b.w->Papel1).contains(V("18", 'T')));
+    QCOMPARE(b.w->EntradaFecha, QStringLiteral("12,5"));
+    QCOMPARE(b.w->SumandosFecha, 2);
+    QCOMPARE(b.w->SumaDias, 18.0);
+    QCOMPARE(b.w->LRe1->text(), QStringLiteral("18"));
+}
+
+// A note laid out exactly like a summand, or ending in "T", is neither
+// clicked, edited, summed nor taken for the total of its block.
+void TestTiraEdicion::anotacionesProtegidas()
+{
+    Banco b(ConAnotaciones);
+    b.Teclear("1+");
+    Anotar(b, V("9,00", '+'));
+    Anotar(b, "Pagado a Juan T");
+    b.Teclear("2+T");
+    const int nota = Fila(b.w->Papel, V("9,00", '+'));
+    QVERIFY(Tira::EsAnotacion(b.w->Papel->item(nota)));
+    QVERIFY(b.Tira().contains(V("3,00", 'T')));
+    b.Teclear("5");
+    Clic(b.w->Papel, nota);
+    Clic(b.w->Papel, Fila(b.w->Papel, "Pagado a Juan T"));
+    QCOMPARE(b.Pantalla(), QStringLiteral("5"));
+    Responder(b, "4");
+    DobleClic(b.w->Papel, nota);
+    QCOMPARE(b.ui.modales.size(), 1); // no dialog for a note
+    DobleClic(b.w->Papel, Fila(b.w->Papel, V("1,00", '+')));
+    QVERIFY(b.Tira().contains(V("6,00", 'T')));
+    QVERIFY(b.Tira().contains(V("9,00", '+')));
+    QVERIFY(b.Tira().contains("Pagado a Juan T"));
+}
+
+void TestTiraEdicion::anotacionTeclasYFoco()
+{
+    Banco b(ConAnotaciones);
+    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
+    QTest::keyClicks(b.w->EditAnota, "12+");
+    QCOMPARE(b.w->EditAnota->text(), QStringLiteral("12+")); // the calculator did not take the keys
+    QVERIFY(b.w->BotAnota->isVisible());
+    QTest::keyClick(b.w->EditAnota, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QVERIFY(b.w->KeyPreview);
+    QCOMPARE(b.Tira(), QStringList());
+    QTest::mouseClick(b.w->BotAnota, Qt::LeftButton);
+    QCOMPARE(b.Tira(), QStringList{"12+"});
+    QVERIFY(b.w->EditAnota->text().isEmpty());
+    QVERIFY(!b.w->BotAnota->isVisible());
+    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
+    QTest::keyClicks(b.w->EditAnota, QString(30, u'x'));
+    QCOMPARE(b.w->EditAnota->text().size(), 25);
+    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    b.Teclear("4+");
+    QCOMPARE(b.Tira().size(), 3);
+    QCOMPARE(b.w->Suma, 4.0);
+    b.w->TTipo->setValue(2);
+    Anotar(b, "en tiempo");
+    QCOMPARE(b.Lineas(b.w->Papel2), QStringList{"en tiempo"});
+}
+
+// A note the tape files could not hold is not taken, and the user is told why.
+void TestTiraEdicion::anotacionFuera1252()
+{
+    Banco b(ConAnotaciones);
+    Anotar(b, QStringLiteral("Cobro π 😀"));
+    QCOMPARE(b.Tira(), QStringList());
+    QCOMPARE(b.w->EditAnota->text(), QStringLiteral("Cobro π 😀"));
+    QCOMPARE(b.ui.mensajes.size(), 1);
+    QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("π😀")));
+    QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
+    b.w->EditAnota->setText(QStringLiteral("Cobro en € año"));
+    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
+    QCOMPARE(b.Tira(), QStringList{QStringLiteral("Cobro en € año")});
+}
+
+void TestTiraEdicion::habilitarAnotaciones()
+{
+    Banco b([](Configuracion &c) { c.HabAnota = false; });
+    QVERIFY(!b.w->PanelAnota->isVisible());
+    QCOMPARE(b.w->Papel->height(), 232);
+    b.w->TTipo->setValue(4);
+    QTest::mouseClick(b.w->HabAnota, Qt::LeftButton);
+    QVERIFY(b.w->HabAnota->isChecked());
+    QVERIFY(!b.w->PanelAnota->isVisible());
+    for (int modo : {0, 1, 2}) {
+        b.w->TTipo->setValue(modo);
+        QVERIFY(b.w->PanelAnota->isVisible());
+        QCOMPARE(b.w->Papel1->height(), 212);
+    }
+    b.w->TTipo->setValue(3);
+    QVERIFY(!b.w->PanelAnota->isVisible());
+    b.w->TTipo->setValue(4);
+    QTest::mouseClick(b.w->HabAnota, Qt::LeftButton);
+    b.w->TTipo->setValue(0);
+    QVERIFY(!b.w->PanelAnota->isVisible());
+    QCOMPARE(b.w->Papel2->height(), 232);
+}
+
+void TestTiraEdicion::teclasNoMuevenLaTira()
+{
+    Banco b;
+    b.Teclear("1+T");
+    Clic(b.w->Papel, 0);
+    b.w->Papel->setFocus();
+    b.w->Papel->setCurrentRow(0);
+    QTest::keyClick(b.w->Papel, '~');
+    QTest::keyClick(b.w->Papel, 'C');
+    QCOMPARE(b.w->Papel->currentRow(), 0);
+}
+
+QTEST_MAIN(TestTiraEdicion)
+#include "test_tira_edicion.moc"
