@@ -66,6 +66,31 @@ IndiceFestivos Festivos(const Llamada &ll)
     return indice;
 }
 
+// The days of each chosen weekday in the counted span, "Lunes;4", in the
+// order of the week whatever the order of the letters.
+QStringList PorDiaSemana(const QString &letras, int desde, int hasta, const OpcionesDias &o,
+                         const IndiceFestivos &festivos)
+{
+    static const struct {
+        QChar letra;
+        const char *nombre;
+        int dia; // 1 Sunday .. 7 Saturday
+    } semana[] = {{u'L', "Lunes", 2}, {u'M', "Martes", 3}, {u'X', "Miércoles", 4}, {u'J', "Jueves", 5},
+                  {u'V', "Viernes", 6}, {u'S', "Sábados", 7}, {u'D', "Domingos", 1}};
+    const QString elegidas = letras.toUpper();
+    for (QChar c : elegidas)
+        if (!QStringLiteral("LMXJVSD").contains(c))
+            throw EntradaNoValida(QStringLiteral("Días de la semana no válidos: «%1» (letras L M X J V S D)").arg(letras));
+    if (elegidas.isEmpty())
+        throw EntradaNoValida(QStringLiteral("Días de la semana no válidos: «» (letras L M X J V S D)"));
+    const ContadorSemana cuenta = NumDiasSem(desde, hasta, o, o.habiles ? festivos.Conteo() : ConteoFestivos{});
+    QStringList lineas;
+    for (const auto &d : semana)
+        if (elegidas.contains(d.letra))
+            lineas << QString::fromUtf8(d.nombre) + u';' + QString::number(cuenta[d.dia]);
+    return lineas;
+}
+
 QStringList Dias(const Llamada &ll)
 {
     const int a = Fecha(ll.argumentos[0]);
@@ -89,6 +114,8 @@ QStringList Dias(const Llamada &ll)
         lineas << FormatoGeneral(std::min(std::floor(c * 1.5 + 0.999), d));
     if (ll.Tiene("--dma"))
         lineas << CalculaDMA(std::min(a, b), std::max(a, b));
+    if (ll.Tiene("--semana"))
+        lineas << PorDiaSemana(ll.Valor("--semana"), std::min(a, b), std::max(a, b), o, festivos);
     return lineas;
 }
 
@@ -121,14 +148,15 @@ const std::vector<Orden> &OrdenesFechas()
          "hábiles con --habiles (sin --calendario no se descuenta ningún festivo). Sin --ambos\n"
          "no se cuenta el primer día. Con --coef escribe en otra línea los días por el\n"
          "coeficiente (redondeados; los medios, al par), con --x15 esos días por 1,5\n"
-         "(redondeados hacia arriba, como mucho los días contados) y con --dma el periodo\n"
-         "en años, meses y días.\n"
+         "(redondeados hacia arriba, como mucho los días contados), con --dma el periodo\n"
+         "en años, meses y días y con --semana cuántos de esos días son lunes, martes...\n"
          "Ejemplo: tallyra-cli dias 01/03/2024 31/03/2024 --habiles --calendario Calendar.udb",
          2, 2,
          {kAmbos, kHabiles, kSabados, kCalendario,
           {"--coef", "COEFICIENTE", "coeficiente de tiempo parcial (1 = 100 %, 0,5 = 50 %)"},
           {"--x15", nullptr, "con un --coef menor que 1, multiplica por 1,5 (cotización a tiempo parcial)"},
-          {"--dma", nullptr, "añade el periodo en años, meses y días"}},
+          {"--dma", nullptr, "añade el periodo en años, meses y días"},
+          {"--semana", "LETRAS", "añade los días de cada día de la semana elegido (L M X J V S D): «Lunes;4»"}},
          Dias},
         {"fecha", "FECHA DÍAS", "la fecha que resulta de sumar o restar días",
          "Escribe la fecha que resulta de sumar DÍAS (restar, si es negativo) a FECHA,\n"

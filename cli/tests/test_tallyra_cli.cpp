@@ -145,6 +145,13 @@ private slots:
         fila("días por 1,5", {"dias", "01/03/2024", "04/03/2024", "--coef=0,5", "--x15"}, 0, "3\n2\n3\n");
         fila("días por 1,5 tope", {"dias", "01/03/2024", "02/03/2024", "--coef", "0,9", "--x15"}, 0, "1\n1\n1\n");
         fila("días y periodo", {"dias", "10/01/2023", "25/03/2024", "--dma"}, 0, "440\n1 año,2 meses,16 dias\n");
+        // Four weeks from Monday 01/01/2024: the span starts on Tuesday without --ambos.
+        fila("por día de la semana", {"dias", "01/01/2024", "29/01/2024", "--semana", "vl"}, 0, "28\nLunes;4\nViernes;4\n");
+        fila("por día de la semana hábiles",
+             {"dias", "01/01/2024", "29/01/2024", "--ambos", "--habiles", "--sabado-no-habil", "--calendario", "%CAL%",
+              "--semana", "MS"},
+             0, "20\nMartes;3\nSábados;0\n");
+        fila("día de la semana desconocido", {"dias", "01/01/2024", "29/01/2024", "--semana", "LQ"}, 1, "", "L M X J V S D");
         fila("hábiles sin calendario", {"dias", "01/01/2024", "07/01/2024", "--habiles"}, 0, "5\n");
         fila("hábiles ambos", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--ambos"}, 0, "6\n");
         fila("hábiles sin sábado", {"dias", "01/01/2024", "07/01/2024", "--habiles", "--sabado-no-habil"}, 0, "4\n");
