@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Tira {
 
 namespace {
@@ -128,6 +130,13 @@ QString CaracteresFuera1252(const QString &s)
 
 QByteArray Codificar1252(const QString &s, QString *perdidos)
 {
+    // Where 1252 and Latin-1 agree (nearly every tape) Qt's own Latin-1
+    // conversion is several times faster than the general encoder.
+    const bool latin1 = std::all_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+    });
+    if (latin1)
+        return s.toLatin1();
     QStringEncoder enc("windows-1252");
     QByteArray bytes = enc.encode(s);
     if (!enc.hasError())
