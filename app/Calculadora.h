@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QKeyEvent>
+#include "Sonido.h"
+#include "Temporizadores.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -89,10 +91,17 @@ public:
     bool Avisos = true;
     QString Version;
 
-    // ---- timer flags, read when closing ----
-    bool CronoEnMarcha = false;
-    bool AlarmaActiva = false;
-    bool CuentaAtrasActiva = false;
+    // ---- stopwatch, alarm and countdown: their state is the model's ----
+private:
+    RelojSistema relojSistema_;
+
+public:
+    Temporizadores Tiempos{relojSistema_};
+    // The flags the closing question reads, kept by the model itself.
+    bool &CronoEnMarcha = Tiempos.Crono.EnMarcha;
+    bool &AlarmaActiva = Tiempos.Alarm.Activa;
+    bool &CuentaAtrasActiva = Tiempos.Cuenta.Activa;
+    // The stopwatch's mark number as the time tape prints it.
     int ContadorMarcas = 0;
 
     // ---- controls ----
@@ -339,17 +348,48 @@ public:
     // "Cálculo préstamos" on the "Varios" page: opens the loan calculator.
     void AbrirPrestamos();
 
-    // ---- timers ----
+    // ---- stopwatch, alarm and countdown ----
+    QToolButton *BotGo = nullptr, *BotAlarma = nullptr, *BotCuentaAtras = nullptr;
+    QToolButton *Bot_So_ON = nullptr, *Bot_So_OFF = nullptr, *SpeedButton1 = nullptr;
+    QLabel *LCronometro = nullptr, *LAlarma = nullptr, *LCuentaAtras = nullptr;
+    QWidget *PanelConfigAlarma = nullptr;
+    // Every 100 ms while a timer runs: displays, title, alarm and countdown going off.
+    void Timer1Timer();
+    // Every 10 s while a going-off dialog is open: the tune again, as often as asked.
+    void Timer2Timer();
     void BotGoClick();
     void BotLapClick();
     void BotMarcaClick();
     void BotStopClick();
     void BotAlarmaClick();
+    void Activar_Alarma();
+    void Desactivar_Alarma();
     void BotAlarmaONClick();
     void BotAlarmaOFFClick();
     void BotCuentaAtrasClick();
+    void Activar_CuentaAtras();
+    void Desactivar_CuentaAtras();
     void BotCuentaAtrasONClick();
     void BotCuentaAtrasOFFClick();
+    void Bot_So_ONClick();
+    void Bot_So_OFFClick();
+    void AlarmaSonoraClick();
+    void NSonidoChange();
+    void SpeedButton1Click();
+    void AlarmaDiaClick();
+    // A "." typed into HoraAlarma becomes ":".
+    void HoraAlarmaKeyPress(QChar &c);
+    void HoraAlarmaChange();
+    void PonerCronometroClick();
+    void PonerAlarmaClick();
+    void PonerCuentaAtrasClick();
+    // Step of the window's creation: arms the daily alarm when it is asked for.
+    void AlarmaDiaria();
+    // The clock and the sound the timers use from now on; the caller keeps them alive.
+    void UsarReloj(const Reloj &reloj);
+    void UsarSonido(Sonido &sonido);
+    // The application's title (its task bar text) as the timers last set it.
+    QString TituloAplicacion() const { return tituloAplicacion_; }
 
     // ---- clipboard ----
     void BotCopPortaClick();
@@ -399,6 +439,19 @@ private:
     QWidget *CrearPanelTiempo();
     QWidget *CrearPanelDigitos();
     QWidget *CrearPanelConfiguracion();
+    QWidget *CrearPanelConfigAlarma();
+    void ConectarTiempo();
+    // Brings the window forward, starts the tune and asks for a new time; the answer.
+    QString SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje);
+    // The input dialog in a time mode; its answer, empty when cancelled.
+    QString PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje);
+    void PonerTitulo(const QString &titulo);
+    void ArrancarTimer1();
+    // The sound indicator as the option AlarmaSonora says.
+    void IndicadorSonido();
+    void OcultarSonido();
+    void FijarHoraAlarmaBloqueada(bool bloqueada);
+    Sonido &So();
     void CrearBandeja();
     void Conectar();
     void ConectarMemorias();
@@ -464,4 +517,7 @@ private:
     bool pegando_ = false;
     QString avisoPendiente_;
     QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
+    std::unique_ptr<Sonido> sonidoPropio_;
+    Sonido *sonido_ = nullptr;
+    QString tituloAplicacion_ = QStringLiteral("Tallyra");
 };

@@ -338,31 +338,6 @@ QWidget *TFormCalculadora::CrearTeclado()
     return teclado;
 }
 
-QWidget *TFormCalculadora::CrearPanelTiempo()
-{
-    PanelFTiempo = new QWidget(this);
-    PanelFTiempo->setObjectName(QStringLiteral("PanelFTiempo"));
-    auto *h = new QHBoxLayout(PanelFTiempo);
-    h->setContentsMargins(0, 0, 0, 0);
-    BotLap = BotonHerramienta(PanelFTiempo, QStringLiteral("Lap"), QStringLiteral("BotLap"), QStringLiteral("( L )"));
-    BotMarca = BotonHerramienta(PanelFTiempo, QStringLiteral("Marca"), QStringLiteral("BotMarca"), QStringLiteral("( M )"));
-    BotStop = BotonHerramienta(PanelFTiempo, QStringLiteral("Stop"), QStringLiteral("BotStop"), QStringLiteral("( S )"));
-    BotAlarmaON = BotonHerramienta(PanelFTiempo, QStringLiteral("ON"), QStringLiteral("BotAlarmaON"), QStringLiteral("( Q )"));
-    BotAlarmaOFF = BotonHerramienta(PanelFTiempo, QStringLiteral("OFF"), QStringLiteral("BotAlarmaOFF"), QStringLiteral("( Q )"));
-    BotCuentaAtrasON = BotonHerramienta(PanelFTiempo, QStringLiteral("ON"), QStringLiteral("BotCuentaAtrasON"), QStringLiteral("( W )"));
-    BotCuentaAtrasOFF = BotonHerramienta(PanelFTiempo, QStringLiteral("OFF"), QStringLiteral("BotCuentaAtrasOFF"), QStringLiteral("( W )"));
-    for (QToolButton *b : {BotLap, BotMarca, BotStop}) {
-        b->setEnabled(false);
-        h->addWidget(b);
-    }
-    for (QToolButton *b : {BotAlarmaON, BotAlarmaOFF, BotCuentaAtrasON, BotCuentaAtrasOFF}) {
-        b->setVisible(false);
-        h->addWidget(b);
-    }
-    h->addStretch(1);
-    return PanelFTiempo;
-}
-
 QWidget *TFormCalculadora::CrearTiras()
 {
     auto *pila = new QWidget(this);
@@ -456,17 +431,6 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
                        QStringLiteral("Permite realizar anotaciones en las tiras de papel"));
     ImpNotas = Casilla(PanelConfiguracion, QStringLiteral("&Imprimir tira papel  (sin previsualizar)"), QStringLiteral("ImpNotas"),
                        QStringLiteral("Imprime la tira de papel sin previsualización previa"));
-    AlarmaSonora = Casilla(PanelConfiguracion, QStringLiteral("Alarma sonora"), QStringLiteral("AlarmaSonora"));
-    AlarmaDia = Casilla(PanelConfiguracion, QStringLiteral("Al iniciar fijar alarma a las: "), QStringLiteral("AlarmaDia"));
-    HoraAlarma = new QLineEdit(PanelConfiguracion);
-    HoraAlarma->setObjectName(QStringLiteral("HoraAlarma"));
-    HoraAlarma->setMaximumWidth(70);
-    VecesAlarma = new QSpinBox(PanelConfiguracion);
-    VecesAlarma->setObjectName(QStringLiteral("VecesAlarma"));
-    VecesAlarma->setRange(0, 99);
-    NSonido = new QSpinBox(PanelConfiguracion);
-    NSonido->setObjectName(QStringLiteral("NSonido"));
-    NSonido->setRange(1, 13);
     EditCalendar = new QLineEdit(PanelConfiguracion);
     EditCalendar->setObjectName(QStringLiteral("EditCalendar"));
     LDirCalendar = new QLabel(PanelConfiguracion);
@@ -510,14 +474,7 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
     v->addWidget(BotPPP, fila++, 1);
     v->addWidget(HabAnota, fila, 0);
     v->addWidget(ImpNotas, fila++, 1);
-    v->addWidget(AlarmaSonora, fila++, 0);
-    v->addWidget(AlarmaDia, fila, 0);
-    v->addWidget(HoraAlarma, fila++, 1);
-    v->addWidget(new QLabel(QStringLiteral("Repeticiones / sonido"), PanelConfiguracion), fila, 0);
-    auto *sonido = new QHBoxLayout;
-    sonido->addWidget(VecesAlarma);
-    sonido->addWidget(NSonido);
-    v->addLayout(sonido, fila++, 1);
+    v->addWidget(CrearPanelConfigAlarma(), fila++, 0, 1, 2);
     auto *acceso = new QHBoxLayout;
     acceso->addWidget(Label16);
     acceso->addWidget(EditCalendar, 1);

@@ -95,6 +95,14 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         }
         return false;
     }
+    if (foco == HoraAlarma) {
+        HoraAlarmaKeyPress(c);
+        if (c != texto.at(0)) {
+            HoraAlarma->insert(QString(c));
+            return true;
+        }
+        return false;
+    }
     return c != texto.at(0);
 }
 
@@ -298,17 +306,17 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
     if (Es(c, 'A'))
         return BotAlarmaClick();
     if (Es(c, 'Q')) {
-        if (BotAlarmaON->isVisible())
+        if (!BotAlarmaON->isHidden())
             BotAlarmaONClick();
-        else if (BotAlarmaOFF->isVisible())
+        else if (!BotAlarmaOFF->isHidden())
             BotAlarmaOFFClick();
     }
     if (Es(c, 'R'))
         return BotCuentaAtrasClick();
     if (Es(c, 'W')) {
-        if (BotCuentaAtrasON->isVisible())
+        if (!BotCuentaAtrasON->isHidden())
             BotCuentaAtrasONClick();
-        else if (BotCuentaAtrasOFF->isVisible())
+        else if (!BotCuentaAtrasOFF->isHidden())
             BotCuentaAtrasOFFClick();
     }
     if (Es(c, 'S'))
@@ -343,15 +351,3 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
         B1Click(b);
     }
 }
-
-// Buttons whose meaning arrives with the timers.
-void TFormCalculadora::BotGoClick() {}
-void TFormCalculadora::BotLapClick() {}
-void TFormCalculadora::BotMarcaClick() {}
-void TFormCalculadora::BotStopClick() {}
-void TFormCalculadora::BotAlarmaClick() {}
-void TFormCalculadora::BotAlarmaONClick() {}
-void TFormCalculadora::BotAlarmaOFFClick() {}
-void TFormCalculadora::BotCuentaAtrasClick() {}
-void TFormCalculadora::BotCuentaAtrasONClick() {}
-void TFormCalculadora::BotCuentaAtrasOFFClick() {}

@@ -17,7 +17,7 @@ namespace {
 
 const QChar DosPuntos(QLatin1Char(':'));
 
-QString Reloj(double t) { return FormatearFecha(t, QStringLiteral("hh:mm:ss")); }
+QString HoraTexto(double t) { return FormatearFecha(t, QStringLiteral("hh:mm:ss")); }
 
 // Day fractions do not add up exactly (24 times 1/24 falls short of one
 // day, and the total would lose that day); every time typed is a whole
@@ -80,7 +80,7 @@ void TFormCalculadora::SumarHora()
         return;
     }
     SumandoHoras = t;
-    EntradaHora = Reloj(t);
+    EntradaHora = HoraTexto(t);
     TotalHoras = SumarHoras(TotalHoras, t);
     TiraPapel2(EntradaHora, QLatin1Char('+'));
     VerPantalla2();
@@ -113,7 +113,7 @@ void TFormCalculadora::DiferenciaHoras()
         HoraInicioFijada = valida;
         HoraInicio = valida ? t : 0;
         if (valida) {
-            EntradaHora = Reloj(t);
+            EntradaHora = HoraTexto(t);
             VerPantalla2();
             TiraPapel2(QString(), QLatin1Char(' '));
             TiraPapel2(EntradaHora, QLatin1Char('H'));

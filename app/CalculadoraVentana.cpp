@@ -109,6 +109,7 @@ void TFormCalculadora::Conectar()
     connect(TextoPantalla1, &EtiquetaPulsable::movida, this, [this] { TextoPantalla1Click(); });
     ConectarMemorias();
     ConectarFechas();
+    ConectarTiempo();
     ConectarTiras();
 
     connect(BExpresion, &QToolButton::clicked, this, [this] { BExpresionClick(); });
@@ -170,6 +171,7 @@ void TFormCalculadora::FormCreate()
     AlarmaActiva = false;
     CuentaAtrasActiva = false;
     ContadorMarcas = 0;
+    AlarmaDiaria();
     if (!md_.ModuloCreado) {
         btnHelpTOC->hide();
         btnWhatsThis->hide();

@@ -1,0 +1,178 @@
+// The two timers of the time mode and the stopwatch: every tick asks the
+// timers' model what to show and whether the alarm or the countdown goes
+// off, and a going-off plays its tune and asks for a new time.
+
+#include "Calculadora.h"
+#include "Entrada.h"
+#include "Interfaz.h"
+#include "SonidoQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+
+void TFormCalculadora::UsarReloj(const Reloj &reloj) { Tiempos.FijarReloj(reloj); }
+
+void TFormCalculadora::UsarSonido(Sonido &sonido)
+{
+    sonido_ = &sonido;
+    NSonidoChange();
+}
+
+Sonido &TFormCalculadora::So()
+{
+    if (!sonido_) {
+        sonidoPropio_ = std::make_unique<SonidoQt>();
+        sonido_ = sonidoPropio_.get();
+    }
+    return *sonido_;
+}
+
+void TFormCalculadora::PonerTitulo(const QString &titulo)
+{
+    if (titulo == tituloAplicacion_)
+        return;
+    tituloAplicacion_ = titulo;
+    // The task bar shows the display name beside the window's own title.
+    QGuiApplication::setApplicationDisplayName(titulo);
+}
+
+void TFormCalculadora::ArrancarTimer1()
+{
+    // Restarting a running timer would put its next tick off.
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TFormCalculadora::Timer1Timer()
+{
+    Temporizadores &t = Tiempos;
+    if (!t.AlgunoActivo()) {
+        PonerTitulo(QStringLiteral("Tallyra"));
+        Timer1->stop();
+        return;
+    }
+    if (t.Crono.EnMarcha) {
+        t.Crono.Tick();
+        LCronometro->setText(t.Crono.Pantalla());
+    }
+    t.Cuenta.Tick();
+    PonerTitulo(t.Titulo());
+
+    if (t.Alarm.Suena()) {
+        So().Pitido();
+        const QString demora = SonarAlarma(QStringLiteral("  ¡ ¡ ¡  A L A R M A  ! ! !"), QStringLiteral("alarma2"),
+                                           QStringLiteral("Introduzca un nuevo tiempo"));
+        if (!demora.isEmpty())
+            t.Alarm.Sonada = false;
+        if (demora.isEmpty()) {
+            Desactivar_Alarma();
+        } else if (t.Alarm.Aplazar(demora)) {
+            LAlarma->setText(t.Alarm.Texto());
+            LAlarma->repaint();
+            BotAlarmaOFFClick();
+        } else {
+            {
+                SuperioresBajados guarda(ui_);
+                ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
+            }
+            Desactivar_Alarma();
+            return;
+        }
+    }
+
+    if (t.Cuenta.Activa) {
+        t.Cuenta.Tick();
+        LCuentaAtras->setText(t.Cuenta.Texto());
+        PonerTitulo(t.Titulo());
+    }
+    if (t.Cuenta.Termina()) {
+        LCuentaAtras->setText(t.Cuenta.Texto());
+        const QString nuevo = SonarAlarma(QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"),
+                                          QStringLiteral("cuentaatras2"), QStringLiteral("Introduzca un nuevo tiempo: "));
+        t.Cuenta.Sonada = false;
+        if (nuevo.isEmpty()) {
+            Desactivar_CuentaAtras();
+        } else if (t.Cuenta.Fijar(nuevo)) {
+            LCuentaAtras->setText(t.Cuenta.Texto());
+            LCuentaAtras->repaint();
+            BotCuentaAtrasOFFClick();
+        } else {
+            {
+                SuperioresBajados guarda(ui_);
+                ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
+            }
+            Desactivar_CuentaAtras();
+        }
+    }
+}
+
+void TFormCalculadora::Timer2Timer()
+{
+    if (!Tiempos.RepetirSonido(VecesAlarma->value())) {
+        Timer2->stop();
+        return;
+    }
+    So().Tocar();
+}
+
+QString TFormCalculadora::PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje)
+{
+    TFormEntrada dialogo(ui_, this, [this] { return Tiempos.Hora().Pared().time(); });
+    dialogo.setWindowTitle(titulo);
+    dialogo.Modo = modo;
+    dialogo.Mensaje->setText(mensaje);
+    ui_.Modal(dialogo);
+    return dialogo.Resultado;
+}
+
+QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje)
+{
+    if (isMinimized() || !QApplication::activeWindow())
+        RestaurarAplicacion();
+    if (!Bot_So_ON->isHidden()) {
+        So().Tocar();
+        Tiempos.EmpezarSonido();
+        Timer2->start();
+    }
+    const QString respuesta = PedirTiempo(titulo, modo, mensaje);
+    Timer2->stop();
+    return respuesta;
+}
+
+// ---- stopwatch ----
+
+void TFormCalculadora::BotGoClick()
+{
+    const bool enMarcha = Tiempos.Crono.Go();
+    for (QToolButton *b : {BotLap, BotStop, BotMarca})
+        b->setEnabled(enMarcha);
+    BotStop->setText(QStringLiteral("Stop"));
+    ArrancarTimer1();
+    LCronometro->setText(Tiempos.Crono.Pantalla());
+    if (enMarcha) {
+        BotGo->setText(QStringLiteral("a 0"));
+        PonerCronometro->setText(QStringLiteral("Parar cronómetro"));
+    } else {
+        BotGo->setText(QStringLiteral("Crono"));
+        PonerCronometro->setText(QStringLiteral("Poner cronómetro"));
+    }
+}
+
+void TFormCalculadora::BotLapClick() { Tiempos.Crono.PulsarLap(); }
+
+void TFormCalculadora::BotStopClick()
+{
+    const bool parado = Tiempos.Crono.PulsarStop();
+    BotStop->setText(parado ? QStringLiteral("Cont.") : QStringLiteral("Stop"));
+    if (parado)
+        LCronometro->setText(Tiempos.Crono.Pantalla());
+    BotLap->setEnabled(!parado);
+}
+
+void TFormCalculadora::BotMarcaClick()
+{
+    const Cronometro::Anotacion linea = Tiempos.Crono.Marca();
+    ContadorMarcas = Tiempos.Crono.NumMarca();
+    TiraPapel2(linea.texto, linea.marca);
+}

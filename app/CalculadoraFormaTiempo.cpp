@@ -1,0 +1,149 @@
+// Assembly of the stopwatch, alarm and countdown panel of the time mode and
+// of the alarm options of the configuration mode: widgets and layouts only.
+
+#include "Calculadora.h"
+#include "Controles.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+using namespace Controles;
+
+namespace {
+
+// A small lamp: lit while the timer runs, dim while it is set but stopped.
+QIcon Luz(const QColor &color)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(Qt::darkGray);
+    pintor.setBrush(color);
+    pintor.drawEllipse(1, 1, 10, 10);
+    return QIcon(p);
+}
+
+QToolButton *Indicador(QWidget *padre, const QIcon &icono, const QString &nombre, const QString &ayuda)
+{
+    QToolButton *b = BotonHerramienta(padre, QString(), nombre, ayuda);
+    b->setIcon(icono);
+    b->setVisible(false);
+    return b;
+}
+
+QLabel *Lectura(QWidget *padre, const QString &texto, const QString &nombre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+QWidget *TFormCalculadora::CrearPanelTiempo()
+{
+    PanelFTiempo = new QWidget(this);
+    PanelFTiempo->setObjectName(QStringLiteral("PanelFTiempo"));
+    auto *g = new QGridLayout(PanelFTiempo);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(2);
+    QWidget *p = PanelFTiempo;
+    BotGo = BotonHerramienta(p, QStringLiteral("Crono"), QStringLiteral("BotGo"),
+                             QStringLiteral("Pone en marcha / a cero el cronómetro ( C )"));
+    LCronometro = Lectura(p, QStringLiteral("00:00:00:000"), QStringLiteral("LCronometro"));
+    BotLap = BotonHerramienta(p, QStringLiteral("Lap"), QStringLiteral("BotLap"), QStringLiteral("Pausa el cronómetro ( L )"));
+    BotMarca = BotonHerramienta(p, QStringLiteral("Marca"), QStringLiteral("BotMarca"),
+                                QStringLiteral("Anota en la tira de papel la marca, pausa, stop ( M )"));
+    BotStop = BotonHerramienta(p, QStringLiteral("Stop"), QStringLiteral("BotStop"),
+                               QStringLiteral("Para el cronómetro / continúa si está parado  ( S )"));
+    for (QToolButton *b : {BotLap, BotMarca, BotStop})
+        b->setEnabled(false);
+
+    BotAlarma = BotonHerramienta(p, QStringLiteral("Alarma"), QStringLiteral("BotAlarma"),
+                                 QStringLiteral("Introducir al hora de la alarma ( A)"));
+    LAlarma = Lectura(p, QStringLiteral("00:00"), QStringLiteral("LAlarma"));
+    BotAlarmaON = Indicador(p, Luz(Qt::green), QStringLiteral("BotAlarmaON"),
+                            QStringLiteral("Alarma activada , pulsar para desconectar   ( Q )"));
+    BotAlarmaOFF = Indicador(p, Luz(Qt::lightGray), QStringLiteral("BotAlarmaOFF"),
+                             QStringLiteral("Alarma desactivada, pulsar para activar  ( Q )"));
+    Bot_So_ON = Indicador(p, style()->standardIcon(QStyle::SP_MediaVolume), QStringLiteral("Bot_So_ON"), QString());
+    Bot_So_OFF = Indicador(p, style()->standardIcon(QStyle::SP_MediaVolumeMuted), QStringLiteral("Bot_So_OFF"), QString());
+
+    BotCuentaAtras = BotonHerramienta(p, QStringLiteral("Cuenta atrás"), QStringLiteral("BotCuentaAtras"),
+                                      QStringLiteral("Introducir el tiempo de cuenta atrás ( R )"));
+    LCuentaAtras = Lectura(p, QStringLiteral("00:00:00"), QStringLiteral("LCuentaAtras"));
+    BotCuentaAtrasON = Indicador(p, Luz(Qt::green), QStringLiteral("BotCuentaAtrasON"),
+                                 QStringLiteral("Cuenta atrás en marcha, pulsar para interrumpir   ( W )"));
+    BotCuentaAtrasOFF = Indicador(p, Luz(Qt::lightGray), QStringLiteral("BotCuentaAtrasOFF"),
+                                  QStringLiteral("Marcha atrás desactivada, pulsar para activar ( W )"));
+
+    g->addWidget(BotGo, 0, 0);
+    g->addWidget(LCronometro, 0, 1, 1, 2);
+    g->addWidget(BotLap, 0, 3);
+    g->addWidget(BotMarca, 0, 4);
+    g->addWidget(BotStop, 0, 5);
+    g->addWidget(BotAlarma, 1, 0);
+    g->addWidget(LAlarma, 1, 1);
+    // Each pair shares its place: only one of the two shows at a time.
+    g->addWidget(BotAlarmaON, 1, 2);
+    g->addWidget(BotAlarmaOFF, 1, 2);
+    g->addWidget(Bot_So_ON, 1, 3);
+    g->addWidget(Bot_So_OFF, 1, 3);
+    g->addWidget(BotCuentaAtras, 2, 0);
+    g->addWidget(LCuentaAtras, 2, 1);
+    g->addWidget(BotCuentaAtrasON, 2, 2);
+    g->addWidget(BotCuentaAtrasOFF, 2, 2);
+    g->setColumnStretch(6, 1);
+    return PanelFTiempo;
+}
+
+QWidget *TFormCalculadora::CrearPanelConfigAlarma()
+{
+    PanelConfigAlarma = new QFrame(PanelConfiguracion);
+    PanelConfigAlarma->setObjectName(QStringLiteral("PanelConfigAlarma"));
+    QWidget *p = PanelConfigAlarma;
+    AlarmaDia = Casilla(p, QStringLiteral("Al iniciar fijar alarma a las: "), QStringLiteral("AlarmaDia"),
+                        QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
+    HoraAlarma = new QLineEdit(QStringLiteral("00:00"), p);
+    HoraAlarma->setObjectName(QStringLiteral("HoraAlarma"));
+    HoraAlarma->setMaximumWidth(70);
+    AlarmaSonora = Casilla(p, QStringLiteral("Activar sonido de la alarma"), QStringLiteral("AlarmaSonora"),
+                           QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
+    auto *repeticiones = new QLabel(QStringLiteral("Nº de repeticiones del sonido:"), p);
+    repeticiones->setToolTip(
+        QStringLiteral("Número máximo de veces que se repetirá el sonido con la alarma o cuenta atrás"));
+    VecesAlarma = new QSpinBox(p);
+    VecesAlarma->setObjectName(QStringLiteral("VecesAlarma"));
+    VecesAlarma->setRange(0, 99);
+    auto *indefinido = new QLabel(QStringLiteral("0 indefinido"), p);
+    auto *seleccionar = new QLabel(QStringLiteral("Seleccionar el sonido"), p);
+    seleccionar->setToolTip(QStringLiteral("Permite elegir un sonido para la alarma  (del 1 al 13)"));
+    NSonido = new QSpinBox(p);
+    NSonido->setObjectName(QStringLiteral("NSonido"));
+    NSonido->setRange(1, 13);
+    SpeedButton1 = BotonHerramienta(p, QString(), QStringLiteral("SpeedButton1"), QString());
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+
+    auto *g = new QGridLayout(p);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(AlarmaDia, 0, 0);
+    g->addWidget(HoraAlarma, 0, 1);
+    g->addWidget(AlarmaSonora, 1, 0, 1, 3);
+    g->addWidget(repeticiones, 2, 0);
+    g->addWidget(VecesAlarma, 2, 1);
+    g->addWidget(indefinido, 2, 2);
+    g->addWidget(seleccionar, 3, 0);
+    g->addWidget(NSonido, 3, 1);
+    g->addWidget(SpeedButton1, 3, 2, Qt::AlignLeft);
+    g->setColumnStretch(3, 1);
+    return PanelConfigAlarma;
+}

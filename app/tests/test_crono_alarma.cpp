@@ -1,0 +1,385 @@
+// Alarm, countdown and their tunes in the main window: arming from the keys,
+// going off with its dialog while the timers tick underneath, re-arming,
+// the daily alarm, the sound options and every failure message.
+
+#include "BancoCrono.h"
+
+#include <QAction>
+
+class TestCronoAlarma : public QObject {
+    Q_OBJECT
+private slots:
+    void alarmaSuenaUnaVezYSeRearma();
+    void alarmaALas2359PasaLaMedianoche();
+    void cuentaAtrasDesde2350();
+    void cuentaAtrasPausadaConservaElTiempo();
+    void repeticionesDelSonido_data();
+    void repeticionesDelSonido();
+    void cuentaAtrasSobreDialogoDeAlarma();
+    void dialogoRechazaTiemposMalos_data();
+    void dialogoRechazaTiemposMalos();
+    void mensajesDeTiemposMalos_data();
+    void mensajesDeTiemposMalos();
+    void alarmaDiariaAlIniciar();
+    void alarmaDiariaIncorrecta();
+    void casillaAlarmaDia();
+    void controlesDeSonido();
+};
+
+void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
+{
+    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; c.NSonido = 4; });
+    b.Hora(6, 59, 59, 900);
+    b.Responder(QStringLiteral("7"));
+    b.Teclear(QStringLiteral("A"));
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("07:00"));
+    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(!b.w->BotAlarmaON->isHidden());
+    QVERIFY(b.w->BotAlarmaOFF->isHidden());
+    QVERIFY(!b.w->Bot_So_ON->isHidden());
+    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:00"));
+
+    b.Responder(QStringLiteral("15"));
+    b.Pasar(100);
+    QCOMPARE(b.dialogos.size(), 2);
+    QCOMPARE(b.dialogos[1].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0)));
+    QCOMPARE(b.dialogos[1].titulo, QStringLiteral("  ¡ ¡ ¡  A L A R M A  ! ! !"));
+    QCOMPARE(b.dialogos[1].modo, QStringLiteral("alarma2"));
+    QCOMPARE(b.dialogos[1].mensaje, QStringLiteral("Introduzca un nuevo tiempo"));
+    QCOMPARE(b.so.pitidos, 1);
+    QCOMPARE(b.so.tocadas, QList<int>{4});
+    QVERIFY(!b.w->Timer2->isActive());
+    // Re-armed 15 minutes after the old time, not again in this minute.
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("07:15"));
+    QVERIFY(b.w->AlarmaActiva);
+    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:15"));
+    b.Pasar(59000);
+    QCOMPARE(b.dialogos.size(), 2);
+
+    // At 07:15 it goes off again; no answer leaves no alarm.
+    b.Responder(QString());
+    b.Pasar(14 * 60000 + 1000);
+    QCOMPARE(b.dialogos.size(), 3);
+    QCOMPARE(b.dialogos[2].abierto.time().toString(QStringLiteral("hh:mm")), QStringLiteral("07:15"));
+    QVERIFY(!b.w->AlarmaActiva);
+    for (QToolButton *oculto : {b.w->BotAlarmaON, b.w->BotAlarmaOFF, b.w->Bot_So_ON, b.w->Bot_So_OFF})
+        QVERIFY(oculto->isHidden());
+    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
+    b.Pasar(100);
+    QVERIFY(!b.w->Timer1->isActive());
+    QCOMPARE(b.Titulo(), QStringLiteral("Tallyra"));
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0);
+}
+
+void TestCronoAlarma::alarmaALas2359PasaLaMedianoche()
+{
+    BancoCrono b;
+    b.Hora(23, 58, 59, 900);
+    b.Responder(QStringLiteral("23:59"));
+    b.Teclear(QStringLiteral("A"));
+    b.Responder(QStringLiteral("15"));
+    b.Pasar(100);
+    QCOMPARE(b.dialogos.size(), 2);
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:14"));
+    b.Responder(QString());
+    b.Pasar(15 * 60000);
+    QCOMPARE(b.dialogos.size(), 3);
+    QCOMPARE(b.dialogos[2].abierto, QDateTime(QDate(2024, 3, 2), QTime(0, 14)));
+}
+
+void TestCronoAlarma::cuentaAtrasDesde2350()
+{
+    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
+    b.Hora(23, 50);
+    b.Responder(QStringLiteral("20"));
+    b.Teclear(QStringLiteral("R"));
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:20:00"));
+    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->BotCuentaAtrasON->isHidden());
+    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
+    b.Pasar(60000);
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:19:00"));
+    // A time zone change on the way moves nothing.
+    b.reloj.CambiarPared(b.reloj.Pared().addSecs(-3600));
+    b.Pasar(60000);
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:18:00"));
+    b.reloj.CambiarPared(b.reloj.Pared().addSecs(3600));
+
+    b.Responder(QStringLiteral("5"));
+    b.Pasar(18 * 60000);
+    QCOMPARE(b.dialogos.size(), 2);
+    QCOMPARE(b.dialogos[1].abierto, QDateTime(QDate(2024, 3, 2), QTime(0, 10)));
+    QCOMPARE(b.dialogos[1].titulo, QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"));
+    QCOMPARE(b.dialogos[1].modo, QStringLiteral("cuentaatras2"));
+    QCOMPARE(b.dialogos[1].mensaje, QStringLiteral("Introduzca un nuevo tiempo: "));
+    QCOMPARE(b.so.pitidos, 0); // only the alarm beeps
+    QCOMPARE(b.so.tocadas.size(), 1);
+    // Five more minutes from the answer.
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:05:00"));
+    QVERIFY(b.w->CuentaAtrasActiva);
+    b.Responder(QString());
+    b.Pasar(5 * 60000);
+    QCOMPARE(b.dialogos.size(), 3);
+    QVERIFY(!b.w->CuentaAtrasActiva);
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    QVERIFY(b.w->BotCuentaAtrasON->isHidden() && b.w->BotCuentaAtrasOFF->isHidden());
+    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
+}
+
+void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
+{
+    BancoCrono b;
+    b.Responder(QStringLiteral("00:00:30"));
+    b.Teclear(QStringLiteral("R"));
+    b.Pasar(10000);
+    b.Teclear(QStringLiteral("W"));
+    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->BotCuentaAtrasOFF->isHidden());
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:20"));
+    b.Pasar(3600000);
+    QCOMPARE(b.dialogos.size(), 1);
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:20"));
+    QTest::mouseClick(b.w->BotCuentaAtrasOFF, Qt::LeftButton);
+    b.Responder(QString());
+    b.Pasar(19900);
+    QCOMPARE(b.dialogos.size(), 1);
+    b.Pasar(100);
+    QCOMPARE(b.dialogos.size(), 2);
+}
+
+void TestCronoAlarma::repeticionesDelSonido_data()
+{
+    QTest::addColumn<int>("veces");
+    QTest::addColumn<bool>("sonora");
+    QTest::addColumn<QList<qint64>>("momentos"); // seconds after going off, dialog open 45 s
+    QTest::newRow("tres veces") << 3 << true << QList<qint64>{0, 10, 20};
+    QTest::newRow("cero hasta cerrar") << 0 << true << QList<qint64>{0, 10, 20, 30, 40};
+    QTest::newRow("una vez") << 1 << true << QList<qint64>{0};
+    QTest::newRow("sin sonido solo el pitido") << 3 << false << QList<qint64>{};
+}
+
+void TestCronoAlarma::repeticionesDelSonido()
+{
+    QFETCH(int, veces);
+    QFETCH(bool, sonora);
+    QFETCH(QList<qint64>, momentos);
+    BancoCrono b([&](Configuracion &c) {
+        c.VecesAlarma = veces;
+        c.AlarmaSonora = sonora;
+    });
+    b.Hora(7, 59, 59, 900);
+    b.Responder(QStringLiteral("8"));
+    b.Teclear(QStringLiteral("A"));
+    QCOMPARE(b.w->Bot_So_OFF->isHidden(), sonora);
+    const qint64 inicio = b.reloj.Transcurrido() + 100;
+    b.Responder(QString(), 45000);
+    b.Pasar(100);
+    QCOMPARE(b.dialogos.size(), 2);
+    QList<qint64> oidos;
+    for (qint64 m : b.so.momentos)
+        oidos << (m - inicio) / 1000;
+    QCOMPARE(oidos, momentos);
+    QCOMPARE(b.so.pitidos, 1);
+    QVERIFY(!b.w->Timer2->isActive());
+    // Closed: nothing more sounds.
+    b.Pasar(30000);
+    QCOMPARE(b.so.momentos.size(), momentos.size());
+}
+
+void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
+{
+    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
+    b.Hora(6, 59, 50);
+    b.Responder(QStringLiteral("7:00"));
+    b.Teclear(QStringLiteral("A"));
+    b.Responder(QStringLiteral("00:00:30"));
+    b.Teclear(QStringLiteral("R"));
+    b.Teclear(QStringLiteral("C"));
+    // The alarm's dialog stays open a minute; the countdown ends under it.
+    b.Responder(QString(), 60000);
+    b.Responder(QString());
+    b.Pasar(10000);
+    QCOMPARE(b.dialogos.size(), 4);
+    QCOMPARE(b.dialogos[2].modo, QStringLiteral("alarma2"));
+    QCOMPARE(b.dialogos[3].modo, QStringLiteral("cuentaatras2"));
+    QCOMPARE(b.dialogos[3].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0, 20)));
+    // The stopwatch ran on underneath both dialogs.
+    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:01:10:00"));
+    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->CronoEnMarcha);
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0);
+}
+
+void TestCronoAlarma::dialogoRechazaTiemposMalos_data()
+{
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("cuenta atras de 99:59:59") << "R" << "99:59:59";
+    QTest::newRow("alarma a las 25:00") << "A" << "25:00";
+    QTest::newRow("alarma con letras") << "A" << "siete";
+}
+
+void TestCronoAlarma::dialogoRechazaTiemposMalos()
+{
+    QFETCH(QString, tecla);
+    QFETCH(QString, texto);
+    BancoCrono b;
+    b.Responder(texto);
+    b.Teclear(tecla);
+    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora incorrecta, formato hh:ss")});
+    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+}
+
+void TestCronoAlarma::mensajesDeTiemposMalos_data()
+{
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<bool>("trasSonar");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("hora de alarma") << "A" << false << "Hora incorrecta,  formato hh:mm";
+    QTest::newRow("duracion de cuenta atras") << "R" << false << "Tiempo incorrecto,  formato hh:mm:ss";
+    QTest::newRow("demora tras la alarma") << "A" << true << "Hora incorrecta,  formato hh:mm:ss";
+    QTest::newRow("tiempo tras la cuenta atras") << "R" << true << "Hora incorrecta,  formato hh:mm:ss";
+}
+
+void TestCronoAlarma::mensajesDeTiemposMalos()
+{
+    QFETCH(QString, tecla);
+    QFETCH(bool, trasSonar);
+    QFETCH(QString, mensaje);
+    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
+    b.Hora(9, 59, 59, 900);
+    if (trasSonar) {
+        b.Responder(tecla == QLatin1String("A") ? QStringLiteral("10:00") : QStringLiteral("00:00:01"));
+        b.Teclear(tecla);
+        b.Devolver(QStringLiteral("25:61"));
+        b.Pasar(1000);
+        QCOMPARE(b.dialogos.size(), 2);
+    } else {
+        b.Devolver(QStringLiteral("25:61"));
+        b.Teclear(tecla);
+    }
+    QCOMPARE(b.ui.Textos(), QStringList{mensaje});
+    QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
+    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
+    for (QToolButton *oculto : {b.w->BotAlarmaON, b.w->BotAlarmaOFF, b.w->BotCuentaAtrasON, b.w->BotCuentaAtrasOFF,
+                                b.w->Bot_So_ON, b.w->Bot_So_OFF})
+        QVERIFY(oculto->isHidden());
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    b.Pasar(100);
+    QVERIFY(!b.w->Timer1->isActive());
+}
+
+void TestCronoAlarma::alarmaDiariaAlIniciar()
+{
+    BancoCrono b([](Configuracion &c) {
+        c.AlarmaDia = true;
+        c.HoraAlarma = QStringLiteral("9:30");
+    });
+    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("09:30"));
+    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(!b.w->BotAlarmaON->isHidden());
+    QVERIFY(!b.w->HoraAlarma->isEnabled());
+    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
+    QVERIFY(b.w->Timer1->isActive());
+    QVERIFY(b.ui.mensajes.isEmpty());
+    b.Responder(QString());
+    b.Pasar(30 * 60000);
+    QCOMPARE(b.dialogos.size(), 1);
+    QCOMPARE(b.dialogos[0].abierto.time(), QTime(9, 30));
+}
+
+void TestCronoAlarma::alarmaDiariaIncorrecta()
+{
+    BancoCrono b([](Configuracion &c) {
+        c.AlarmaDia = true;
+        c.HoraAlarma = QStringLiteral("25:00");
+    });
+    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora alarma diaria incorrecta")});
+    QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
+    QVERIFY(!b.w->AlarmaDia->isChecked());
+    QVERIFY(b.w->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(b.w->BotAlarmaON->isHidden() && b.w->BotAlarmaOFF->isHidden());
+}
+
+void TestCronoAlarma::casillaAlarmaDia()
+{
+    BancoCrono b;
+    b.w->TTipo->setValue(4);
+    QCOMPARE(b.w->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
+    QCOMPARE(b.w->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
+    // A typed point is the time separator.
+    b.w->HoraAlarma->clear();
+    b.w->HoraAlarma->setFocus();
+    b.Teclear(QStringLiteral("7.5"));
+    QCOMPARE(b.w->HoraAlarma->text(), QStringLiteral("7:5"));
+    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->AlarmaDia->isChecked());
+    QCOMPARE(b.w->HoraAlarma->text(), QStringLiteral("07:05"));
+    QVERIFY(!b.w->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->AlarmaActiva); // only at the next start
+    QVERIFY(b.w->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
+    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->HoraAlarma->isEnabled());
+    QVERIFY(b.w->HoraAlarma->hasFocus());
+    QCOMPARE(b.w->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
+
+    // Editing the time unchecks the option; a bad time refuses it.
+    b.w->AlarmaDia->setChecked(true);
+    b.Teclear(QStringLiteral("x"));
+    QVERIFY(!b.w->AlarmaDia->isChecked());
+    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Debe especificar una hora correcta")});
+    QVERIFY(!b.w->AlarmaDia->isChecked());
+    QVERIFY(b.w->HoraAlarma->text().isEmpty());
+    QVERIFY(b.w->HoraAlarma->isEnabled());
+
+    b.w->HoraAlarma->setText(QStringLiteral("6:45"));
+    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    b.w->GuardarVariables();
+    QVERIFY(b.md.Campos.AlarmaDia);
+    QCOMPARE(b.md.Campos.HoraAlarma, QStringLiteral("06:45"));
+}
+
+void TestCronoAlarma::controlesDeSonido()
+{
+    BancoCrono b([](Configuracion &c) {
+        c.AlarmaSonora = false;
+        c.NSonido = 9;
+    });
+    QCOMPARE(b.so.seleccionada, 9);
+    QCOMPARE(b.w->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
+    QCOMPARE(b.w->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
+    QCOMPARE(b.w->NSonido->minimum(), 1);
+    QCOMPARE(b.w->NSonido->maximum(), 13);
+    QCOMPARE(b.w->VecesAlarma->maximum(), 99);
+    b.w->NSonido->setValue(12);
+    QCOMPARE(b.so.seleccionada, 12);
+    QTest::mouseClick(b.w->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(b.so.tocadas, QList<int>{12});
+
+    // Armed without sound; the option switches the indicator either way.
+    b.Responder(QStringLiteral("5"));
+    b.Teclear(QStringLiteral("R"));
+    QVERIFY(!b.w->Bot_So_OFF->isHidden() && b.w->Bot_So_ON->isHidden());
+    b.w->TTipo->setValue(4);
+    QTest::mouseClick(b.w->AlarmaSonora, Qt::LeftButton);
+    QVERIFY(!b.w->Bot_So_ON->isHidden() && b.w->Bot_So_OFF->isHidden());
+    QTest::mouseClick(b.w->AlarmaSonora, Qt::LeftButton);
+    QVERIFY(!b.w->Bot_So_OFF->isHidden());
+    b.w->TTipo->setValue(2);
+    QTest::mouseClick(b.w->Bot_So_OFF, Qt::LeftButton);
+    QVERIFY(!b.w->Bot_So_ON->isHidden());
+    QTest::mouseClick(b.w->Bot_So_ON, Qt::LeftButton);
+    QVERIFY(!b.w->Bot_So_OFF->isHidden());
+    // Pausing the only timer hides the indicator.
+    b.Teclear(QStringLiteral("W"));
+    QVERIFY(b.w->Bot_So_ON->isHidden() && b.w->Bot_So_OFF->isHidden());
+}
+
+QTEST_MAIN(TestCronoAlarma)
+#include "test_crono_alarma.moc"
