@@ -6,6 +6,7 @@
 #include "Funcion.h"
 #include "Interfaz.h"
 #include "Letras.h"
+#include "TiraLista.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -53,7 +54,8 @@ QStringList TFormCalculadora::LineasParaCopiar() const
         static const QString marcas = QStringLiteral("%+-/RTX");
         for (int i = 0; i < Papel->count(); ++i) {
             const QString linea = Papel->item(i)->text();
-            if (linea.isEmpty() || !marcas.contains(linea.back()))
+            // A note the user typed is never an amount, whatever it ends with.
+            if (linea.isEmpty() || !marcas.contains(linea.back()) || Tira::EsAnotacion(Papel->item(i)))
                 continue;
             const QString numero = NumeroDeLinea(linea);
             if (!numero.isEmpty())

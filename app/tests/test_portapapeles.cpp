@@ -1,6 +1,7 @@
 // Tapes and amounts to and from the clipboard.
 
 #include "Banco.h"
+#include "TiraLista.h"
 #include "Formato.h"
 #include "LineasTira.h"
 
@@ -14,6 +15,7 @@ private slots:
     void copiarTiraDeCalculadora_data();
     void copiarTiraDeCalculadora();
     void copiarTiraVaciaNoTocaElPortapapeles();
+    void copiarTiraSaltaLasAnotaciones();
     void copiarTirasDeFechasYTiempoLiteral();
     void pegar_data();
     void pegar();
@@ -47,6 +49,17 @@ void TestPortapapeles::copiarTiraDeCalculadora()
     b.w->Papel->addItems(tira);
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, copiado);
+}
+
+// A note that ends like an amount line stays out of the copied figures.
+void TestPortapapeles::copiarTiraSaltaLasAnotaciones()
+{
+    Banco b;
+    b.w->Papel->addItem(V("3,00", '+'));
+    Tira::AnadirAnotacion(b.w->Papel, QStringLiteral("Factura 12 pagada T"));
+    Tira::AnadirAnotacion(b.w->Papel, V("4,00", '+'));
+    b.w->BotCopPorta->click();
+    QCOMPARE(b.ui.portapapeles, QStringLiteral("3,00\n"));
 }
 
 void TestPortapapeles::copiarTiraVaciaNoTocaElPortapapeles()
