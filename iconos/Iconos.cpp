@@ -1,0 +1,126 @@
+// Icons of buttons and windows, resolved lazily so that building the windows
+// costs no theme look-up and no SVG rendering until a button is painted.
+
+#include "Iconos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include <memory>
+
+namespace {
+
+class MotorIcono final : public QIconEngine
+{
+public:
+    explicit MotorIcono(const QString &nombre) : nombre_(nombre) {}
+
+    QIconEngine *clone() const override { return new MotorIcono(nombre_); }
+    QString key() const override { return QStringLiteral("tallyra"); }
+    QString iconName() override { return nombre_; }
+    bool isNull() override
+    {
+        Resolver();
+        return tema_.isNull() && !dibujo_;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolver();
+        return tema_.isNull() ? size : tema_.actualSize(size, mode, state);
+    }
+
+    void paint(QPainter *pintor, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal escala = pintor->device() ? pintor->device()->devicePixelRatioF() : 1.0;
+        QPixmap px = pixmap(rect.size() * escala, mode, state);
+        px.setDevicePixelRatio(escala);
+        pintor->drawPixmap(rect, px);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolver();
+        if (!tema_.isNull())
+            return tema_.pixmap(size, mode, state);
+        if (!dibujo_ || size.isEmpty())
+            return {};
+        const quint64 clave = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
+        if (const auto it = hechos_.constFind(clave); it != hechos_.cend())
+            return *it;
+        QPixmap px(size);
+        px.fill(Qt::transparent);
+        {
+            QPainter p(&px);
+            // Square drawings stay square inside a wider or taller box.
+            const QSizeF propia = dibujo_->defaultSize().scaled(size, Qt::KeepAspectRatio);
+            const QRectF caja(QPointF((size.width() - propia.width()) / 2.0, (size.height() - propia.height()) / 2.0), propia);
+            dibujo_->render(&p, caja);
+        }
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption opcion;
+            opcion.palette = QApplication::palette();
+            px = QApplication::style()->generatedIconPixmap(mode, px, &opcion);
+        }
+        hechos_.insert(clave, px);
+        return px;
+    }
+
+private:
+    void Resolver()
+    {
+        if (resuelto_)
+            return;
+        resuelto_ = true;
+        // hicolor holds programs' icons, not actions: looking there only costs time.
+        const QString tema = QIcon::themeName();
+        if (!nombre_.startsWith(QLatin1String("tallyra")) && !tema.isEmpty() && tema != QLatin1String("hicolor"))
+            tema_ = QIcon::fromTheme(nombre_);
+        if (tema_.isNull()) {
+            auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/iconos/%1.svg").arg(nombre_));
+            if (r->isValid())
+                dibujo_ = std::move(r);
+        }
+    }
+
+    QString nombre_;
+    bool resuelto_ = false;
+    QIcon tema_;
+    std::unique_ptr<QSvgRenderer> dibujo_;
+    QHash<quint64, QPixmap> hechos_;
+};
+
+} // namespace
+
+namespace Iconos {
+
+QIcon Icono(const QString &nombre) { return QIcon(new MotorIcono(nombre)); }
+
+QIcon Programa()
+{
+    // The program keeps its own icon even when a theme has one by that name.
+    return Icono(QStringLiteral("tallyra"));
+}
+
+void Poner(QAbstractButton *boton, const QString &nombre)
+{
+    // "&&" is a literal ampersand; a single "&" only marks the mnemonic.
+    QString texto = boton->text();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    texto = texto.simplified();
+    if (boton->accessibleName().isEmpty() && !texto.isEmpty())
+        boton->setAccessibleName(texto);
+    if (boton->toolTip().isEmpty() && !texto.isEmpty())
+        boton->setToolTip(texto);
+    boton->setIcon(Icono(nombre));
+}
+
+} // namespace Iconos
