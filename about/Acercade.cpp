@@ -3,6 +3,7 @@
 #include "Acercade.h"
 
 #include "Interfaz.h"
+#include "Iconos.h"
 #include "Version.h"
 
 #include <QEvent>
@@ -11,39 +12,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString NoDescarga = QStringLiteral("No se ha podido descargar la actualización \n\rCompruebe su conexión a internet.");
-
-// The program's picture: a printing calculator with its paper roll.
-QPixmap Dibujo()
-{
-    QPixmap p(96, 96);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::darkGray, 1.5));
-    g.setBrush(Qt::white);
-    g.drawRect(QRectF(30, 4, 36, 34)); // the tape
-    g.setPen(QPen(Qt::gray, 1));
-    for (int y = 12; y < 36; y += 6)
-        g.drawLine(QPointF(36, y), QPointF(60, y));
-    g.setPen(QPen(Qt::black, 1.5));
-    g.setBrush(QColor(70, 90, 120));
-    g.drawRoundedRect(QRectF(12, 34, 72, 56), 6, 6);
-    g.setBrush(QColor(200, 230, 200));
-    g.drawRect(QRectF(20, 40, 56, 12)); // the display
-    g.setBrush(QColor(235, 235, 235));
-    for (int fila = 0; fila < 3; ++fila)
-        for (int col = 0; col < 4; ++col)
-            g.drawRect(QRectF(20 + col * 15, 57 + fila * 10, 11, 7));
-    return p;
-}
 
 QLabel *Rotulo(QWidget *padre, const QString &texto, const char *nombre)
 {
@@ -136,7 +110,8 @@ void TFormAcercade::FormCreate()
 {
     BotActualiza->setText(QStringLiteral("Comprobar versión \nen internet"));
     Label2->setText(direcciones_.credito);
-    Image1->setPixmap(Dibujo());
+    Image1->setPixmap(Iconos::Programa().pixmap(QSize(96, 96), devicePixelRatioF()));
+    Iconos::Poner(BotActualiza, QStringLiteral("system-software-update"));
     DirCorreo->setText(direcciones_.correo);
     Sitio->setText(direcciones_.web);
 }

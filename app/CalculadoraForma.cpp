@@ -3,6 +3,7 @@
 #include "Calculadora.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
+#include "Iconos.h"
 #include "MDatos.h"
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
@@ -395,7 +396,12 @@ QWidget *TFormCalculadora::CrearHerramientas()
     QToolButton *const orden[] = {BBorrarTira, BotImprimir, BotCopPorta, BotPegPorta, BotGuardarPP,
                                   BotAbrirPP,  BExpresion,  BotCopPPNum, BotCopPPNumLetras, BotCopPPPesetas,
                                   BotAcerca,   btnHelpTOC,  btnWhatsThis, BotGuiaRef, BotSVis};
+    static const char *const iconos[] = {"edit-clear", "document-print", "edit-copy", "edit-paste", "document-save",
+                                         "document-open", "tallyra-formula", "tallyra-copiar-numero",
+                                         "tallyra-copiar-letras", "tallyra-copiar-pesetas", "help-about",
+                                         "help-contents", "help-whatsthis", "input-keyboard", "go-top"};
     for (int i = 0; i < 15; ++i) {
+        Iconos::Poner(orden[i], QLatin1String(iconos[i]));
         orden[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         h->addWidget(orden[i], i / 5, i % 5);
     }
@@ -446,6 +452,8 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
                                 QStringLiteral("Permite crear un calendario nuevo"));
     BotReconstruir = BotonHerramienta(PanelConfiguracion, QStringLiteral("&Reconstruir"), QStringLiteral("BotReconstruir"),
                                       QStringLiteral("Intenta reconstruir un fichero dañado"));
+    Iconos::Poner(BotCalendar2, QStringLiteral("x-office-calendar"));
+    Iconos::Poner(BotCalendario, QStringLiteral("document-open"));
     for (QToolButton *b : {BotCalendar2, BotCalendario, BotNuevo, BotReconstruir}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoRaise(false);
@@ -523,7 +531,7 @@ void TFormCalculadora::CrearBandeja()
     Configuracin1 = PopupMenu1->addAction(QStringLiteral("Configuración"));
     PopupMenu1->setDefaultAction(MenuTitulo);
 
-    CHTrayIcon1 = new QSystemTrayIcon(this);
+    CHTrayIcon1 = new QSystemTrayIcon(Iconos::Programa(), this);
     CHTrayIcon1->setToolTip(QStringLiteral("Tallyra"));
     CHTrayIcon1->setContextMenu(PopupMenu1);
 }

@@ -3,6 +3,7 @@
 #include "Calculadora.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
+#include "Iconos.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -120,6 +121,7 @@ QWidget *TFormCalculadora::CrearPanelesFechas()
                   QStringLiteral("Muestras los días naturales de un periodo (años, meses, dias)"));
     BotCalendar = BotonHerramienta(GroupDias, QStringLiteral("Festivos"), QStringLiteral("BotCalendar"),
                                    QStringLiteral("Calendario para los festivos"));
+    Iconos::Poner(BotCalendar, QStringLiteral("x-office-calendar"));
     g->addWidget(AmbosInc, 0, 0);
     g->addWidget(DMA, 0, 1);
     g->addWidget(Habiles, 1, 0);
@@ -142,6 +144,7 @@ QWidget *TFormCalculadora::CrearPanelesFechas()
     }
     BotLimDias = BotonHerramienta(Panel6, QStringLiteral("x"), QStringLiteral("BotLimDias"),
                                   QStringLiteral("Borra la selección de dias"));
+    Iconos::Poner(BotLimDias, QStringLiteral("edit-clear"));
     BotLimDias->hide();
     semana->addWidget(BotLimDias);
     g->addWidget(Panel6, 3, 0, 1, 2);

@@ -3,33 +3,19 @@
 
 #include "Calculadora.h"
 #include "Controles.h"
+#include "Iconos.h"
 
 #include <QGridLayout>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 
 using namespace Controles;
 
 namespace {
 
-// A small lamp: lit while the timer runs, dim while it is set but stopped.
-QIcon Luz(const QColor &color)
-{
-    QPixmap p(12, 12);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setPen(Qt::darkGray);
-    pintor.setBrush(color);
-    pintor.drawEllipse(1, 1, 10, 10);
-    return QIcon(p);
-}
-
-QToolButton *Indicador(QWidget *padre, const QIcon &icono, const QString &nombre, const QString &ayuda)
+// The lamps are lit while their timer runs and dim while it is set but stopped.
+QToolButton *Indicador(QWidget *padre, const char *icono, const QString &nombre, const QString &ayuda)
 {
     QToolButton *b = BotonHerramienta(padre, QString(), nombre, ayuda);
-    b->setIcon(icono);
+    Iconos::Poner(b, QLatin1String(icono));
     b->setVisible(false);
     return b;
 }
@@ -71,19 +57,19 @@ QWidget *TFormCalculadora::CrearPanelTiempo()
     BotAlarma = BotonHerramienta(p, QStringLiteral("Alarma"), QStringLiteral("BotAlarma"),
                                  QStringLiteral("Introducir al hora de la alarma ( A)"));
     LAlarma = Lectura(p, QStringLiteral("00:00"), QStringLiteral("LAlarma"));
-    BotAlarmaON = Indicador(p, Luz(Qt::green), QStringLiteral("BotAlarmaON"),
+    BotAlarmaON = Indicador(p, "tallyra-luz-on", QStringLiteral("BotAlarmaON"),
                             QStringLiteral("Alarma activada , pulsar para desconectar   ( Q )"));
-    BotAlarmaOFF = Indicador(p, Luz(Qt::lightGray), QStringLiteral("BotAlarmaOFF"),
+    BotAlarmaOFF = Indicador(p, "tallyra-luz-off", QStringLiteral("BotAlarmaOFF"),
                              QStringLiteral("Alarma desactivada, pulsar para activar  ( Q )"));
-    Bot_So_ON = Indicador(p, style()->standardIcon(QStyle::SP_MediaVolume), QStringLiteral("Bot_So_ON"), QString());
-    Bot_So_OFF = Indicador(p, style()->standardIcon(QStyle::SP_MediaVolumeMuted), QStringLiteral("Bot_So_OFF"), QString());
+    Bot_So_ON = Indicador(p, "audio-volume-high", QStringLiteral("Bot_So_ON"), QString());
+    Bot_So_OFF = Indicador(p, "audio-volume-muted", QStringLiteral("Bot_So_OFF"), QString());
 
     BotCuentaAtras = BotonHerramienta(p, QStringLiteral("Cuenta atrás"), QStringLiteral("BotCuentaAtras"),
                                       QStringLiteral("Introducir el tiempo de cuenta atrás ( R )"));
     LCuentaAtras = Lectura(p, QStringLiteral("00:00:00"), QStringLiteral("LCuentaAtras"));
-    BotCuentaAtrasON = Indicador(p, Luz(Qt::green), QStringLiteral("BotCuentaAtrasON"),
+    BotCuentaAtrasON = Indicador(p, "tallyra-luz-on", QStringLiteral("BotCuentaAtrasON"),
                                  QStringLiteral("Cuenta atrás en marcha, pulsar para interrumpir   ( W )"));
-    BotCuentaAtrasOFF = Indicador(p, Luz(Qt::lightGray), QStringLiteral("BotCuentaAtrasOFF"),
+    BotCuentaAtrasOFF = Indicador(p, "tallyra-luz-off", QStringLiteral("BotCuentaAtrasOFF"),
                                   QStringLiteral("Marcha atrás desactivada, pulsar para activar ( W )"));
 
     g->addWidget(BotGo, 0, 0);
@@ -131,7 +117,7 @@ QWidget *TFormCalculadora::CrearPanelConfigAlarma()
     NSonido->setObjectName(QStringLiteral("NSonido"));
     NSonido->setRange(1, 13);
     SpeedButton1 = BotonHerramienta(p, QString(), QStringLiteral("SpeedButton1"), QString());
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Iconos::Poner(SpeedButton1, QStringLiteral("media-playback-start"));
 
     auto *g = new QGridLayout(p);
     g->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "Calculadora.h"
 #include "InterfazQt.h"
+#include "Iconos.h"
 #include "MDatos.h"
 #include "VersionTallyra.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(true);
 
     QTranslator traduccion;
+    // Desktops match the window to its desktop entry, tallyra.desktop, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallyra"));
+    QApplication::setWindowIcon(Iconos::Programa());
     if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);

@@ -5,6 +5,7 @@
 #include "BaseCalendario.h"
 #include "CalendarioAnual.h"
 #include "ImagenVentana.h"
+#include "Iconos.h"
 #include "Interfaz.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,8 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     BotCerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
     BotCerrar->setObjectName(QStringLiteral("BotCerrar"));
     BotCerrar->setAutoDefault(false);
-    BotImprimir = new QPushButton(Informe::IconoImprimir(), QString(), this);
+    BotImprimir = new QPushButton(this);
+    Iconos::Poner(BotImprimir, QStringLiteral("document-print"));
     BotImprimir->setObjectName(QStringLiteral("BotImprimir"));
     BotImprimir->setToolTip(QStringLiteral("Imprime el calendario"));
     BotEnlaceSS = new QPushButton(servidorSS_, this);

@@ -5,6 +5,7 @@
 #include "CampoFiltrado.h"
 #include "Configuracion.h"
 #include "RotuloPulsable.h"
+#include "Iconos.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -60,7 +61,7 @@ QToolButton *BotonCopia(QWidget *padre, const QString &nombre, const QString &pi
     b->setToolTip(pista);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"), b->style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    Iconos::Poner(b, QStringLiteral("edit-copy"));
     return b;
 }
 

@@ -4,7 +4,6 @@
 
 #include "Interfaz.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -48,30 +47,6 @@ bool ImprimirVentana(Interfaz &ui, QWidget &ventana)
             PintarImagen(imagen, dpi, impresora);
         },
         false);
-}
-
-} // namespace Informe
-
-namespace Informe {
-
-QIcon IconoImprimir()
-{
-    const QIcon tema = QIcon::fromTheme(QStringLiteral("document-print"));
-    if (!tema.isNull())
-        return tema;
-    // A sheet coming out of a printer, drawn once at 16 x 16.
-    QPixmap dibujo(16, 16);
-    dibujo.fill(Qt::transparent);
-    QPainter p(&dibujo);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 7, 6);
-    p.setBrush(QColor(128, 128, 128));
-    p.drawRect(1, 6, 13, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 7, 5);
-    p.end();
-    return QIcon(dibujo);
 }
 
 } // namespace Informe

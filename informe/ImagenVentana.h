@@ -2,7 +2,6 @@
 // The print of a window's image: the window as the user sees it, on one page.
 
 class Interfaz;
-class QIcon;
 class QImage;
 class QPagedPaintDevice;
 class QWidget;
@@ -15,8 +14,5 @@ bool PintarImagen(const QImage &imagen, double screenDpi, QPagedPaintDevice &dis
 
 // Grabs ventana and prints it at once on the default printer.
 bool ImprimirVentana(Interfaz &ui, QWidget &ventana);
-
-// The printer picture of the buttons that print; the desktop theme's when it has one.
-QIcon IconoImprimir();
 
 } // namespace Informe

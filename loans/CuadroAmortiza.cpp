@@ -2,6 +2,7 @@
 
 #include "CuadroAmortiza.h"
 
+#include "Iconos.h"
 #include "ImagenVentana.h"
 #include "Interfaz.h"
 #include "LisAmortiza.h"
@@ -84,7 +85,7 @@ void TFormCuadroAmortiza::CrearControles()
         XCuadro->setColumnWidth(c, 75);
 
     BotImprimir = Nombrado(new QToolButton(this), "BotImprimir");
-    BotImprimir->setIcon(Informe::IconoImprimir());
+    Iconos::Poner(BotImprimir, QStringLiteral("document-print"));
     BotImprimir->setToolTip(QStringLiteral("Informe completo por pantalla"));
     BotImprimir->setFocusPolicy(Qt::TabFocus);
     SpeedButton1 = Nombrado(new QPushButton(QStringLiteral("&PDF"), this), "SpeedButton1");

@@ -7,6 +7,7 @@
 #include "Formato.h"
 #include "Funcion.h"
 #include "ImagenVentana.h"
+#include "Iconos.h"
 #include "Interfaz.h"
 #include "Prestamo.h"
 #include "SiguienteControl.h"
@@ -137,7 +138,7 @@ void TFormVarios::CrearControles()
     BotTablaAmortiza = Nombrado(new QPushButton(QStringLiteral("&Amortiz."), this), "BotTablaAmortiza");
     BotTablaAmortiza->setEnabled(false);
     BotImprimirPantalla = Nombrado(new QToolButton(this), "BotImprimirPantalla");
-    BotImprimirPantalla->setIcon(Informe::IconoImprimir());
+    Iconos::Poner(BotImprimirPantalla, QStringLiteral("document-print"));
     BotImprimirPantalla->setToolTip(QStringLiteral("Imrpimir pantalla"));
     BotImprimirPantalla->setFocusPolicy(Qt::TabFocus);
     BotCerrar = Nombrado(new QPushButton(QStringLiteral("&Cerrar"), this), "BotCerrar");
