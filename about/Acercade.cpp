@@ -1,9 +1,10 @@
 // The about window and its update check.
 
 #include "Acercade.h"
+#include "Accesible.h"
 
-#include "Interfaz.h"
 #include "Iconos.h"
+#include "Interfaz.h"
 #include "Version.h"
 
 #include <QEvent>
@@ -104,14 +105,15 @@ TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const
     Version->setText(version);
     Fecha->setText(fecha);
     OKButton->setFocus();
+    Accesible::Nombrar(this);
 }
 
 void TFormAcercade::FormCreate()
 {
     BotActualiza->setText(QStringLiteral("Comprobar versión \nen internet"));
+    Iconos::Poner(BotActualiza, QStringLiteral("system-software-update"));
     Label2->setText(direcciones_.credito);
     Image1->setPixmap(Iconos::Programa().pixmap(QSize(96, 96), devicePixelRatioF()));
-    Iconos::Poner(BotActualiza, QStringLiteral("system-software-update"));
     DirCorreo->setText(direcciones_.correo);
     Sitio->setText(direcciones_.web);
 }

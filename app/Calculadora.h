@@ -47,6 +47,9 @@ public:
     // Builds the window and runs its creation handler.
     static TFormCalculadora *Crear(TMD &md, Interfaz &ui, QWidget *parent = nullptr);
     ~TFormCalculadora() override;
+    // Gives the controls under panel their screen-reader names; call it for
+    // every panel built after the window, when it is built.
+    void NombrarControles(QWidget *panel);
 
     // ---- window state shared by the modes ----
     int ModoActual = 0;

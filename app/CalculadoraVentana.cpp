@@ -52,6 +52,7 @@ TFormCalculadora::TFormCalculadora(TMD &md, Interfaz &ui, QWidget *parent)
 {
     CrearControles();
     Conectar();
+    NombrarControles(this);
 }
 
 TFormCalculadora::~TFormCalculadora()

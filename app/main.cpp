@@ -1,5 +1,6 @@
 // Program entry: process conventions, the data module, the main window.
 
+#include "Accesible.h"
 #include "Calculadora.h"
 #include "InterfazQt.h"
 #include "Iconos.h"
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // Decimal comma, thousands point, "/" and ":" whatever the system says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
+    // Before any window exists, so that no button keeps Qt's Toggle that never clicks.
+    Accesible::Instalar();
     QApplication::setApplicationName(QStringLiteral("Tallyra"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYRA_VERSION));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -2,6 +2,7 @@
 
 #include "Ayuda.h"
 
+#include "Accesible.h"
 #include "Interfaz.h"
 #include "Secundaria.h"
 #include "Temas.h"
@@ -46,6 +47,7 @@ TFormAyuda::TFormAyuda(const QString &pagina, QWidget *parent) : QDialog(parent)
     connect(Texto, &QTextBrowser::backwardAvailable, BotAtras, &QPushButton::setEnabled);
     connect(BotCerrar, &QPushButton::clicked, this, &QDialog::accept);
     Texto->setSource(QUrl(pagina));
+    Accesible::Nombrar(this);
 }
 
 QString TFormAyuda::Pagina() const { return Texto->source().toString(); }

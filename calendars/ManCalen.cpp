@@ -2,10 +2,11 @@
 
 #include "ManCalen.h"
 
+#include "Accesible.h"
 #include "BaseCalendario.h"
 #include "CalendarioAnual.h"
-#include "ImagenVentana.h"
 #include "Iconos.h"
+#include "ImagenVentana.h"
 #include "Interfaz.h"
 
 #include <QHBoxLayout>
@@ -58,6 +59,7 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     connect(BotCerrar, &QPushButton::clicked, this, &TFormManCalen::BotCerrarClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TFormManCalen::BotImprimirClick);
     connect(BotEnlaceSS, &QPushButton::clicked, this, &TFormManCalen::BotEnlaceSSClick);
+    Accesible::Nombrar(this, {{QStringLiteral("Any"), QStringLiteral("Año")}});
 }
 
 TFormManCalen::~TFormManCalen() { FormClose(); }

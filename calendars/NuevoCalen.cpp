@@ -1,5 +1,6 @@
 #include "NuevoCalen.h"
 
+#include "Accesible.h"
 #include "BaseCalendario.h"
 #include "Interfaz.h"
 
@@ -71,6 +72,7 @@ TFormNuevoCalen::TFormNuevoCalen(Interfaz &ui, BaseCalendario &bd, AjustesCalend
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFormNuevoCalen::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Accesible::Nombrar(this);
 }
 
 void TFormNuevoCalen::showEvent(QShowEvent *event)

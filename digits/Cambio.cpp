@@ -2,6 +2,7 @@
 
 #include "Cambio.h"
 
+#include "Accesible.h"
 #include "CampoFiltrado.h"
 #include "Calculos.h"
 #include "Formato.h"
@@ -104,6 +105,8 @@ TFormCambio::TFormCambio(QWidget *parent) : QDialog(parent)
     connect(BotMoneda2, &QToolButton::clicked, this, &TFormCambio::BotMoneda2Click);
     connect(BotBorrarTodo, &QToolButton::clicked, this, &TFormCambio::BotBorrarTodoClick);
     ECambio->setFocus(Qt::OtherFocusReason);
+    Accesible::Nombrar(this, {{QStringLiteral("EMoneda1"), QStringLiteral("Primera moneda")},
+                              {QStringLiteral("EMoneda2"), QStringLiteral("Segunda moneda")}});
 }
 
 void TFormCambio::EMoneda1Change()

@@ -2,10 +2,11 @@
 
 #include "PanelDigitos.h"
 
+#include "Accesible.h"
 #include "CampoFiltrado.h"
 #include "Configuracion.h"
-#include "RotuloPulsable.h"
 #include "Iconos.h"
+#include "RotuloPulsable.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -141,6 +142,13 @@ TPanelDigitos::TPanelDigitos(Configuracion &configuracion, Interfaz &ui, QWidget
     CrearConversion();
     CrearPorcentajes();
     Conectar();
+    Accesible::Nombrar(this, {{QStringLiteral("BotComprobarCIF"), QStringLiteral("Comprobar CIF")},
+                              {QStringLiteral("CodIBAN"), QStringLiteral("Dígitos de control IBAN")},
+                              {QStringLiteral("EPesetas"), QStringLiteral("Pesetas")},
+                              {QStringLiteral("EEuros"), QStringLiteral("Euros")},
+                              {QStringLiteral("BCalPor"), QStringLiteral("Calcular el porcentaje")},
+                              {QStringLiteral("BMasPor"), QStringLiteral("Sumar el porcentaje")},
+                              {QStringLiteral("BMenosPor"), QStringLiteral("Restar el porcentaje")}});
 }
 
 void TPanelDigitos::CrearIdentificadores()

@@ -2,6 +2,7 @@
 
 #include "CuadroAmortiza.h"
 
+#include "Accesible.h"
 #include "Iconos.h"
 #include "ImagenVentana.h"
 #include "Interfaz.h"
@@ -44,6 +45,7 @@ TFormCuadroAmortiza::TFormCuadroAmortiza(Interfaz &ui, QWidget *parent, Reloj re
     connect(BotImprimir, &QToolButton::clicked, this, &TFormCuadroAmortiza::BotImprimirClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormCuadroAmortiza::SpeedButton1Click);
     connect(BotCerrar, &QPushButton::clicked, this, &TFormCuadroAmortiza::BotCerrarClick);
+    Accesible::Nombrar(this, {{QStringLiteral("XCuadro"), QStringLiteral("Cuadro de amortización")}});
 }
 
 TFormCuadroAmortiza::~TFormCuadroAmortiza() = default;

@@ -2,12 +2,13 @@
 
 #include "Varios.h"
 
+#include "Accesible.h"
 #include "CuadroAmortiza.h"
 #include "Euro.h"
 #include "Formato.h"
 #include "Funcion.h"
-#include "ImagenVentana.h"
 #include "Iconos.h"
+#include "ImagenVentana.h"
 #include "Interfaz.h"
 #include "Prestamo.h"
 #include "SiguienteControl.h"
@@ -87,6 +88,12 @@ TFormVarios::TFormVarios(Interfaz &ui, QWidget *parent) : QDialog(parent), ui_(u
                        static_cast<QObject *>(LResultado2dec)})
         o->installEventFilter(this);
     FormCreate();
+    Accesible::Nombrar(this, {{QStringLiteral("EditVariable"), QStringLiteral("Capital")},
+                              {QStringLiteral("EditInteres"), QStringLiteral("Interés")},
+                              {QStringLiteral("EditAnys"), QStringLiteral("Años")},
+                              {QStringLiteral("EditPlazos"), QStringLiteral("Plazos por año")},
+                              {QStringLiteral("FDesde"), QStringLiteral("Fecha del primer pago")},
+                              {QStringLiteral("EditResultado"), QStringLiteral("Cuota")}});
 }
 
 void TFormVarios::CrearControles()

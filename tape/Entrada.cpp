@@ -1,5 +1,6 @@
 #include "Entrada.h"
 
+#include "Accesible.h"
 #include "FechaHora.h"
 #include "Interfaz.h"
 
@@ -146,6 +147,10 @@ TFormEntrada::TFormEntrada(Interfaz &ui, QWidget *parent, Reloj reloj)
     connect(Edit3, &QLineEdit::textChanged, this, &TFormEntrada::Edit3Change);
 
     FormCreate();
+    // Neither has a caption; the prompt above Edit1 changes with each question.
+    SpinEdit1->setAccessibleName(QStringLiteral("Minutos"));
+    Edit1->setAccessibleName(QStringLiteral("Respuesta"));
+    Accesible::Nombrar(this);
 }
 
 void TFormEntrada::FormCreate()
