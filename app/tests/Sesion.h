@@ -20,8 +20,11 @@ inline QString CrearCalendario(const QString &ruta, const QList<double> &festivo
     bd.FijarDirectorio(QFileInfo(ruta).absolutePath());
     bd.Conectar();
     bd.Abrir();
+    // One transaction: a row at a time would wait for the disk on every one.
+    QList<Festivo> filas;
     for (double f : festivos)
-        bd.Insertar(f, QLatin1Char('0'));
+        filas.append({f, QLatin1Char('0')});
+    bd.InsertarVarios(filas);
     bd.Cerrar();
     bd.Desconectar();
     return ruta;
