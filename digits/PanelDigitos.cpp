@@ -148,7 +148,10 @@ TPanelDigitos::TPanelDigitos(Configuracion &configuracion, Interfaz &ui, QWidget
                               {QStringLiteral("EEuros"), QStringLiteral("Euros")},
                               {QStringLiteral("BCalPor"), QStringLiteral("Calcular el porcentaje")},
                               {QStringLiteral("BMasPor"), QStringLiteral("Sumar el porcentaje")},
-                              {QStringLiteral("BMenosPor"), QStringLiteral("Restar el porcentaje")}});
+                              {QStringLiteral("BMenosPor"), QStringLiteral("Restar el porcentaje")},
+                              {QStringLiteral("EditNumero"), QStringLiteral("Número")},
+                              {QStringLiteral("EditPor"), QStringLiteral("Porcentaje")},
+                              {QStringLiteral("EditResultado"), QStringLiteral("Resultado")}});
 }
 
 void TPanelDigitos::CrearIdentificadores()

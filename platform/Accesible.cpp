@@ -227,6 +227,9 @@ void Nombrar(QWidget *raiz, const Nombres &nombres)
             nombre = TextoCompanero(w);
         if (nombre.isEmpty())
             nombre = pista;
+        // A caption's colon is for the eye; readers say it as a pause or aloud.
+        while (nombre.endsWith(QLatin1Char(':')))
+            nombre = nombre.chopped(1).trimmed();
         if (!nombre.isEmpty() && nombre != NombreDeQt(w))
             w->setAccessibleName(nombre);
     }

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 xvfb xauth x11-apps imagemagick poppler-utils
   xdotool x11-utils python3-numpy
   desktop-file-utils appstream librsvg2-bin dpkg-dev file man-db
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
 missing=()
