@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QKeyEvent>
+#include "Perezoso.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
 #include <array>
@@ -169,12 +170,16 @@ public:
     QToolButton *BotLap = nullptr, *BotMarca = nullptr, *BotStop = nullptr;
     QToolButton *BotAlarmaON = nullptr, *BotAlarmaOFF = nullptr;
     QToolButton *BotCuentaAtrasON = nullptr, *BotCuentaAtrasOFF = nullptr;
-    TPanelDigitos *PanelDigitos = nullptr;
+    // Built the first time the "Varios" mode is shown, inside MarcoDigitos,
+    // which holds its place among the window's controls.
+    Perezoso<TPanelDigitos> PanelDigitos{[this] { return CrearPanelDigitos(); }};
+    QWidget *MarcoDigitos = nullptr;
     QWidget *PanelConfiguracion = nullptr;
     QCheckBox *VerBarraTareas = nullptr, *VerIcono = nullptr, *InicioAutomatico = nullptr, *minimizado = nullptr;
     QCheckBox *GuardarSalir = nullptr, *BotPPP = nullptr, *HabAnota = nullptr, *ImpNotas = nullptr;
     QCheckBox *MascaraFecha = nullptr, *AlarmaSonora = nullptr, *AlarmaDia = nullptr;
-    // The province fields of the "Varios" page, which keeps them in the settings itself.
+    // The province fields of the "Varios" page, which keeps them in the settings
+    // itself; null until the page is built.
     QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
     QLineEdit *EditCalendar = nullptr, *HoraAlarma = nullptr;
     QLabel *LDirCalendar = nullptr, *LSinCalendario = nullptr;
@@ -440,7 +445,7 @@ private:
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
     QWidget *CrearPanelTiempo();
-    QWidget *CrearPanelDigitos();
+    TPanelDigitos *CrearPanelDigitos();
     QWidget *CrearPanelConfiguracion();
     QWidget *CrearPanelConfigAlarma();
     void ConectarTiempo();

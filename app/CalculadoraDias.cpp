@@ -76,6 +76,10 @@ void TFormCalculadora::ConectarFechas()
     connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
     connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
     connect(Fecha, &QDateEdit::dateChanged, this, [this] { FechaChange(); });
+}
+
+void TFormCalculadora::ConectarDesplegableFecha()
+{
     // A date picked with the mouse (clicked) or with the keys and Enter
     // (activated) is entered alike.
     if (QCalendarWidget *mes = Fecha->calendarWidget()) {

@@ -76,7 +76,10 @@ void TFormCalculadora::CrearControles()
     derecha->addWidget(CrearTiras(), 1);
     derecha->addWidget(CrearHerramientas());
     cuerpo->addLayout(derecha, 0, 1);
-    cuerpo->addWidget(CrearPanelDigitos(), 0, 0, 1, 2);
+    MarcoDigitos = new QWidget(this);
+    MarcoDigitos->setObjectName(QStringLiteral("MarcoDigitos"));
+    (new QVBoxLayout(MarcoDigitos))->setContentsMargins(0, 0, 0, 0);
+    cuerpo->addWidget(MarcoDigitos, 0, 0, 1, 2);
     cuerpo->addWidget(CrearPanelConfiguracion(), 0, 0, 1, 2);
     raiz->addLayout(cuerpo, 1);
 
@@ -84,7 +87,6 @@ void TFormCalculadora::CrearControles()
     E->setObjectName(QStringLiteral("E"));
     E->setGeometry(0, 0, 0, 1);
     E->setFrame(false);
-    connect(PanelDigitos, &TPanelDigitos::TecladoPedido, E, qOverload<>(&QWidget::setFocus));
 
     LDigitos = Espejo(this, QStringLiteral("LDigitos"));
     LDecimales = Espejo(this, QStringLiteral("LDecimales"));
@@ -101,6 +103,12 @@ void TFormCalculadora::CrearControles()
     Timer2->setInterval(10000);
 
     CrearBandeja();
+    // The first mode shows its own panels; hidden until then, the others are
+    // neither polished nor laid out before the window first appears.
+    QWidget *const deOtrosModos[] = {GroupDias, PanelCoef, PanelFTiempo, MarcoDigitos, PanelConfiguracion,
+                                     Fecha, TextoPantalla1, TextoPantalla2, Papel1, Papel2};
+    for (QWidget *w : deOtrosModos)
+        w->hide();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
@@ -408,13 +416,19 @@ QWidget *TFormCalculadora::CrearHerramientas()
     return barra;
 }
 
-QWidget *TFormCalculadora::CrearPanelDigitos()
+TPanelDigitos *TFormCalculadora::CrearPanelDigitos()
 {
-    PanelDigitos = new TPanelDigitos(md_.Campos, ui_, this);
-    EditProv = PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditProv"));
-    EditProv2 = PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditProv2"));
-    connect(PanelDigitos, &TPanelDigitos::PrestamosPedidos, this, &TFormCalculadora::AbrirPrestamos);
-    return PanelDigitos;
+    // The page reads the provinces from the settings as it is built.
+    auto *panel = new TPanelDigitos(md_.Campos, ui_, MarcoDigitos);
+    MarcoDigitos->layout()->addWidget(panel);
+    EditProv = panel->findChild<QLineEdit *>(QStringLiteral("EditProv"));
+    EditProv2 = panel->findChild<QLineEdit *>(QStringLiteral("EditProv2"));
+    connect(panel, &TPanelDigitos::PrestamosPedidos, this, &TFormCalculadora::AbrirPrestamos);
+    connect(panel, &TPanelDigitos::TecladoPedido, E, qOverload<>(&QWidget::setFocus));
+    // A layout shows a child added to a visible parent only later.
+    if (MarcoDigitos->isVisible())
+        panel->show();
+    return panel;
 }
 
 QWidget *TFormCalculadora::CrearPanelConfiguracion()

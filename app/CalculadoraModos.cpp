@@ -120,7 +120,7 @@ void TFormCalculadora::BotonesCalculadora()
     GroupDias->hide();
     PanelCoef->hide();
     PanelFTiempo->hide();
-    PanelDigitos->hide();
+    MarcoDigitos->hide();
     PanelConfiguracion->hide();
     HabAnotaClick();
     const bool copiar = BotPPP->isChecked();
@@ -156,7 +156,7 @@ void TFormCalculadora::BotonesFechas()
     GroupDias->show();
     PanelCoef->show();
     PanelFTiempo->hide();
-    PanelDigitos->hide();
+    MarcoDigitos->hide();
     PanelConfiguracion->hide();
     if (md_.CalendarioAbierto) {
         Habiles->setEnabled(true);
@@ -197,7 +197,7 @@ void TFormCalculadora::BotonesTiempo()
     GroupDias->hide();
     PanelCoef->hide();
     PanelFTiempo->show();
-    PanelDigitos->hide();
+    MarcoDigitos->hide();
     PanelConfiguracion->hide();
     HabAnotaClick();
     BotCopPPNum->hide();
@@ -249,9 +249,10 @@ void TFormCalculadora::PasoDigitos()
     BPORCENT->setEnabled(false);
     TextoPantalla2->setText(QStringLiteral("Varios"));
     PanelConfiguracion->hide();
-    PanelDigitos->show();
-    PanelDigitos->raise();
+    // Built while its place is still hidden, so that it shows with it.
     PanelDigitos->VaciarPorcentajes();
+    MarcoDigitos->show();
+    MarcoDigitos->raise();
 }
 
 void TFormCalculadora::BotonesConfiguracion()
@@ -265,7 +266,7 @@ void TFormCalculadora::PasoConfiguracion()
     BPORCENT->setText(QStringLiteral(":"));
     BPORCENT->setEnabled(true);
     TextoPantalla2->setText(QStringLiteral("Configuración"));
-    PanelDigitos->hide();
+    MarcoDigitos->hide();
     PanelConfiguracion->show();
     PanelConfiguracion->raise();
     LSinCalendario->setVisible(!md_.CalendarioAbierto);

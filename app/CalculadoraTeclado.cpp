@@ -133,7 +133,7 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
             EditPtas->clear();
             return;
         }
-        if (PanelDigitos->BorrarCampoEnFoco(foco))
+        if (TPanelDigitos *digitos = PanelDigitos.Construido(); digitos && digitos->BorrarCampoEnFoco(foco))
             return;
         BBorrarUltimoClick();
         BBorrarUltimo->setChecked(true);

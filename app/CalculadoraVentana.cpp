@@ -200,6 +200,9 @@ void TFormCalculadora::showEvent(QShowEvent *ev)
     if (!mostrado_ && !ev->spontaneous()) {
         mostrado_ = true;
         FormShow();
+        // What the window's first sight does not need waits until it is up;
+        // no click or key reaches the window before then.
+        QTimer::singleShot(0, this, [this] { ConectarDesplegableFecha(); });
     }
 }
 
@@ -386,8 +389,10 @@ void TFormCalculadora::LeerVariables()
         RB9->setChecked(true);
     else
         RB5->setChecked(true);
-    EditProv->setText(c.Provincia);
-    EditProv2->setText(c.Provincia2);
+    if (EditProv) {
+        EditProv->setText(c.Provincia);
+        EditProv2->setText(c.Provincia2);
+    }
     Habiles->setChecked(c.DiasHab);
     SabadosNo->setChecked(c.Sabadosno);
     AmbosInc->setChecked(c.AmbosInc);
@@ -427,8 +432,11 @@ void TFormCalculadora::GuardarVariables()
     c.MemoriasFecha = MemoriasFecha;
     c.NumDecimales = TDecimales->value();
     c.Avisos = Avisos;
-    c.Provincia = EditProv->text();
-    c.Provincia2 = EditProv2->text();
+    // Until the page is built the settings still hold what it would show.
+    if (EditProv) {
+        c.Provincia = EditProv->text();
+        c.Provincia2 = EditProv2->text();
+    }
     c.DiasHab = Habiles->isChecked();
     c.Sabadosno = SabadosNo->isChecked();
     c.AmbosInc = AmbosInc->isChecked();
