@@ -464,6 +464,9 @@ private:
     void Conectar();
     void ConectarMemorias();
     void ConectarFechas();
+    // Builds the date's drop-down month grid, as costly as a mode's panel, and
+    // connects it; run once the window is up.
+    void ConectarDesplegableFecha();
     void ConectarTiras();
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
