@@ -472,6 +472,7 @@ private:
     std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
+    void AjustarTamano();
     void RangoMemorias(int primero);
     void MostrarDisplay(QLabel *visible);
     void MostrarTira(QListWidget *visible);
@@ -519,6 +520,7 @@ private:
     Interfaz &ui_;
     bool barraTareasVisible_ = true;
     bool mostrado_ = false;
+    QSize tamanoVentana_;
     bool cerrando_ = false;
     bool enTecla_ = false;
     static constexpr int IntervaloBombeoMs = 15;

@@ -58,7 +58,8 @@ void TFormCalculadora::CrearControles()
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     raiz->setSpacing(3);
-    raiz->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border, like the machine it imitates
+    // A fixed single border, like the machine it imitates; AjustarTamano sets it.
+    raiz->setSizeConstraint(QLayout::SetNoConstraint);
     raiz->addWidget(CrearModo());
 
     auto *cuerpo = new QGridLayout;

@@ -9,6 +9,8 @@
 #include "Varios.h"
 
 #include <QGroupBox>
+#include <QCoreApplication>
+#include <QLayout>
 
 using namespace Funcion;
 
@@ -37,8 +39,24 @@ void TFormCalculadora::TTipoChange()
     }
     HelpContext = contextos[qBound(0, ModoActual, 4)];
     TMemoriasChange();
+    AjustarTamano();
     ReponerFoco();
     emit ModoCambiado(ModoActual);
+}
+
+// The window only grows: once a mode has needed some room, every mode keeps
+// it, so switching modes never makes the window jump. The two page modes
+// stretch to the window and ask only for their minimum, so that the wide
+// "Varios" page does not widen the calculator.
+void TFormCalculadora::AjustarTamano()
+{
+    // The panels just shown or hidden have their layouts' requests pending.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLayout *raiz = layout();
+    raiz->invalidate();
+    const QSize necesita = ModoActual >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
+    tamanoVentana_ = tamanoVentana_.expandedTo(necesita);
+    setFixedSize(tamanoVentana_);
 }
 
 void TFormCalculadora::ColorearModos(int modo)

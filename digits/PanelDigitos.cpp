@@ -112,7 +112,8 @@ QFrame *Grupo(QWidget *padre, int contexto, const QList<QList<QWidget *>> &filas
     for (const QList<QWidget *> &fila : filas) {
         auto *h = new QHBoxLayout;
         h->setSpacing(3);
-        fila.front()->setMinimumWidth(70);
+        // Captions line up at 70 pixels and are never cut when the page is narrow.
+        fila.front()->setMinimumWidth(qMax(70, fila.front()->sizeHint().width()));
         for (QWidget *w : fila) {
             w->setParent(f);
             h->addWidget(w);

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Screenshots of every mode and window at 100 % and 200 % under a virtual X
+# server, with a private home so no user settings are read or written.
+#   scripts/capturas.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+BUILD=${1:?uso: capturas.sh carpeta_de_compilacion carpeta_de_salida}
+OUT=${2:?uso: capturas.sh carpeta_de_compilacion carpeta_de_salida}
+GALERIA=$(realpath "$BUILD")/tests/galeria
+mkdir -p "$OUT"
+OUT=$(realpath "$OUT")
+for escala in 1 2; do
+  TMPD=$(mktemp -d)
+  mkdir -p "$TMPD/config" "$TMPD/data" "$TMPD/run"
+  chmod 700 "$TMPD/run"
+  echo "escala $escala"
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$TMPD" XDG_CONFIG_HOME="$TMPD/config" \
+    XDG_DATA_HOME="$TMPD/data" XDG_RUNTIME_DIR="$TMPD/run" QT_SCALE_FACTOR=$escala \
+    timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" "$GALERIA" "$OUT/x$escala"
+  rm -rf "$TMPD"
+done
