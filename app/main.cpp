@@ -2,8 +2,8 @@
 
 #include "Accesible.h"
 #include "Calculadora.h"
-#include "InterfazQt.h"
 #include "Iconos.h"
+#include "InterfazQt.h"
 #include "MDatos.h"
 #include "VersionTallyra.h"
 
@@ -21,12 +21,12 @@ int main(int argc, char *argv[])
     Accesible::Instalar();
     QApplication::setApplicationName(QStringLiteral("Tallyra"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYRA_VERSION));
-    QApplication::setQuitOnLastWindowClosed(true);
-
-    QTranslator traduccion;
     // Desktops match the window to its desktop entry, tallyra.desktop, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tallyra"));
     QApplication::setWindowIcon(Iconos::Programa());
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    QTranslator traduccion;
     if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
