@@ -11,6 +11,7 @@
 #include "Formato.h"
 #include "Interfaz.h"
 #include "MDatos.h"
+#include "PrimeraVista.h"
 
 #include <QCalendarWidget>
 #include <QProgressBar>
@@ -76,6 +77,9 @@ void TFormCalculadora::ConectarFechas()
     connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
     connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
     connect(Fecha, &QDateEdit::dateChanged, this, [this] { FechaChange(); });
+    // The drop-down's month view costs more to build than the rest of the
+    // window's first sight; only the date mode shows the field that opens it.
+    PrimeraVista::Instalar(Fecha, [this] { ConectarDesplegableFecha(); });
 }
 
 void TFormCalculadora::ConectarDesplegableFecha()

@@ -200,9 +200,6 @@ void TFormCalculadora::showEvent(QShowEvent *ev)
     if (!mostrado_ && !ev->spontaneous()) {
         mostrado_ = true;
         FormShow();
-        // What the window's first sight does not need waits until it is up;
-        // no click or key reaches the window before then.
-        QTimer::singleShot(0, this, [this] { ConectarDesplegableFecha(); });
     }
 }
 
