@@ -73,7 +73,12 @@ void TFormCalculadora::AlarmaSonoraClick()
         Bot_So_ONClick();
 }
 
-void TFormCalculadora::NSonidoChange() { So().Seleccionar(NSonido->value()); }
+void TFormCalculadora::NSonidoChange()
+{
+    // A player not yet loaded takes the tune when it is (So()).
+    if (sonido_)
+        sonido_->Seleccionar(NSonido->value());
+}
 
 void TFormCalculadora::SpeedButton1Click() { So().Tocar(); }
 

@@ -5,7 +5,7 @@
 #include "Calculadora.h"
 #include "Entrada.h"
 #include "Interfaz.h"
-#include "SonidoQt.h"
+#include "CargaSonido.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +19,26 @@ void TFormCalculadora::UsarSonido(Sonido &sonido)
     NSonidoChange();
 }
 
+namespace {
+// Without its sound library the program still beeps; the tunes are silent.
+class SoloPitido final : public Sonido {
+public:
+    void Seleccionar(int) override {}
+    void Tocar() override {}
+    void Pitido() override { QApplication::beep(); }
+};
+} // namespace
+
 Sonido &TFormCalculadora::So()
 {
     if (!sonido_) {
-        sonidoPropio_ = std::make_unique<SonidoQt>();
+        sonidoPropio_ = CargaSonido::Cargar();
+        if (!sonidoPropio_) {
+            qWarning("No se ha encontrado %s: las alarmas sonarán sin melodía.", CargaSonido::Archivo);
+            sonidoPropio_ = std::make_unique<SoloPitido>();
+        }
         sonido_ = sonidoPropio_.get();
+        sonido_->Seleccionar(NSonido->value());
     }
     return *sonido_;
 }

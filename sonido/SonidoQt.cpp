@@ -172,3 +172,6 @@ void SonidoQt::Tocar()
 }
 
 void SonidoQt::Pitido() { QApplication::beep(); }
+
+// What the program resolves after loading this library.
+extern "C" Q_DECL_EXPORT Sonido *tallyra_sonido_crear() { return new SonidoQt; }
