@@ -2,6 +2,7 @@
 
 #include "Accesible.h"
 #include "Calculadora.h"
+#include "Fuentes.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    PreparacionFuentes fuentes;
     // Decimal comma, thousands point, "/" and ":" whatever the system says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
@@ -34,6 +36,9 @@ int main(int argc, char *argv[])
     InterfazQt interfaz;
     TMD md;
     md.DataModuleCreate(interfaz);
+
+    // The window's first widgets measure their texts.
+    fuentes.Esperar();
 
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);

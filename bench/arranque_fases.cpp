@@ -6,6 +6,7 @@
 // time before main, loading and relocating the libraries, be counted too.
 
 #include "Calculadora.h"
+#include "Fuentes.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
@@ -56,10 +57,11 @@ int main(int argc, char *argv[])
         const char *nombre;
         qint64 ns;
     };
-    Fase fases[10];
+    Fase fases[12];
     int n = 0;
     auto marca = [&](const char *nombre) { fases[n++] = {nombre, AhoraNs()}; };
     marca("antes_de_main");
+    PreparacionFuentes fuentes;
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
@@ -80,6 +82,8 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
     marca("modulo_datos");
+    fuentes.Esperar();
+    marca("esperar_fuentes");
 
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
