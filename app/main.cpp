@@ -1,8 +1,8 @@
 // Program entry: process conventions, the data module, the main window.
 
 #include "Accesible.h"
+#include "Arranque.h"
 #include "Calculadora.h"
-#include "Fuentes.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
@@ -15,7 +15,7 @@
 
 int main(int argc, char *argv[])
 {
-    PreparacionFuentes fuentes;
+    PreparacionArranque preparacion;
     // Decimal comma, thousands point, "/" and ":" whatever the system says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     md.DataModuleCreate(interfaz);
 
     // The window's first widgets measure their texts.
-    fuentes.Esperar();
+    preparacion.Esperar();
 
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
