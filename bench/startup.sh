@@ -2,16 +2,18 @@
 # Startup time and resident memory of build/tallyra against the smallest Qt
 # widgets program (bench/minimal), each started N times on one private Xvfb.
 #
-#   bench/startup.sh [-n N] [-b BUILD_DIR]      (N defaults to 7, BUILD_DIR to build)
+#   bench/startup.sh [-n N] [-b BUILD_DIR]      (N defaults to 11, BUILD_DIR to build)
 #
-# Startup is measured from the fork until an outside observer (xdotool) sees
-# a viewable window owned by the process, so neither program has to report
-# anything itself. Resident memory is VmRSS half a second after that.
+# Startup is measured from the fork until the program's first top-level
+# window is mapped, seen by an outside observer (bench/observador.cpp) that
+# sleeps on the display's events, so neither program reports anything itself
+# and neither loses processor time to the observer. Resident memory is VmRSS
+# half a second after that.
 # Goals: tallyra within 1.5x the minimal program's startup, under 60 MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-N=7
+N=11
 BUILD=build
 while getopts "n:b:" opt; do
   case $opt in
@@ -23,10 +25,11 @@ done
 
 TALLYRA=$BUILD/tallyra
 MINIMAL=$BUILD/bench/bench_minimal
-for f in "$TALLYRA" "$MINIMAL"; do
+OBSERVADOR=$BUILD/bench/bench_observador
+for f in "$TALLYRA" "$MINIMAL" "$OBSERVADOR"; do
   [ -x "$f" ] || { echo "falta $f: compile antes con cmake --build $BUILD" >&2; exit 1; }
 done
-for t in Xvfb xdotool xwininfo; do
+for t in Xvfb xwininfo; do
   command -v "$t" >/dev/null || { echo "falta $t (scripts/tallyra.sh lo instala)" >&2; exit 1; }
 done
 
@@ -46,9 +49,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # then refuses the next program for a moment.
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$TMPD/xvfb.log" 2>&1 &
 XVFB=$!
-APP=""
 limpiar() {
-  [ -n "$APP" ] && kill "$APP" 2>/dev/null && wait "$APP" 2>/dev/null
   kill "$XVFB" 2>/dev/null && wait "$XVFB" 2>/dev/null
   rm -rf "$TMPD"
 }
@@ -59,24 +60,10 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-now_ns() { date +%s%N; }
 
-# One start: prints "<ms to visible window> <VmRSS kB>".
+# One start: prints "<microseconds to the window> <VmRSS kB>".
 medir() {
-  local prog=$1 t0 t1 rss
-  t0=$(now_ns)
-  "$prog" >"$TMPD/salida.log" 2>&1 &
-  APP=$!
-  until xdotool search --onlyvisible --pid "$APP" >/dev/null 2>&1; do
-    if ! kill -0 "$APP" 2>/dev/null; then echo "$prog terminó sin mostrar ventana:" >&2; cat "$TMPD/salida.log" >&2; exit 1; fi
-    if [ $(( ($(now_ns) - t0) / 1000000 )) -gt 20000 ]; then echo "$prog: sin ventana en 20 s" >&2; exit 1; fi
-  done
-  t1=$(now_ns)
-  sleep 0.5
-  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$APP/status")
-  kill "$APP"; wait "$APP" 2>/dev/null || true
-  APP=""
-  echo "$(( (t1 - t0) / 1000 ))" "$rss"
+  "$OBSERVADOR" "$1" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
 }
 
 mediana() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
