@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -27,6 +28,10 @@ public:
     QString iconName() override { return nombre_; }
     bool isNull() override
     {
+        // Layouts ask this of every button before the window first shows;
+        // a bundled drawing answers it without being parsed.
+        if (!resuelto_ && QFile::exists(Dibujo()))
+            return false;
         Resolver();
         return tema_.isNull() && !dibujo_;
     }
@@ -74,6 +79,8 @@ public:
     }
 
 private:
+    QString Dibujo() const { return QStringLiteral(":/iconos/%1.svg").arg(nombre_); }
+
     void Resolver()
     {
         if (resuelto_)
@@ -84,7 +91,7 @@ private:
         if (!nombre_.startsWith(QLatin1String("tallyra")) && !tema.isEmpty() && tema != QLatin1String("hicolor"))
             tema_ = QIcon::fromTheme(nombre_);
         if (tema_.isNull()) {
-            auto r = std::make_unique<QSvgRenderer>(QStringLiteral(":/iconos/%1.svg").arg(nombre_));
+            auto r = std::make_unique<QSvgRenderer>(Dibujo());
             if (r->isValid())
                 dibujo_ = std::move(r);
         }
