@@ -34,6 +34,48 @@ QFont FuenteTira()
     return f;
 }
 
+// Keeps the shown buttons of a grid one after another in their order, so that
+// the ones a mode or a setting hides leave no holes among the others. The
+// hidden ones wait at the end, in their order too, for when they are shown.
+class RejillaSinHuecos : public QObject
+{
+public:
+    RejillaSinHuecos(QGridLayout *rejilla, QList<QWidget *> botones, int columnas)
+        : QObject(rejilla), rejilla_(rejilla), botones_(std::move(botones)), columnas_(columnas)
+    {
+        for (int i = 0; i < botones_.size(); ++i) {
+            rejilla_->addWidget(botones_[i], i / columnas_, i % columnas_);
+            botones_[i]->installEventFilter(this);
+        }
+        Recolocar();
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            Recolocar();
+        return false;
+    }
+
+private:
+    void Recolocar()
+    {
+        // The layout items move and the widgets stay as they are: taking a
+        // widget out and adding it again would queue a show of it.
+        QList<QLayoutItem *> items;
+        for (bool ocultos : {false, true})
+            for (QWidget *b : std::as_const(botones_))
+                if (b->isHidden() == ocultos)
+                    items << rejilla_->takeAt(rejilla_->indexOf(b));
+        for (int i = 0; i < items.size(); ++i)
+            rejilla_->addItem(items[i], i / columnas_, i % columnas_);
+    }
+
+    QGridLayout *rejilla_;
+    const QList<QWidget *> botones_;
+    const int columnas_;
+};
+
 } // namespace
 
 QToolButton *TFormCalculadora::TeclaNueva(const QString &texto, const QString &nombre)
@@ -72,10 +114,17 @@ void TFormCalculadora::CrearControles()
     izquierda->addWidget(CrearPanelesFechas());
     izquierda->addWidget(CrearPanelTiempo());
     cuerpo->addLayout(izquierda, 0, 0);
+    // The spare width of the date and time modes goes to their panels, so the
+    // tape column stays as wide as the tape.
+    cuerpo->setColumnStretch(0, 1);
     auto *derecha = new QVBoxLayout;
     derecha->setSpacing(2);
-    derecha->addWidget(CrearTiras(), 1);
+    derecha->addWidget(CrearTiras());
     derecha->addWidget(CrearHerramientas());
+    // The tape keeps its height in every mode (the notes take part of it), so
+    // the room the taller modes add goes below the tools rather than between
+    // the tape and its notes.
+    derecha->addStretch(1);
     cuerpo->addLayout(derecha, 0, 1);
     MarcoDigitos = new QWidget(this);
     MarcoDigitos->setObjectName(QStringLiteral("MarcoDigitos"));
@@ -362,9 +411,12 @@ QWidget *TFormCalculadora::CrearTiras()
         t->setUniformItemSizes(true);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setFocusPolicy(Qt::ClickFocus);
-        // Room for a full line (number, blank, mark) and the scroll bar.
-        t->setFixedWidth(QFontMetrics(fuente).horizontalAdvance(QString(26, QLatin1Char('0')))
-                         + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * t->frameWidth() + 6);
+        // Room for a full line (number, blank, mark) and the scroll bar. The
+        // tape asks for no more than that, and fills its column when the notes
+        // need a little more.
+        t->setMinimumWidth(QFontMetrics(fuente).horizontalAdvance(QString(26, QLatin1Char('0')))
+                           + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * t->frameWidth() + 6);
+        t->setSizePolicy(QSizePolicy::Ignored, t->sizePolicy().verticalPolicy());
         g->addWidget(t, 0, 0);
         *tiras[i] = t;
     }
@@ -412,8 +464,8 @@ QWidget *TFormCalculadora::CrearHerramientas()
     for (int i = 0; i < 15; ++i) {
         Iconos::Poner(orden[i], QLatin1String(iconos[i]));
         orden[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        h->addWidget(orden[i], i / 5, i % 5);
     }
+    new RejillaSinHuecos(h, QList<QWidget *>(std::begin(orden), std::end(orden)), 5);
     return barra;
 }
 

@@ -50,10 +50,18 @@ void TFormCalculadora::TTipoChange()
 // "Varios" page does not widen the calculator.
 void TFormCalculadora::AjustarTamano()
 {
-    // The panels just shown or hidden have their layouts' requests pending.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The panels just shown or hidden have their layouts' requests pending,
+    // and a panel that settles posts the window's own request only after the
+    // pass that settled it. Passes go on until the window's layout has nothing
+    // left to redo, lest the size be read from the columns' figures of the
+    // mode just left.
     QLayout *raiz = layout();
     raiz->invalidate();
+    for (int pasada = 0; pasada < 8; ++pasada) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!raiz->activate())
+            break;
+    }
     const QSize necesita = ModoActual >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
     tamanoVentana_ = tamanoVentana_.expandedTo(necesita);
     setFixedSize(tamanoVentana_);

@@ -1,10 +1,31 @@
 // How the main window looks: its picture buttons carry icons and keep their
-// captions reachable, and switching modes never changes its size.
+// captions reachable, switching modes never changes its size, and the column
+// of the tape keeps its notes and tools packed under the tape in every mode.
 
 #include "Banco.h"
 #include "EtiquetaPulsable.h"
 
+#include <QGridLayout>
 #include <QtTest>
+
+namespace {
+
+// The window as the user meets it after having seen the taller modes: the
+// window keeps the height they needed, so every mode has room to spare.
+void TrasLosModosAltos(Banco &b, int modo)
+{
+    for (int m : {1, 2, modo})
+        b.w->TTipo->setValue(m);
+    QApplication::processEvents();
+    b.w->layout()->activate();
+}
+
+QRect EnVentana(const QWidget *w, const QWidget *ventana)
+{
+    return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
+}
+
+} // namespace
 
 class TestAspecto : public QObject
 {
@@ -70,6 +91,109 @@ private slots:
         Banco b;
         QVERIFY(!b.w->CHTrayIcon1->icon().isNull());
         QVERIFY(!b.w->CHTrayIcon1->icon().pixmap(22).isNull());
+    }
+
+    // The tools a mode or a setting hides leave no hole: the shown ones fill
+    // the grid one after another in their usual order, also after coming
+    // back from modes that hid them, and the keyboard walks them in that order.
+    void herramientasSinHuecos_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("copiar");
+        QTest::addColumn<QStringList>("vistas");
+        const QStringList archivo{"BBorrarTira", "BotImprimir", "BotCopPorta", "BotPegPorta", "BotGuardarPP", "BotAbrirPP"};
+        const QStringList copia{"BotCopPPNum", "BotCopPPNumLetras", "BotCopPPPesetas"};
+        const QStringList ayuda{"BotAcerca", "btnHelpTOC", "btnWhatsThis", "BotGuiaRef", "BotSVis"};
+        QTest::newRow("Calc") << 0 << true << archivo + QStringList{"BExpresion"} + copia + ayuda;
+        QTest::newRow("Calc sin botones de copia") << 0 << false << archivo + QStringList{"BExpresion"} + ayuda;
+        QTest::newRow("Fechas") << 1 << true << archivo + ayuda;
+        QTest::newRow("Tiempo") << 2 << true << archivo + ayuda;
+    }
+
+    void herramientasSinHuecos()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, copiar);
+        QFETCH(QStringList, vistas);
+        Banco b([copiar](Configuracion &c) { c.BotPPP = copiar; });
+        TrasLosModosAltos(b, modo);
+        QWidget *barra = b.w->BBorrarTira->parentWidget();
+        auto *rejilla = qobject_cast<QGridLayout *>(barra->layout());
+        QVERIFY(rejilla);
+        const int columnas = rejilla->columnCount();
+        QMap<int, QWidget *> porCasilla;
+        for (int i = 0; i < rejilla->count(); ++i) {
+            QWidget *h = rejilla->itemAt(i)->widget();
+            if (!h || !h->isVisible())
+                continue;
+            int fila, columna, filas, anchas;
+            rejilla->getItemPosition(i, &fila, &columna, &filas, &anchas);
+            const int casilla = fila * columnas + columna;
+            QVERIFY2(!porCasilla.contains(casilla), qPrintable(h->objectName()));
+            porCasilla.insert(casilla, h);
+        }
+        QStringList enOrden;
+        for (auto it = porCasilla.cbegin(); it != porCasilla.cend(); ++it) {
+            QVERIFY2(it.key() == enOrden.size(), qPrintable(QStringLiteral("hueco antes de ") + it.value()->objectName()));
+            enOrden << it.value()->objectName();
+        }
+        QCOMPARE(enOrden, vistas);
+        QCOMPARE(columnas, 5);
+        for (QWidget *h : porCasilla) {
+            QVERIFY2(barra->rect().contains(h->geometry()), qPrintable(h->objectName()));
+            for (QWidget *otra : porCasilla)
+                QVERIFY2(h == otra || !h->geometry().intersects(otra->geometry()), qPrintable(h->objectName()));
+        }
+        QStringList enTabulacion;
+        for (QWidget *h = porCasilla.first(); enTabulacion.size() < vistas.size(); h = h->nextInFocusChain())
+            if (porCasilla.values().contains(h))
+                enTabulacion << h->objectName();
+        QCOMPARE(enTabulacion, vistas);
+    }
+
+    // The tape keeps its height in the taller modes; its notes sit right under
+    // it and the tools right under them, and the tape fills its column's width.
+    void notasYHerramientasBajoLaTira_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("notas");
+        for (bool notas : {true, false}) {
+            const char *const con = notas ? "con notas" : "sin notas";
+            QTest::addRow("Calc %s", con) << 0 << notas;
+            QTest::addRow("Fechas %s", con) << 1 << notas;
+            QTest::addRow("Tiempo %s", con) << 2 << notas;
+        }
+    }
+
+    void notasYHerramientasBajoLaTira()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, notas);
+        Banco b([notas](Configuracion &c) { c.HabAnota = notas; });
+        const QSize calc = b.w->size();
+        TrasLosModosAltos(b, modo);
+        QVERIFY(b.w->height() > calc.height()); // room to spare, or the test shows nothing
+        QWidget *ventana = b.w.get();
+        const QListWidget *tira = b.w->TiraDeModo(modo);
+        QVERIFY(tira->isVisible());
+        QCOMPARE(b.w->PanelAnota->isVisible(), notas);
+        // Measured on what the user sees, the field and the first tool, not
+        // on the panels that hold them, which may be taller than their contents.
+        const QRect rTira = EnVentana(tira, ventana);
+        const QRect rBarra = EnVentana(b.w->BBorrarTira->parentWidget(), ventana);
+        const QRect rHerramienta = EnVentana(b.w->BBorrarTira, ventana);
+        int debajo = rTira.bottom();
+        if (notas) {
+            const QRect rNotas = EnVentana(b.w->EditAnota, ventana);
+            QVERIFY2(rNotas.top() > debajo && rNotas.top() - debajo <= 8, qPrintable(QString::number(rNotas.top() - debajo)));
+            QCOMPARE(rNotas.right(), rTira.right());
+            debajo = rNotas.bottom();
+        }
+        QVERIFY2(rHerramienta.top() > debajo && rHerramienta.top() - debajo <= 8,
+                 qPrintable(QString::number(rHerramienta.top() - debajo)));
+        QCOMPARE(rTira.left(), rBarra.left());
+        QCOMPARE(rTira.right(), rBarra.right());
+        QVERIFY(rBarra.bottom() < ventana->height());
     }
 
     void mismoTamanoEnTodosLosModos()
