@@ -1,30 +1,19 @@
+// Finding the player's library among the program's optional pieces.
+
 #include "CargaSonido.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "Modulos.h"
 
 namespace CargaSonido {
 
-QStringList Carpetas()
-{
-    const QString programa = QCoreApplication::applicationDirPath();
-    return {programa, QDir::cleanPath(programa + QStringLiteral("/../lib/tallyra"))};
-}
+QStringList Carpetas() { return Modulos::Carpetas(); }
 
 std::unique_ptr<Sonido> Cargar(const QStringList &carpetas)
 {
     using Crear = Sonido *(*)();
-    for (const QString &carpeta : carpetas) {
-        const QString ruta = QDir(carpeta).filePath(QLatin1String(Archivo));
-        if (!QFileInfo(ruta).isFile())
-            continue;
-        // Never unloaded: the player's thread may outlive a stuck audio back end.
-        QLibrary biblioteca(ruta);
-        if (auto crear = reinterpret_cast<Crear>(biblioteca.resolve(Fabrica)))
-            return std::unique_ptr<Sonido>(crear());
-    }
+    // The player's thread may outlive a stuck audio back end: the library stays loaded.
+    if (auto crear = reinterpret_cast<Crear>(Modulos::Resolver(carpetas, Archivo, Fabrica)))
+        return std::unique_ptr<Sonido>(crear());
     return nullptr;
 }
 
