@@ -5,6 +5,7 @@
 
 #include "Iconos.h"
 #include "Interfaz.h"
+#include "Modulos.h"
 #include "Version.h"
 
 #include <QEvent>
@@ -99,7 +100,6 @@ TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const
 
     connect(OKButton, &QPushButton::clicked, this, &TFormAcercade::OKButtonClick);
     connect(BotActualiza, &QPushButton::clicked, this, &TFormAcercade::BotActualizaClick);
-    connect(&descarga_, &DescargaLimitada::terminada, this, &TFormAcercade::VersionDescargada);
 
     FormCreate();
     Version->setText(version);
@@ -122,7 +122,8 @@ void TFormAcercade::OKButtonClick() { accept(); }
 
 void TFormAcercade::done(int resultado)
 {
-    descarga_.Cancelar();
+    if (descarga_)
+        descarga_->Cancelar();
     BotActualiza->setEnabled(true);
     unsetCursor();
     QDialog::done(resultado);
@@ -144,13 +145,26 @@ void TFormAcercade::DirCorreoClick() { ui_.AbrirEnSistema(QStringLiteral("mailto
 
 void TFormAcercade::SitioClick() { ui_.AbrirEnSistema(ConEsquema(direcciones_.web)); }
 
+Descarga &TFormAcercade::Red()
+{
+    if (!descarga_) {
+        descarga_ = CargaDescarga::Cargar(carpetas_ ? *carpetas_ : Modulos::Carpetas());
+        if (!descarga_) {
+            qWarning("No se ha encontrado %s: no se puede comprobar la versión.", CargaDescarga::Archivo);
+            descarga_ = CargaDescarga::SinRed();
+        }
+    }
+    return *descarga_;
+}
+
 void TFormAcercade::BotActualizaClick()
 {
-    if (descarga_.EnCurso())
+    if (Comprobando())
         return;
     BotActualiza->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    descarga_.Iniciar(QUrl(Actualizacion::DireccionVersion(direcciones_.servidorActualizacion)), limites_);
+    Red().Iniciar(QUrl(Actualizacion::DireccionVersion(direcciones_.servidorActualizacion)), limites_,
+                  std::bind_front(&TFormAcercade::VersionDescargada, this));
 }
 
 void TFormAcercade::VersionDescargada(bool ok, const QByteArray &contenido)

@@ -8,7 +8,10 @@
 #include "Direcciones.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class Interfaz;
 class QLabel;
@@ -24,14 +27,17 @@ public:
                   std::function<void()> terminar, QWidget *parent = nullptr);
 
     // The download's bounds; the defaults suit a real connection.
-    void FijarLimites(DescargaLimitada::Limites limites) { limites_ = limites; }
+    void FijarLimites(Descarga::Limites limites) { limites_ = limites; }
+    // Where the download's library is looked for; the program's own folders
+    // unless a test points at its build tree.
+    void FijarCarpetas(const QStringList &carpetas) { carpetas_ = carpetas; }
 
     void OKButtonClick();
     // Starts the check; the answer arrives while the window stays usable.
     void BotActualizaClick();
     void DirCorreoClick();
     void SitioClick();
-    bool Comprobando() const { return descarga_.EnCurso(); }
+    bool Comprobando() const { return descarga_ && descarga_->EnCurso(); }
 
 signals:
     // The check has ended, with whatever message it gave.
@@ -44,13 +50,16 @@ protected:
 
 private:
     void FormCreate();
+    // The download, its library loaded on first use.
+    Descarga &Red();
     void VersionDescargada(bool ok, const QByteArray &contenido);
 
     Interfaz &ui_;
     Direcciones direcciones_;
     std::function<void()> terminar_;
-    DescargaLimitada descarga_;
-    DescargaLimitada::Limites limites_;
+    std::unique_ptr<Descarga> descarga_;
+    Descarga::Limites limites_;
+    std::optional<QStringList> carpetas_;
 
     QLabel *ProductName;
     QLabel *Versionlab;

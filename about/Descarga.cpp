@@ -1,88 +1,58 @@
-// The bounded download behind the update check.
+// Finding the download's library, and what stands in for it when it is missing.
 
 #include "Descarga.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "Modulos.h"
 
-DescargaLimitada::DescargaLimitada(QObject *parent) : QObject(parent), red_(new QNetworkAccessManager(this))
+#include <QTimer>
+
+namespace {
+
+class DescargaSinRed : public Descarga {
+public:
+    DescargaSinRed()
+    {
+        fallo_.setSingleShot(true);
+        QObject::connect(&fallo_, &QTimer::timeout, [this] {
+            Fin fin = std::move(fin_);
+            fin_ = nullptr;
+            if (fin)
+                fin(false, QByteArray());
+        });
+    }
+
+    void Iniciar(const QUrl &, Limites, Fin fin) override
+    {
+        Cancelar();
+        fin_ = std::move(fin);
+        // Failing from the event loop, as a refused connection does, keeps the
+        // caller's order of events: Iniciar returns before fin runs.
+        fallo_.start(0);
+    }
+    void Cancelar() override
+    {
+        fallo_.stop();
+        fin_ = nullptr;
+    }
+    bool EnCurso() const override { return fallo_.isActive(); }
+
+private:
+    QTimer fallo_;
+    Fin fin_;
+};
+
+} // namespace
+
+namespace CargaDescarga {
+
+std::unique_ptr<Descarga> Cargar(const QStringList &carpetas)
 {
-    plazo_.setSingleShot(true);
-    connect(&plazo_, &QTimer::timeout, this, &DescargaLimitada::Fallar);
+    using Crear = Descarga *(*)();
+    if (auto crear = reinterpret_cast<Crear>(Modulos::Resolver(carpetas, Archivo, Fabrica)))
+        return std::unique_ptr<Descarga>(crear());
+    return nullptr;
 }
 
-DescargaLimitada::~DescargaLimitada() { Cancelar(); }
+std::unique_ptr<Descarga> SinRed() { return std::make_unique<DescargaSinRed>(); }
 
-void DescargaLimitada::Iniciar(const QUrl &direccion, Limites limites)
-{
-    Cancelar();
-    cuerpo_.clear();
-    limiteBytes_ = limites.bytes;
-    QNetworkRequest peticion(direccion);
-    peticion.setTransferTimeout(limites.milisegundos);
-    // A cached copy of an earlier check must never pass for a new answer.
-    peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    peticion.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tallyra"));
-    respuesta_ = red_->get(peticion);
-    connect(respuesta_, &QNetworkReply::metaDataChanged, this, &DescargaLimitada::Cabeceras);
-    connect(respuesta_, &QNetworkReply::readyRead, this, &DescargaLimitada::Leer);
-    connect(respuesta_, &QNetworkReply::finished, this, &DescargaLimitada::Fin);
-    plazo_.start(limites.milisegundos);
-}
-
-void DescargaLimitada::Cancelar()
-{
-    plazo_.stop();
-    Soltar();
-}
-
-// Disconnects and aborts the reply, so that no late signal reaches us.
-void DescargaLimitada::Soltar()
-{
-    if (!respuesta_)
-        return;
-    QNetworkReply *r = respuesta_;
-    respuesta_ = nullptr;
-    r->disconnect(this);
-    r->abort();
-    r->deleteLater();
-}
-
-void DescargaLimitada::Fallar()
-{
-    Cancelar();
-    emit terminada(false, QByteArray());
-}
-
-void DescargaLimitada::Cabeceras()
-{
-    if (!respuesta_)
-        return;
-    const QVariant largo = respuesta_->header(QNetworkRequest::ContentLengthHeader);
-    if (largo.isValid() && largo.toLongLong() > limiteBytes_)
-        Fallar();
-}
-
-void DescargaLimitada::Leer()
-{
-    if (!respuesta_)
-        return;
-    cuerpo_ += respuesta_->read(limiteBytes_ + 1 - cuerpo_.size());
-    if (cuerpo_.size() > limiteBytes_)
-        Fallar();
-}
-
-void DescargaLimitada::Fin()
-{
-    if (!respuesta_)
-        return;
-    Leer();
-    if (!respuesta_)
-        return;
-    const int estado = respuesta_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool bien = respuesta_->error() == QNetworkReply::NoError && estado >= 200 && estado < 300;
-    plazo_.stop();
-    Soltar();
-    emit terminada(bien, bien ? cuerpo_ : QByteArray());
-}
+} // namespace CargaDescarga

@@ -12,7 +12,8 @@ fallo() { echo "FALLO: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/tallyra bin/tallyra-cli lib/tallyra/libtallyra-sonido.so share/tallyra/Calendar.udb \
+for f in bin/tallyra bin/tallyra-cli lib/tallyra/libtallyra-sonido.so lib/tallyra/libtallyra-red.so \
+         share/tallyra/Calendar.udb \
          share/applications/tallyra.desktop share/icons/hicolor/scalable/apps/tallyra.svg \
          share/metainfo/es.tallyra.tallyra.metainfo.xml \
          share/man/man1/tallyra.1.gz share/man/man1/tallyra-cli.1.gz; do

@@ -18,14 +18,15 @@ deb=$salida/tallyra_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Package)" = tallyra ] || fallo "nombre del paquete"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fallo "versión del paquete"
 depende=$(dpkg-deb -f "$deb" Depends)
-for d in fonts-liberation2 libqt6sql6-sqlite libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+for d in fonts-liberation2 libqt6sql6-sqlite libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6; do
   echo "$depende" | grep -q "\\b$d\\b" || fallo "falta la dependencia $d en: $depende"
 done
 
 contenido=$(dpkg-deb -c "$deb" | awk '{print $6}')
 fuera=$(echo "$contenido" | grep -v '^\./usr/' | grep -v '^\./$' || true)
 [ -z "$fuera" ] || fallo "ficheros fuera de /usr: $fuera"
-for f in usr/bin/tallyra usr/bin/tallyra-cli usr/lib/tallyra/libtallyra-sonido.so usr/share/tallyra/Calendar.udb \
+for f in usr/bin/tallyra usr/bin/tallyra-cli usr/lib/tallyra/libtallyra-sonido.so usr/lib/tallyra/libtallyra-red.so \
+         usr/share/tallyra/Calendar.udb \
          usr/share/applications/tallyra.desktop usr/share/icons/hicolor/scalable/apps/tallyra.svg \
          usr/share/icons/hicolor/48x48/apps/tallyra.png usr/share/metainfo/es.tallyra.tallyra.metainfo.xml \
          usr/share/man/man1/tallyra.1.gz usr/share/man/man1/tallyra-cli.1.gz; do

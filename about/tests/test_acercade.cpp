@@ -1,14 +1,19 @@
-// The about window: its texts and links, and the update check against a
-// server on 127.0.0.1 that answers newer, same, older, nothing, errors,
-// slowly and far too much.
+// The about window: its texts and links, and the update check, through the
+// download library of the build tree, against a server on 127.0.0.1 that
+// answers newer, same, older, nothing, errors, slowly and far too much; and
+// the check where that library is missing.
 
 #include "Acercade.h"
 #include "InterfazFalsa.h"
 #include "ServidorLocal.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -19,7 +24,18 @@ const QString Cierre = QStringLiteral("Ahora se cerrará el programa y se intent
                                       "para descargar e instalar posteriormente");
 
 // The short bound keeps the slow cases quick; the real one is 15 s.
-const DescargaLimitada::Limites Rapido{600, 64 * 1024};
+const Descarga::Limites Rapido{600, 64 * 1024};
+
+const QString Biblioteca = QDir(QStringLiteral(TALLYRA_DIR_BIBLIOTECAS)).filePath(QLatin1String(CargaDescarga::Archivo));
+
+// Whether the process has the build tree's download library mapped.
+bool RedCargada()
+{
+    void *h = dlopen(QFile::encodeName(Biblioteca).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (h)
+        dlclose(h);
+    return h != nullptr;
+}
 
 struct Ventana {
     InterfazFalsa ui;
@@ -27,13 +43,15 @@ struct Ventana {
     Direcciones d = Direcciones::Predeterminadas();
     std::unique_ptr<TFormAcercade> w;
 
-    explicit Ventana(const QString &servidor = QString())
+    explicit Ventana(const QString &servidor = QString(),
+                     const QStringList &carpetas = {QStringLiteral(TALLYRA_DIR_BIBLIOTECAS)})
     {
         if (!servidor.isEmpty())
             d.servidorActualizacion = servidor;
         w = std::make_unique<TFormAcercade>(ui, d, QStringLiteral("1.20"), QStringLiteral("17/08/2020"),
                                             [this] { ++terminado; });
         w->FijarLimites(Rapido);
+        w->FijarCarpetas(carpetas);
         w->show();
     }
     QLabel *Rotulo(const char *nombre) { return w->findChild<QLabel *>(QLatin1String(nombre)); }
@@ -52,6 +70,20 @@ class TestAcercade : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before any check has loaded it: the network stays out of the
+    // process until the user asks for a check.
+    void laRedSeCargaAlComprobarNoAntes()
+    {
+        QVERIFY2(!RedCargada(), "otra prueba la ha cargado antes");
+        ServidorLocal servidor;
+        servidor.cuerpo = "1.20";
+        Ventana v(servidor.Direccion());
+        QVERIFY(!RedCargada());
+        QVERIFY(v.Comprobar());
+        QVERIFY(RedCargada());
+        QCOMPARE(v.ui.Textos(), QStringList{"No hay nuevas versiones"});
+    }
+
     void textosDeLaVentana()
     {
         Ventana v;
@@ -196,6 +228,34 @@ private slots:
         QVERIFY(!v.w->Comprobando());
         QTest::qWait(1200);
         QVERIFY(v.ui.mensajes.isEmpty());
+        QCOMPARE(v.terminado, 0);
+    }
+
+    // A missing or broken library ends each check as a lost connection does,
+    // and closing the window still silences a check not yet ended.
+    void sinBibliotecaDeRedComoSinConexion()
+    {
+        QTemporaryDir vacia, danada;
+        QFile falsa(danada.filePath(QLatin1String(CargaDescarga::Archivo)));
+        QVERIFY(falsa.open(QIODevice::WriteOnly));
+        falsa.write("no es una biblioteca");
+        falsa.close();
+        ServidorLocal servidor;
+        servidor.cuerpo = "1.21";
+        Ventana v(servidor.Direccion(), {vacia.path(), danada.path()});
+        QTest::ignoreMessage(QtWarningMsg, "No se ha encontrado libtallyra-red.so: no se puede comprobar la versión.");
+
+        QVERIFY(v.Comprobar());
+        QVERIFY(v.Comprobar());
+        QCOMPARE(v.ui.Textos(), (QStringList{NoDescarga, NoDescarga}));
+        QVERIFY(servidor.rutas.isEmpty());
+        QVERIFY(v.w->findChild<QPushButton *>(QStringLiteral("BotActualiza"))->isEnabled());
+
+        v.w->findChild<QPushButton *>(QStringLiteral("BotActualiza"))->click();
+        QVERIFY(v.w->Comprobando());
+        v.w->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        QTest::qWait(50);
+        QCOMPARE(v.ui.mensajes.size(), 2);
         QCOMPARE(v.terminado, 0);
     }
 };
