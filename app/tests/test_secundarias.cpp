@@ -195,6 +195,10 @@ private slots:
         b.w->move(izquierda + 37, b.w->y()); // only the closing sequence copies the position
         b.ui.respuestas.enqueue(instalar);
         b.ui.modales.enqueue([](QDialog &d) {
+            auto *acerca = qobject_cast<TFormAcercade *>(&d);
+            if (!acerca)
+                return 0;
+            acerca->FijarCarpetas({QStringLiteral(TALLYRA_DIR_BIBLIOTECAS)});
             QSignalSpy fin(&d, SIGNAL(comprobacionTerminada()));
             d.findChild<QPushButton *>(QStringLiteral("BotActualiza"))->click();
             return fin.wait(5000) ? 1 : 0;
