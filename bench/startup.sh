@@ -63,7 +63,7 @@ done
 
 # One start: prints "<microseconds to the window> <VmRSS kB>".
 medir() {
-  "$OBSERVADOR" "$1" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
+  "$OBSERVADOR" "$@" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
 }
 
 mediana() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
@@ -72,27 +72,32 @@ mediana() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]
 medir "$TALLYRA" >/dev/null
 medir "$MINIMAL" >/dev/null
 
-: >"$TMPD/tallyra" ; : >"$TMPD/minimal"
-printf '%-4s %14s %12s %14s %12s\n' run "tallyra ms" "tallyra MB" "minimal ms" "minimal MB"
+: >"$TMPD/tallyra" ; : >"$TMPD/minimal" ; : >"$TMPD/hola"
+printf '%-4s %14s %12s %14s %12s %12s\n' run "tallyra ms" "tallyra MB" "minimal ms" "minimal MB" "hola ms"
 for i in $(seq "$N"); do
   # Alternating keeps a slow phase of the machine from landing on one side.
   read -r ta ra < <(medir "$TALLYRA")
   read -r tm rm < <(medir "$MINIMAL")
+  read -r th _ < <(medir "$MINIMAL" texto)
   echo "$ta $ra" >>"$TMPD/tallyra"
   echo "$tm $rm" >>"$TMPD/minimal"
-  awk -v i="$i" -v ta="$ta" -v ra="$ra" -v tm="$tm" -v rm="$rm" \
-    'BEGIN { printf "%-4s %14.1f %12.1f %14.1f %12.1f\n", i, ta / 1000, ra / 1024, tm / 1000, rm / 1024 }'
+  echo "$th" >>"$TMPD/hola"
+  awk -v i="$i" -v ta="$ta" -v ra="$ra" -v tm="$tm" -v rm="$rm" -v th="$th" \
+    'BEGIN { printf "%-4s %14.1f %12.1f %14.1f %12.1f %12.1f\n", i, ta / 1000, ra / 1024, tm / 1000, rm / 1024, th / 1000 }'
 done
 
 mt=$(cut -d' ' -f1 "$TMPD/tallyra" | mediana)
 mr=$(cut -d' ' -f2 "$TMPD/tallyra" | mediana)
 nt=$(cut -d' ' -f1 "$TMPD/minimal" | mediana)
 nr=$(cut -d' ' -f2 "$TMPD/minimal" | mediana)
-awk -v mt="$mt" -v mr="$mr" -v nt="$nt" -v nr="$nr" -v n="$N" 'BEGIN {
+ht=$(mediana <"$TMPD/hola")
+awk -v mt="$mt" -v mr="$mr" -v nt="$nt" -v nr="$nr" -v ht="$ht" -v n="$N" 'BEGIN {
   r = mt / nt
   printf "\nmedianas de %d arranques\n", n
   printf "  tallyra: %.1f ms hasta la ventana, %.1f MB residentes\n", mt / 1000, mr / 1024
   printf "  minimal: %.1f ms hasta la ventana, %.1f MB residentes\n", nt / 1000, nr / 1024
+  printf "  hola mundo (una etiqueta): %.1f ms hasta la ventana\n", ht / 1000
   printf "  arranque tallyra/minimal: %.2fx (objetivo <= 1.5x): %s\n", r, (r <= 1.5) ? "CUMPLE" : "NO CUMPLE"
+  printf "  arranque tallyra/hola mundo: %.2fx (referencia)\n", mt / ht
   printf "  memoria tallyra: %.1f MB (objetivo < 60 MB): %s\n", mr / 1024, (mr / 1024 < 60) ? "CUMPLE" : "NO CUMPLE"
 }'
