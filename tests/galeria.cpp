@@ -71,6 +71,9 @@ void ConVentana(QAbstractButton *boton, const QString &nombre, std::function<voi
         });
     });
     QTest::mouseClick(boton, Qt::LeftButton);
+    // The message check above runs after the window has closed; the next
+    // window must not open before it, or it would be taken for the message.
+    QTest::qWait(900);
 }
 
 void Modo(TFormCalculadora *w, int i)
