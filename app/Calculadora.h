@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QKeyEvent>
+#include "PanelConfigAlarma.h"
+#include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
@@ -166,10 +168,8 @@ public:
     QLabel *LNumCar1 = nullptr, *LNumCar2 = nullptr;
 
     // other modes
-    QWidget *PanelFTiempo = nullptr;
-    QToolButton *BotLap = nullptr, *BotMarca = nullptr, *BotStop = nullptr;
-    QToolButton *BotAlarmaON = nullptr, *BotAlarmaOFF = nullptr;
-    QToolButton *BotCuentaAtrasON = nullptr, *BotCuentaAtrasOFF = nullptr;
+    // The handlers reach the stopwatch, alarm and countdown controls through it.
+    TPanelTiempo *PanelTiempo = nullptr;
     // Built the first time the "Varios" mode is shown, inside MarcoDigitos,
     // which holds its place among the window's controls.
     Perezoso<TPanelDigitos> PanelDigitos{[this] { return CrearPanelDigitos(); }};
@@ -177,16 +177,17 @@ public:
     QWidget *PanelConfiguracion = nullptr;
     QCheckBox *VerBarraTareas = nullptr, *VerIcono = nullptr, *InicioAutomatico = nullptr, *minimizado = nullptr;
     QCheckBox *GuardarSalir = nullptr, *BotPPP = nullptr, *HabAnota = nullptr, *ImpNotas = nullptr;
-    QCheckBox *MascaraFecha = nullptr, *AlarmaSonora = nullptr, *AlarmaDia = nullptr;
+    QCheckBox *MascaraFecha = nullptr;
     // The province fields of the "Varios" page, which keeps them in the settings
     // itself; null until the page is built.
     QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
-    QLineEdit *EditCalendar = nullptr, *HoraAlarma = nullptr;
+    QLineEdit *EditCalendar = nullptr;
     QLabel *LDirCalendar = nullptr, *LSinCalendario = nullptr;
     QLabel *Label16 = nullptr, *Label17 = nullptr, *Label2 = nullptr;
     QToolButton *BotCalendar2 = nullptr, *BotCalendario = nullptr, *BotNuevo = nullptr, *BotReconstruir = nullptr;
     QPushButton *BotGuardar = nullptr, *BotGuardarPredeterminados = nullptr;
-    QSpinBox *VecesAlarma = nullptr, *NSonido = nullptr;
+    // The alarm options of the configuration page.
+    TPanelConfigAlarma *PanelConfigAlarma = nullptr;
     QWidget *PanelAnota = nullptr;
     QLabel *LAnota = nullptr;
     QToolButton *BotAnota = nullptr;
@@ -357,10 +358,6 @@ public:
     void AbrirPrestamos();
 
     // ---- stopwatch, alarm and countdown ----
-    QToolButton *BotGo = nullptr, *BotAlarma = nullptr, *BotCuentaAtras = nullptr;
-    QToolButton *Bot_So_ON = nullptr, *Bot_So_OFF = nullptr, *SpeedButton1 = nullptr;
-    QLabel *LCronometro = nullptr, *LAlarma = nullptr, *LCuentaAtras = nullptr;
-    QWidget *PanelConfigAlarma = nullptr;
     // Every 100 ms while a timer runs: displays, title, alarm and countdown going off.
     void Timer1Timer();
     // Every 10 s while a going-off dialog is open: the tune again, as often as asked.
@@ -444,10 +441,8 @@ private:
     QWidget *CrearPanelMemorias(QWidget *padre);
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
-    QWidget *CrearPanelTiempo();
     TPanelDigitos *CrearPanelDigitos();
     QWidget *CrearPanelConfiguracion();
-    QWidget *CrearPanelConfigAlarma();
     void ConectarTiempo();
     // Brings the window forward, starts the tune and asks for a new time; the answer.
     QString SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje);

@@ -12,26 +12,26 @@ void TFormCalculadora::ConectarTiempo()
     connect(Timer1, &QTimer::timeout, this, &TFormCalculadora::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TFormCalculadora::Timer2Timer);
     const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
-        {BotGo, &TFormCalculadora::BotGoClick},
-        {BotLap, &TFormCalculadora::BotLapClick},
-        {BotMarca, &TFormCalculadora::BotMarcaClick},
-        {BotStop, &TFormCalculadora::BotStopClick},
-        {BotAlarma, &TFormCalculadora::BotAlarmaClick},
-        {BotAlarmaON, &TFormCalculadora::BotAlarmaONClick},
-        {BotAlarmaOFF, &TFormCalculadora::BotAlarmaOFFClick},
-        {BotCuentaAtras, &TFormCalculadora::BotCuentaAtrasClick},
-        {BotCuentaAtrasON, &TFormCalculadora::BotCuentaAtrasONClick},
-        {BotCuentaAtrasOFF, &TFormCalculadora::BotCuentaAtrasOFFClick},
-        {Bot_So_ON, &TFormCalculadora::Bot_So_ONClick},
-        {Bot_So_OFF, &TFormCalculadora::Bot_So_OFFClick},
-        {SpeedButton1, &TFormCalculadora::SpeedButton1Click},
+        {PanelTiempo->BotGo, &TFormCalculadora::BotGoClick},
+        {PanelTiempo->BotLap, &TFormCalculadora::BotLapClick},
+        {PanelTiempo->BotMarca, &TFormCalculadora::BotMarcaClick},
+        {PanelTiempo->BotStop, &TFormCalculadora::BotStopClick},
+        {PanelTiempo->BotAlarma, &TFormCalculadora::BotAlarmaClick},
+        {PanelTiempo->BotAlarmaON, &TFormCalculadora::BotAlarmaONClick},
+        {PanelTiempo->BotAlarmaOFF, &TFormCalculadora::BotAlarmaOFFClick},
+        {PanelTiempo->BotCuentaAtras, &TFormCalculadora::BotCuentaAtrasClick},
+        {PanelTiempo->BotCuentaAtrasON, &TFormCalculadora::BotCuentaAtrasONClick},
+        {PanelTiempo->BotCuentaAtrasOFF, &TFormCalculadora::BotCuentaAtrasOFFClick},
+        {PanelTiempo->Bot_So_ON, &TFormCalculadora::Bot_So_ONClick},
+        {PanelTiempo->Bot_So_OFF, &TFormCalculadora::Bot_So_OFFClick},
+        {PanelConfigAlarma->SpeedButton1, &TFormCalculadora::SpeedButton1Click},
     };
     for (const auto &[boton, manejador] : botones)
         connect(boton, &QToolButton::clicked, this, manejador);
-    connect(AlarmaSonora, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaSonoraClick);
-    connect(AlarmaDia, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaDiaClick);
-    connect(HoraAlarma, &QLineEdit::textChanged, this, &TFormCalculadora::HoraAlarmaChange);
-    connect(NSonido, &QSpinBox::valueChanged, this, &TFormCalculadora::NSonidoChange);
+    connect(PanelConfigAlarma->AlarmaSonora, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaSonoraClick);
+    connect(PanelConfigAlarma->AlarmaDia, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaDiaClick);
+    connect(PanelConfigAlarma->HoraAlarma, &QLineEdit::textChanged, this, &TFormCalculadora::HoraAlarmaChange);
+    connect(PanelConfigAlarma->NSonido, &QSpinBox::valueChanged, this, &TFormCalculadora::NSonidoChange);
     connect(PonerCronometro, &QAction::triggered, this, &TFormCalculadora::PonerCronometroClick);
     connect(PonerAlarma, &QAction::triggered, this, &TFormCalculadora::PonerAlarmaClick);
     connect(PonerCuentaAtras, &QAction::triggered, this, &TFormCalculadora::PonerCuentaAtrasClick);
@@ -41,19 +41,19 @@ void TFormCalculadora::ConectarTiempo()
 
 void TFormCalculadora::Bot_So_ONClick()
 {
-    Bot_So_ON->hide();
-    Bot_So_OFF->show();
+    PanelTiempo->Bot_So_ON->hide();
+    PanelTiempo->Bot_So_OFF->show();
 }
 
 void TFormCalculadora::Bot_So_OFFClick()
 {
-    Bot_So_OFF->hide();
-    Bot_So_ON->show();
+    PanelTiempo->Bot_So_OFF->hide();
+    PanelTiempo->Bot_So_ON->show();
 }
 
 void TFormCalculadora::IndicadorSonido()
 {
-    if (AlarmaSonora->isChecked())
+    if (PanelConfigAlarma->AlarmaSonora->isChecked())
         Bot_So_OFFClick();
     else
         Bot_So_ONClick();
@@ -61,15 +61,15 @@ void TFormCalculadora::IndicadorSonido()
 
 void TFormCalculadora::OcultarSonido()
 {
-    Bot_So_ON->hide();
-    Bot_So_OFF->hide();
+    PanelTiempo->Bot_So_ON->hide();
+    PanelTiempo->Bot_So_OFF->hide();
 }
 
 void TFormCalculadora::AlarmaSonoraClick()
 {
-    if (AlarmaSonora->isChecked() && !Bot_So_OFF->isHidden())
+    if (PanelConfigAlarma->AlarmaSonora->isChecked() && !PanelTiempo->Bot_So_OFF->isHidden())
         Bot_So_OFFClick();
-    else if (!AlarmaSonora->isChecked() && !Bot_So_ON->isHidden())
+    else if (!PanelConfigAlarma->AlarmaSonora->isChecked() && !PanelTiempo->Bot_So_ON->isHidden())
         Bot_So_ONClick();
 }
 
@@ -77,7 +77,7 @@ void TFormCalculadora::NSonidoChange()
 {
     // A player not yet loaded takes the tune when it is (So()).
     if (sonido_)
-        sonido_->Seleccionar(NSonido->value());
+        sonido_->Seleccionar(PanelConfigAlarma->NSonido->value());
 }
 
 void TFormCalculadora::SpeedButton1Click() { So().Tocar(); }
@@ -98,14 +98,14 @@ void TFormCalculadora::BotAlarmaClick()
         }
         return Desactivar_Alarma();
     }
-    LAlarma->setText(Tiempos.Alarm.Texto());
+    PanelTiempo->LAlarma->setText(Tiempos.Alarm.Texto());
     Activar_Alarma();
 }
 
 void TFormCalculadora::Activar_Alarma()
 {
-    BotAlarmaON->hide();
-    BotAlarmaOFF->show();
+    PanelTiempo->BotAlarmaON->hide();
+    PanelTiempo->BotAlarmaOFF->show();
     BotAlarmaOFFClick();
 }
 
@@ -113,9 +113,9 @@ void TFormCalculadora::Desactivar_Alarma()
 {
     Tiempos.Alarm.Desarmar();
     Tiempos.Alarm.Borrar();
-    LAlarma->setText(Tiempos.Alarm.Texto());
-    BotAlarmaON->hide();
-    BotAlarmaOFF->hide();
+    PanelTiempo->LAlarma->setText(Tiempos.Alarm.Texto());
+    PanelTiempo->BotAlarmaON->hide();
+    PanelTiempo->BotAlarmaOFF->hide();
     if (!Tiempos.Cuenta.Activa)
         OcultarSonido();
     PonerAlarma->setText(QStringLiteral("Poner alarma"));
@@ -123,20 +123,20 @@ void TFormCalculadora::Desactivar_Alarma()
 
 void TFormCalculadora::BotAlarmaOFFClick()
 {
-    BotAlarmaON->show();
-    BotAlarmaOFF->hide();
+    PanelTiempo->BotAlarmaON->show();
+    PanelTiempo->BotAlarmaOFF->hide();
     Tiempos.Alarm.Armar();
     Tiempos.VecesSonido = 0;
     IndicadorSonido();
     ArrancarTimer1();
     // The tray offers to stop what is armed.
-    PonerAlarma->setText(QStringLiteral("Parar alarma ") + LAlarma->text());
+    PonerAlarma->setText(QStringLiteral("Parar alarma ") + PanelTiempo->LAlarma->text());
 }
 
 void TFormCalculadora::BotAlarmaONClick()
 {
-    BotAlarmaON->hide();
-    BotAlarmaOFF->show();
+    PanelTiempo->BotAlarmaON->hide();
+    PanelTiempo->BotAlarmaOFF->show();
     Tiempos.Alarm.Desarmar();
     if (!Tiempos.Cuenta.Activa)
         OcultarSonido();
@@ -159,14 +159,14 @@ void TFormCalculadora::BotCuentaAtrasClick()
         }
         return Desactivar_CuentaAtras();
     }
-    LCuentaAtras->setText(Tiempos.Cuenta.Texto());
+    PanelTiempo->LCuentaAtras->setText(Tiempos.Cuenta.Texto());
     Activar_CuentaAtras();
 }
 
 void TFormCalculadora::Activar_CuentaAtras()
 {
-    BotCuentaAtrasON->hide();
-    BotCuentaAtrasOFF->show();
+    PanelTiempo->BotCuentaAtrasON->hide();
+    PanelTiempo->BotCuentaAtrasOFF->show();
     BotCuentaAtrasOFFClick();
     PonerCuentaAtras->setText(QStringLiteral("Parar cuenta atrás"));
 }
@@ -174,9 +174,9 @@ void TFormCalculadora::Activar_CuentaAtras()
 void TFormCalculadora::Desactivar_CuentaAtras()
 {
     Tiempos.Cuenta.Borrar();
-    LCuentaAtras->setText(Tiempos.Cuenta.Texto());
-    BotCuentaAtrasON->hide();
-    BotCuentaAtrasOFF->hide();
+    PanelTiempo->LCuentaAtras->setText(Tiempos.Cuenta.Texto());
+    PanelTiempo->BotCuentaAtrasON->hide();
+    PanelTiempo->BotCuentaAtrasOFF->hide();
     if (!Tiempos.Alarm.Activa)
         OcultarSonido();
     PonerCuentaAtras->setText(QStringLiteral("Poner cuenta atrás"));
@@ -184,8 +184,8 @@ void TFormCalculadora::Desactivar_CuentaAtras()
 
 void TFormCalculadora::BotCuentaAtrasOFFClick()
 {
-    BotCuentaAtrasON->show();
-    BotCuentaAtrasOFF->hide();
+    PanelTiempo->BotCuentaAtrasON->show();
+    PanelTiempo->BotCuentaAtrasOFF->hide();
     Tiempos.Cuenta.Reanudar();
     Tiempos.VecesSonido = 0;
     IndicadorSonido();
@@ -195,10 +195,10 @@ void TFormCalculadora::BotCuentaAtrasOFFClick()
 
 void TFormCalculadora::BotCuentaAtrasONClick()
 {
-    BotCuentaAtrasON->hide();
-    BotCuentaAtrasOFF->show();
+    PanelTiempo->BotCuentaAtrasON->hide();
+    PanelTiempo->BotCuentaAtrasOFF->show();
     Tiempos.Cuenta.Pausar();
-    LCuentaAtras->setText(Tiempos.Cuenta.Texto());
+    PanelTiempo->LCuentaAtras->setText(Tiempos.Cuenta.Texto());
     if (!Tiempos.Alarm.Activa)
         OcultarSonido();
 }
@@ -207,57 +207,57 @@ void TFormCalculadora::BotCuentaAtrasONClick()
 
 void TFormCalculadora::FijarHoraAlarmaBloqueada(bool bloqueada)
 {
-    HoraAlarma->setEnabled(!bloqueada);
-    QPalette p = HoraAlarma->palette();
+    PanelConfigAlarma->HoraAlarma->setEnabled(!bloqueada);
+    QPalette p = PanelConfigAlarma->HoraAlarma->palette();
     const QColor color = bloqueada ? palette().color(QPalette::ToolTipBase) : palette().color(QPalette::Base);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(g, QPalette::Base, color);
-    HoraAlarma->setPalette(p);
+    PanelConfigAlarma->HoraAlarma->setPalette(p);
 }
 
 void TFormCalculadora::AlarmaDiaria()
 {
-    if (!AlarmaDia->isChecked())
+    if (!PanelConfigAlarma->AlarmaDia->isChecked())
         return;
-    if (!Tiempos.Alarm.Fijar(HoraAlarma->text())) {
+    if (!Tiempos.Alarm.Fijar(PanelConfigAlarma->HoraAlarma->text())) {
         {
             SuperioresBajados guarda(ui_);
             ui_.Aviso(QStringLiteral("Hora alarma diaria incorrecta"));
         }
         Desactivar_Alarma();
-        AlarmaDia->setChecked(false);
+        PanelConfigAlarma->AlarmaDia->setChecked(false);
         FijarHoraAlarmaBloqueada(false);
         return;
     }
-    LAlarma->setText(Tiempos.Alarm.Texto());
-    BotAlarmaON->hide();
-    BotAlarmaOFF->show();
+    PanelTiempo->LAlarma->setText(Tiempos.Alarm.Texto());
+    PanelTiempo->BotAlarmaON->hide();
+    PanelTiempo->BotAlarmaOFF->show();
     BotAlarmaOFFClick();
     FijarHoraAlarmaBloqueada(true);
 }
 
 void TFormCalculadora::AlarmaDiaClick()
 {
-    if (!AlarmaDia->isChecked()) {
+    if (!PanelConfigAlarma->AlarmaDia->isChecked()) {
         FijarHoraAlarmaBloqueada(false);
-        HoraAlarma->setFocus();
+        PanelConfigAlarma->HoraAlarma->setFocus();
         return;
     }
     qint64 ms = 0;
-    if (!TextoDuracion::LeerHora(HoraAlarma->text(), ms)) {
-        AlarmaDia->setChecked(false);
-        HoraAlarma->clear();
+    if (!TextoDuracion::LeerHora(PanelConfigAlarma->HoraAlarma->text(), ms)) {
+        PanelConfigAlarma->AlarmaDia->setChecked(false);
+        PanelConfigAlarma->HoraAlarma->clear();
         {
             SuperioresBajados guarda(ui_);
             ui_.Aviso(QStringLiteral("Debe especificar una hora correcta"));
         }
         FijarHoraAlarmaBloqueada(false);
-        HoraAlarma->setFocus();
+        PanelConfigAlarma->HoraAlarma->setFocus();
         return;
     }
     {
-        const QSignalBlocker bloqueo(HoraAlarma);
-        HoraAlarma->setText(TextoDuracion::Hms(ms).left(5));
+        const QSignalBlocker bloqueo(PanelConfigAlarma->HoraAlarma);
+        PanelConfigAlarma->HoraAlarma->setText(TextoDuracion::Hms(ms).left(5));
     }
     FijarHoraAlarmaBloqueada(true);
 }
@@ -270,8 +270,8 @@ void TFormCalculadora::HoraAlarmaKeyPress(QChar &c)
 
 void TFormCalculadora::HoraAlarmaChange()
 {
-    if (HoraAlarma->hasFocus())
-        AlarmaDia->setChecked(false);
+    if (PanelConfigAlarma->HoraAlarma->hasFocus())
+        PanelConfigAlarma->AlarmaDia->setChecked(false);
 }
 
 // ---- tray menu: a failure there must not reach the tray ----

@@ -38,7 +38,7 @@ Sonido &TFormCalculadora::So()
             sonidoPropio_ = std::make_unique<SoloPitido>();
         }
         sonido_ = sonidoPropio_.get();
-        sonido_->Seleccionar(NSonido->value());
+        sonido_->Seleccionar(PanelConfigAlarma->NSonido->value());
     }
     return *sonido_;
 }
@@ -69,7 +69,7 @@ void TFormCalculadora::Timer1Timer()
     }
     if (t.Crono.EnMarcha) {
         t.Crono.Tick();
-        LCronometro->setText(t.Crono.Pantalla());
+        PanelTiempo->LCronometro->setText(t.Crono.Pantalla());
     }
     t.Cuenta.Tick();
     PonerTitulo(t.Titulo());
@@ -83,8 +83,8 @@ void TFormCalculadora::Timer1Timer()
         if (demora.isEmpty()) {
             Desactivar_Alarma();
         } else if (t.Alarm.Aplazar(demora)) {
-            LAlarma->setText(t.Alarm.Texto());
-            LAlarma->repaint();
+            PanelTiempo->LAlarma->setText(t.Alarm.Texto());
+            PanelTiempo->LAlarma->repaint();
             BotAlarmaOFFClick();
         } else {
             {
@@ -98,19 +98,19 @@ void TFormCalculadora::Timer1Timer()
 
     if (t.Cuenta.Activa) {
         t.Cuenta.Tick();
-        LCuentaAtras->setText(t.Cuenta.Texto());
+        PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
         PonerTitulo(t.Titulo());
     }
     if (t.Cuenta.Termina()) {
-        LCuentaAtras->setText(t.Cuenta.Texto());
+        PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
         const QString nuevo = SonarAlarma(QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"),
                                           QStringLiteral("cuentaatras2"), QStringLiteral("Introduzca un nuevo tiempo: "));
         t.Cuenta.Sonada = false;
         if (nuevo.isEmpty()) {
             Desactivar_CuentaAtras();
         } else if (t.Cuenta.Fijar(nuevo)) {
-            LCuentaAtras->setText(t.Cuenta.Texto());
-            LCuentaAtras->repaint();
+            PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
+            PanelTiempo->LCuentaAtras->repaint();
             BotCuentaAtrasOFFClick();
         } else {
             {
@@ -124,7 +124,7 @@ void TFormCalculadora::Timer1Timer()
 
 void TFormCalculadora::Timer2Timer()
 {
-    if (!Tiempos.RepetirSonido(VecesAlarma->value())) {
+    if (!Tiempos.RepetirSonido(PanelConfigAlarma->VecesAlarma->value())) {
         Timer2->stop();
         return;
     }
@@ -145,7 +145,7 @@ QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo
 {
     if (isMinimized() || !QApplication::activeWindow())
         RestaurarAplicacion();
-    if (!Bot_So_ON->isHidden()) {
+    if (!PanelTiempo->Bot_So_ON->isHidden()) {
         So().Tocar();
         Tiempos.EmpezarSonido();
         Timer2->start();
@@ -160,16 +160,16 @@ QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo
 void TFormCalculadora::BotGoClick()
 {
     const bool enMarcha = Tiempos.Crono.Go();
-    for (QToolButton *b : {BotLap, BotStop, BotMarca})
+    for (QToolButton *b : {PanelTiempo->BotLap, PanelTiempo->BotStop, PanelTiempo->BotMarca})
         b->setEnabled(enMarcha);
-    BotStop->setText(QStringLiteral("Stop"));
+    PanelTiempo->BotStop->setText(QStringLiteral("Stop"));
     ArrancarTimer1();
-    LCronometro->setText(Tiempos.Crono.Pantalla());
+    PanelTiempo->LCronometro->setText(Tiempos.Crono.Pantalla());
     if (enMarcha) {
-        BotGo->setText(QStringLiteral("a 0"));
+        PanelTiempo->BotGo->setText(QStringLiteral("a 0"));
         PonerCronometro->setText(QStringLiteral("Parar cronómetro"));
     } else {
-        BotGo->setText(QStringLiteral("Crono"));
+        PanelTiempo->BotGo->setText(QStringLiteral("Crono"));
         PonerCronometro->setText(QStringLiteral("Poner cronómetro"));
     }
 }
@@ -179,10 +179,10 @@ void TFormCalculadora::BotLapClick() { Tiempos.Crono.PulsarLap(); }
 void TFormCalculadora::BotStopClick()
 {
     const bool parado = Tiempos.Crono.PulsarStop();
-    BotStop->setText(parado ? QStringLiteral("Cont.") : QStringLiteral("Stop"));
+    PanelTiempo->BotStop->setText(parado ? QStringLiteral("Cont.") : QStringLiteral("Stop"));
     if (parado)
-        LCronometro->setText(Tiempos.Crono.Pantalla());
-    BotLap->setEnabled(!parado);
+        PanelTiempo->LCronometro->setText(Tiempos.Crono.Pantalla());
+    PanelTiempo->BotLap->setEnabled(!parado);
 }
 
 void TFormCalculadora::BotMarcaClick()

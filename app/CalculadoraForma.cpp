@@ -112,7 +112,8 @@ void TFormCalculadora::CrearControles()
     izquierda->addWidget(CrearPanelesCalculadora());
     izquierda->addWidget(CrearTeclado(), 1);
     izquierda->addWidget(CrearPanelesFechas());
-    izquierda->addWidget(CrearPanelTiempo());
+    PanelTiempo = new TPanelTiempo(this);
+    izquierda->addWidget(PanelTiempo);
     cuerpo->addLayout(izquierda, 0, 0);
     // The spare width of the date and time modes goes to their panels, so the
     // tape column stays as wide as the tape.
@@ -155,7 +156,7 @@ void TFormCalculadora::CrearControles()
     CrearBandeja();
     // The first mode shows its own panels; hidden until then, the others are
     // neither polished nor laid out before the window first appears.
-    QWidget *const deOtrosModos[] = {GroupDias, PanelCoef, PanelFTiempo, MarcoDigitos, PanelConfiguracion,
+    QWidget *const deOtrosModos[] = {GroupDias, PanelCoef, PanelTiempo, MarcoDigitos, PanelConfiguracion,
                                      Fecha, TextoPantalla1, TextoPantalla2, Papel1, Papel2};
     for (QWidget *w : deOtrosModos)
         w->hide();
@@ -549,7 +550,8 @@ QWidget *TFormCalculadora::CrearPanelConfiguracion()
     v->addWidget(BotPPP, fila++, 1);
     v->addWidget(HabAnota, fila, 0);
     v->addWidget(ImpNotas, fila++, 1);
-    v->addWidget(CrearPanelConfigAlarma(), fila++, 0, 1, 2);
+    PanelConfigAlarma = new TPanelConfigAlarma(PanelConfiguracion);
+    v->addWidget(PanelConfigAlarma, fila++, 0, 1, 2);
     auto *acceso = new QHBoxLayout;
     acceso->addWidget(Label16);
     acceso->addWidget(EditCalendar, 1);

@@ -95,10 +95,10 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         }
         return false;
     }
-    if (foco == HoraAlarma) {
+    if (foco == PanelConfigAlarma->HoraAlarma) {
         HoraAlarmaKeyPress(c);
         if (c != texto.at(0)) {
-            HoraAlarma->insert(QString(c));
+            PanelConfigAlarma->HoraAlarma->insert(QString(c));
             return true;
         }
         return false;
@@ -297,26 +297,26 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
 {
     if (Es(c, 'C'))
         return BotGoClick();
-    if (Es(c, 'L') && BotLap->isEnabled())
+    if (Es(c, 'L') && PanelTiempo->BotLap->isEnabled())
         return BotLapClick();
-    if (Es(c, 'M') && BotMarca->isEnabled())
+    if (Es(c, 'M') && PanelTiempo->BotMarca->isEnabled())
         return BotMarcaClick();
-    if (Es(c, 'S') && BotStop->isEnabled())
+    if (Es(c, 'S') && PanelTiempo->BotStop->isEnabled())
         return BotStopClick();
     if (Es(c, 'A'))
         return BotAlarmaClick();
     if (Es(c, 'Q')) {
-        if (!BotAlarmaON->isHidden())
+        if (!PanelTiempo->BotAlarmaON->isHidden())
             BotAlarmaONClick();
-        else if (!BotAlarmaOFF->isHidden())
+        else if (!PanelTiempo->BotAlarmaOFF->isHidden())
             BotAlarmaOFFClick();
     }
     if (Es(c, 'R'))
         return BotCuentaAtrasClick();
     if (Es(c, 'W')) {
-        if (!BotCuentaAtrasON->isHidden())
+        if (!PanelTiempo->BotCuentaAtrasON->isHidden())
             BotCuentaAtrasONClick();
-        else if (!BotCuentaAtrasOFF->isHidden())
+        else if (!PanelTiempo->BotCuentaAtrasOFF->isHidden())
             BotCuentaAtrasOFFClick();
     }
     if (Es(c, 'S'))

@@ -26,28 +26,30 @@ void TestCrono::panelConTextosYAyudas()
         const char *texto;
         const char *ayuda;
     } botones[] = {
-        {b.w->BotGo, "Crono", "Pone en marcha / a cero el cronómetro ( C )"},
-        {b.w->BotLap, "Lap", "Pausa el cronómetro ( L )"},
-        {b.w->BotMarca, "Marca", "Anota en la tira de papel la marca, pausa, stop ( M )"},
-        {b.w->BotStop, "Stop", "Para el cronómetro / continúa si está parado  ( S )"},
-        {b.w->BotAlarma, "Alarma", "Introducir al hora de la alarma ( A)"},
-        {b.w->BotAlarmaON, "", "Alarma activada , pulsar para desconectar   ( Q )"},
-        {b.w->BotAlarmaOFF, "", "Alarma desactivada, pulsar para activar  ( Q )"},
-        {b.w->BotCuentaAtras, "Cuenta atrás", "Introducir el tiempo de cuenta atrás ( R )"},
-        {b.w->BotCuentaAtrasON, "", "Cuenta atrás en marcha, pulsar para interrumpir   ( W )"},
-        {b.w->BotCuentaAtrasOFF, "", "Marcha atrás desactivada, pulsar para activar ( W )"},
+        {b.w->PanelTiempo->BotGo, "Crono", "Pone en marcha / a cero el cronómetro ( C )"},
+        {b.w->PanelTiempo->BotLap, "Lap", "Pausa el cronómetro ( L )"},
+        {b.w->PanelTiempo->BotMarca, "Marca", "Anota en la tira de papel la marca, pausa, stop ( M )"},
+        {b.w->PanelTiempo->BotStop, "Stop", "Para el cronómetro / continúa si está parado  ( S )"},
+        {b.w->PanelTiempo->BotAlarma, "Alarma", "Introducir al hora de la alarma ( A)"},
+        {b.w->PanelTiempo->BotAlarmaON, "", "Alarma activada , pulsar para desconectar   ( Q )"},
+        {b.w->PanelTiempo->BotAlarmaOFF, "", "Alarma desactivada, pulsar para activar  ( Q )"},
+        {b.w->PanelTiempo->BotCuentaAtras, "Cuenta atrás", "Introducir el tiempo de cuenta atrás ( R )"},
+        {b.w->PanelTiempo->BotCuentaAtrasON, "", "Cuenta atrás en marcha, pulsar para interrumpir   ( W )"},
+        {b.w->PanelTiempo->BotCuentaAtrasOFF, "", "Marcha atrás desactivada, pulsar para activar ( W )"},
     };
     for (const auto &c : botones) {
         QCOMPARE(c.boton->text(), QString::fromUtf8(c.texto));
         QCOMPARE(c.boton->toolTip(), QString::fromUtf8(c.ayuda));
     }
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:00:000"));
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    for (QToolButton *apagado : {b.w->BotLap, b.w->BotMarca, b.w->BotStop})
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:00:000"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    for (QToolButton *apagado : {b.w->PanelTiempo->BotLap, b.w->PanelTiempo->BotMarca,
+                                 b.w->PanelTiempo->BotStop})
         QVERIFY(!apagado->isEnabled());
-    for (QToolButton *oculto : {b.w->BotAlarmaON, b.w->BotAlarmaOFF, b.w->BotCuentaAtrasON, b.w->BotCuentaAtrasOFF,
-                                b.w->Bot_So_ON, b.w->Bot_So_OFF})
+    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
+                                b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
+                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
     QVERIFY(!b.w->Timer1->isActive());
     QCOMPARE(b.w->Timer1->interval(), 100);
@@ -59,67 +61,69 @@ void TestCrono::cronometroDesdeElTeclado()
     BancoCrono b;
     b.Teclear(QStringLiteral("C"));
     QVERIFY(b.w->CronoEnMarcha);
-    QCOMPARE(b.w->BotGo->text(), QStringLiteral("a 0"));
+    QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("a 0"));
     QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Parar cronómetro"));
-    QVERIFY(b.w->BotLap->isEnabled() && b.w->BotMarca->isEnabled() && b.w->BotStop->isEnabled());
+    QVERIFY(b.w->PanelTiempo->BotLap->isEnabled() && b.w->PanelTiempo->BotMarca->isEnabled()
+            && b.w->PanelTiempo->BotStop->isEnabled());
     QVERIFY(b.w->Timer1->isActive());
 
     b.Pasar(1500);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:01:500"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
     QCOMPARE(b.Titulo(), QStringLiteral("0:00:01 Crono"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("0:00:01 Crono"));
 
     // Lap freezes the display while time runs on; Marca writes the split.
     b.Teclear(QStringLiteral("L"));
     b.Pasar(1000);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:01:500"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Lap       00:00:01:500 L"));
     b.Teclear(QStringLiteral("L"));
     b.Pasar(100);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:02:600"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:02:600"));
 
     // Stop, time passes, Cont. resumes from the stopped time.
     b.Teclear(QStringLiteral("S"));
-    QCOMPARE(b.w->BotStop->text(), QStringLiteral("Cont."));
-    QVERIFY(!b.w->BotLap->isEnabled());
+    QCOMPARE(b.w->PanelTiempo->BotStop->text(), QStringLiteral("Cont."));
+    QVERIFY(!b.w->PanelTiempo->BotLap->isEnabled());
     b.Pasar(5000);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:02:600"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:02:600"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Stop      00:00:02:600 S"));
     b.Teclear(QStringLiteral("S"));
-    QCOMPARE(b.w->BotStop->text(), QStringLiteral("Stop"));
-    QVERIFY(b.w->BotLap->isEnabled());
+    QCOMPARE(b.w->PanelTiempo->BotStop->text(), QStringLiteral("Stop"));
+    QVERIFY(b.w->PanelTiempo->BotLap->isEnabled());
     b.Pasar(400);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:03:00"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:03:00"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Marca   1=00:00:03:000 M"));
 
     // Changing the wall clock does not move it.
     b.Hora(7, 0);
     b.Pasar(100);
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:03:100"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:03:100"));
 
     b.Teclear(QStringLiteral("C"));
     QVERIFY(!b.w->CronoEnMarcha);
-    QCOMPARE(b.w->BotGo->text(), QStringLiteral("Crono"));
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:00:00:000"));
+    QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("Crono"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:00:000"));
     QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Poner cronómetro"));
-    QVERIFY(!b.w->BotLap->isEnabled() && !b.w->BotMarca->isEnabled() && !b.w->BotStop->isEnabled());
+    QVERIFY(!b.w->PanelTiempo->BotLap->isEnabled() && !b.w->PanelTiempo->BotMarca->isEnabled()
+            && !b.w->PanelTiempo->BotStop->isEnabled());
 }
 
 void TestCrono::marcasNumeradasDesdeCadaInicio()
 {
     BancoCrono b;
-    QTest::mouseClick(b.w->BotGo, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
     b.Pasar(200);
-    QTest::mouseClick(b.w->BotMarca, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
     b.Pasar(200);
-    QTest::mouseClick(b.w->BotMarca, Qt::LeftButton);
-    QTest::mouseClick(b.w->BotGo, Qt::LeftButton);
-    QTest::mouseClick(b.w->BotGo, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
     b.Pasar(100);
-    QTest::mouseClick(b.w->BotMarca, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
     QCOMPARE(b.TiraTiempo().mid(b.TiraTiempo().size() - 3),
              (QStringList{QStringLiteral("Marca   1=00:00:00:200 M"), QStringLiteral("Marca   2=00:00:00:400 M"),
                           QStringLiteral("Marca   1=00:00:00:100 M")}));

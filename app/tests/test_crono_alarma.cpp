@@ -32,11 +32,11 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Hora(6, 59, 59, 900);
     b.Responder(QStringLiteral("7"));
     b.Teclear(QStringLiteral("A"));
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("07:00"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:00"));
     QVERIFY(b.w->AlarmaActiva);
-    QVERIFY(!b.w->BotAlarmaON->isHidden());
-    QVERIFY(b.w->BotAlarmaOFF->isHidden());
-    QVERIFY(!b.w->Bot_So_ON->isHidden());
+    QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
+    QVERIFY(b.w->PanelTiempo->BotAlarmaOFF->isHidden());
+    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:00"));
 
     b.Responder(QStringLiteral("15"));
@@ -50,7 +50,7 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.so.tocadas, QList<int>{4});
     QVERIFY(!b.w->Timer2->isActive());
     // Re-armed 15 minutes after the old time, not again in this minute.
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("07:15"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:15"));
     QVERIFY(b.w->AlarmaActiva);
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:15"));
     b.Pasar(59000);
@@ -62,7 +62,8 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.dialogos.size(), 3);
     QCOMPARE(b.dialogos[2].abierto.time().toString(QStringLiteral("hh:mm")), QStringLiteral("07:15"));
     QVERIFY(!b.w->AlarmaActiva);
-    for (QToolButton *oculto : {b.w->BotAlarmaON, b.w->BotAlarmaOFF, b.w->Bot_So_ON, b.w->Bot_So_OFF})
+    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
+                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
     b.Pasar(100);
@@ -80,7 +81,7 @@ void TestCronoAlarma::alarmaALas2359PasaLaMedianoche()
     b.Responder(QStringLiteral("15"));
     b.Pasar(100);
     QCOMPARE(b.dialogos.size(), 2);
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:14"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:14"));
     b.Responder(QString());
     b.Pasar(15 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
@@ -93,16 +94,16 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     b.Hora(23, 50);
     b.Responder(QStringLiteral("20"));
     b.Teclear(QStringLiteral("R"));
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:20:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:20:00"));
     QVERIFY(b.w->CuentaAtrasActiva);
-    QVERIFY(!b.w->BotCuentaAtrasON->isHidden());
+    QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasON->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
     b.Pasar(60000);
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:19:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:19:00"));
     // A time zone change on the way moves nothing.
     b.reloj.CambiarPared(b.reloj.Pared().addSecs(-3600));
     b.Pasar(60000);
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:18:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:18:00"));
     b.reloj.CambiarPared(b.reloj.Pared().addSecs(3600));
 
     b.Responder(QStringLiteral("5"));
@@ -115,14 +116,14 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     QCOMPARE(b.so.pitidos, 0); // only the alarm beeps
     QCOMPARE(b.so.tocadas.size(), 1);
     // Five more minutes from the answer.
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:05:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:05:00"));
     QVERIFY(b.w->CuentaAtrasActiva);
     b.Responder(QString());
     b.Pasar(5 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
     QVERIFY(!b.w->CuentaAtrasActiva);
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    QVERIFY(b.w->BotCuentaAtrasON->isHidden() && b.w->BotCuentaAtrasOFF->isHidden());
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    QVERIFY(b.w->PanelTiempo->BotCuentaAtrasON->isHidden() && b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
 }
 
@@ -134,12 +135,12 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     b.Pasar(10000);
     b.Teclear(QStringLiteral("W"));
     QVERIFY(!b.w->CuentaAtrasActiva);
-    QVERIFY(!b.w->BotCuentaAtrasOFF->isHidden());
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:20"));
+    QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
     b.Pasar(3600000);
     QCOMPARE(b.dialogos.size(), 1);
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:20"));
-    QTest::mouseClick(b.w->BotCuentaAtrasOFF, Qt::LeftButton);
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
+    QTest::mouseClick(b.w->PanelTiempo->BotCuentaAtrasOFF, Qt::LeftButton);
     b.Responder(QString());
     b.Pasar(19900);
     QCOMPARE(b.dialogos.size(), 1);
@@ -170,7 +171,7 @@ void TestCronoAlarma::repeticionesDelSonido()
     b.Hora(7, 59, 59, 900);
     b.Responder(QStringLiteral("8"));
     b.Teclear(QStringLiteral("A"));
-    QCOMPARE(b.w->Bot_So_OFF->isHidden(), sonora);
+    QCOMPARE(b.w->PanelTiempo->Bot_So_OFF->isHidden(), sonora);
     const qint64 inicio = b.reloj.Transcurrido() + 100;
     b.Responder(QString(), 45000);
     b.Pasar(100);
@@ -204,7 +205,7 @@ void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
     QCOMPARE(b.dialogos[3].modo, QStringLiteral("cuentaatras2"));
     QCOMPARE(b.dialogos[3].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0, 20)));
     // The stopwatch ran on underneath both dialogs.
-    QCOMPARE(b.w->LCronometro->text(), QStringLiteral("00:01:10:00"));
+    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:01:10:00"));
     QVERIFY(!b.w->AlarmaActiva);
     QVERIFY(!b.w->CuentaAtrasActiva);
     QVERIFY(b.w->CronoEnMarcha);
@@ -229,8 +230,8 @@ void TestCronoAlarma::dialogoRechazaTiemposMalos()
     b.Teclear(tecla);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora incorrecta, formato hh:ss")});
     QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
 }
 
 void TestCronoAlarma::mensajesDeTiemposMalos_data()
@@ -264,11 +265,12 @@ void TestCronoAlarma::mensajesDeTiemposMalos()
     QCOMPARE(b.ui.Textos(), QStringList{mensaje});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
     QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
-    for (QToolButton *oculto : {b.w->BotAlarmaON, b.w->BotAlarmaOFF, b.w->BotCuentaAtrasON, b.w->BotCuentaAtrasOFF,
-                                b.w->Bot_So_ON, b.w->Bot_So_OFF})
+    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
+                                b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
+                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->LCuentaAtras->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
     b.Pasar(100);
     QVERIFY(!b.w->Timer1->isActive());
 }
@@ -279,10 +281,10 @@ void TestCronoAlarma::alarmaDiariaAlIniciar()
         c.AlarmaDia = true;
         c.HoraAlarma = QStringLiteral("9:30");
     });
-    QCOMPARE(b.w->LAlarma->text(), QStringLiteral("09:30"));
+    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("09:30"));
     QVERIFY(b.w->AlarmaActiva);
-    QVERIFY(!b.w->BotAlarmaON->isHidden());
-    QVERIFY(!b.w->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
+    QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
     QVERIFY(b.w->Timer1->isActive());
     QVERIFY(b.ui.mensajes.isEmpty());
@@ -300,46 +302,46 @@ void TestCronoAlarma::alarmaDiariaIncorrecta()
     });
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora alarma diaria incorrecta")});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->AlarmaDia->isChecked());
-    QVERIFY(b.w->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
     QVERIFY(!b.w->AlarmaActiva);
-    QVERIFY(b.w->BotAlarmaON->isHidden() && b.w->BotAlarmaOFF->isHidden());
+    QVERIFY(b.w->PanelTiempo->BotAlarmaON->isHidden() && b.w->PanelTiempo->BotAlarmaOFF->isHidden());
 }
 
 void TestCronoAlarma::casillaAlarmaDia()
 {
     BancoCrono b;
     b.w->TTipo->setValue(4);
-    QCOMPARE(b.w->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
-    QCOMPARE(b.w->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
+    QCOMPARE(b.w->PanelConfigAlarma->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
+    QCOMPARE(b.w->PanelConfigAlarma->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
     // A typed point is the time separator.
-    b.w->HoraAlarma->clear();
-    b.w->HoraAlarma->setFocus();
+    b.w->PanelConfigAlarma->HoraAlarma->clear();
+    b.w->PanelConfigAlarma->HoraAlarma->setFocus();
     b.Teclear(QStringLiteral("7.5"));
-    QCOMPARE(b.w->HoraAlarma->text(), QStringLiteral("7:5"));
-    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->AlarmaDia->isChecked());
-    QCOMPARE(b.w->HoraAlarma->text(), QStringLiteral("07:05"));
-    QVERIFY(!b.w->HoraAlarma->isEnabled());
+    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("7:5"));
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->PanelConfigAlarma->AlarmaDia->isChecked());
+    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
+    QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
     QVERIFY(!b.w->AlarmaActiva); // only at the next start
-    QVERIFY(b.w->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
-    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->HoraAlarma->isEnabled());
-    QVERIFY(b.w->HoraAlarma->hasFocus());
-    QCOMPARE(b.w->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->hasFocus());
+    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
 
     // Editing the time unchecks the option; a bad time refuses it.
-    b.w->AlarmaDia->setChecked(true);
+    b.w->PanelConfigAlarma->AlarmaDia->setChecked(true);
     b.Teclear(QStringLiteral("x"));
-    QVERIFY(!b.w->AlarmaDia->isChecked());
-    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Debe especificar una hora correcta")});
-    QVERIFY(!b.w->AlarmaDia->isChecked());
-    QVERIFY(b.w->HoraAlarma->text().isEmpty());
-    QVERIFY(b.w->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->text().isEmpty());
+    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
 
-    b.w->HoraAlarma->setText(QStringLiteral("6:45"));
-    QTest::mouseClick(b.w->AlarmaDia, Qt::LeftButton);
+    b.w->PanelConfigAlarma->HoraAlarma->setText(QStringLiteral("6:45"));
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     b.w->GuardarVariables();
     QVERIFY(b.md.Campos.AlarmaDia);
     QCOMPARE(b.md.Campos.HoraAlarma, QStringLiteral("06:45"));
@@ -352,33 +354,33 @@ void TestCronoAlarma::controlesDeSonido()
         c.NSonido = 9;
     });
     QCOMPARE(b.so.seleccionada, 9);
-    QCOMPARE(b.w->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
-    QCOMPARE(b.w->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
-    QCOMPARE(b.w->NSonido->minimum(), 1);
-    QCOMPARE(b.w->NSonido->maximum(), 13);
-    QCOMPARE(b.w->VecesAlarma->maximum(), 99);
-    b.w->NSonido->setValue(12);
+    QCOMPARE(b.w->PanelConfigAlarma->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
+    QCOMPARE(b.w->PanelConfigAlarma->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
+    QCOMPARE(b.w->PanelConfigAlarma->NSonido->minimum(), 1);
+    QCOMPARE(b.w->PanelConfigAlarma->NSonido->maximum(), 13);
+    QCOMPARE(b.w->PanelConfigAlarma->VecesAlarma->maximum(), 99);
+    b.w->PanelConfigAlarma->NSonido->setValue(12);
     QCOMPARE(b.so.seleccionada, 12);
-    QTest::mouseClick(b.w->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelConfigAlarma->SpeedButton1, Qt::LeftButton);
     QCOMPARE(b.so.tocadas, QList<int>{12});
 
     // Armed without sound; the option switches the indicator either way.
     b.Responder(QStringLiteral("5"));
     b.Teclear(QStringLiteral("R"));
-    QVERIFY(!b.w->Bot_So_OFF->isHidden() && b.w->Bot_So_ON->isHidden());
+    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden() && b.w->PanelTiempo->Bot_So_ON->isHidden());
     b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->AlarmaSonora, Qt::LeftButton);
-    QVERIFY(!b.w->Bot_So_ON->isHidden() && b.w->Bot_So_OFF->isHidden());
-    QTest::mouseClick(b.w->AlarmaSonora, Qt::LeftButton);
-    QVERIFY(!b.w->Bot_So_OFF->isHidden());
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
+    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden() && b.w->PanelTiempo->Bot_So_OFF->isHidden());
+    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
+    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden());
     b.w->TTipo->setValue(2);
-    QTest::mouseClick(b.w->Bot_So_OFF, Qt::LeftButton);
-    QVERIFY(!b.w->Bot_So_ON->isHidden());
-    QTest::mouseClick(b.w->Bot_So_ON, Qt::LeftButton);
-    QVERIFY(!b.w->Bot_So_OFF->isHidden());
+    QTest::mouseClick(b.w->PanelTiempo->Bot_So_OFF, Qt::LeftButton);
+    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
+    QTest::mouseClick(b.w->PanelTiempo->Bot_So_ON, Qt::LeftButton);
+    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden());
     // Pausing the only timer hides the indicator.
     b.Teclear(QStringLiteral("W"));
-    QVERIFY(b.w->Bot_So_ON->isHidden() && b.w->Bot_So_OFF->isHidden());
+    QVERIFY(b.w->PanelTiempo->Bot_So_ON->isHidden() && b.w->PanelTiempo->Bot_So_OFF->isHidden());
 }
 
 QTEST_MAIN(TestCronoAlarma)

@@ -257,7 +257,7 @@ void TestTiempo::operaciones()
     QFETCH(QString, sumandos);
     QFETCH(QStringList, mensajes);
     BancoTiempo b;
-    QVERIFY(!b.w->BotStop->isEnabled()); // so that "S" is the subtotal
+    QVERIFY(!b.w->PanelTiempo->BotStop->isEnabled()); // so that "S" is the subtotal
     b.Hacer(via, secuencia);
     QCOMPARE(b.Tira2(), tira);
     QCOMPARE(b.w->TextoPantalla2->text(), pantalla);

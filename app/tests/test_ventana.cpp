@@ -202,7 +202,7 @@ void TestVentana::cambioDeModo()
     }
     QCOMPARE(w->GroupDias->isVisible(), v.dias);
     QCOMPARE(w->PanelCoef->isVisible(), v.dias);
-    QCOMPARE(w->PanelFTiempo->isVisible(), v.tiempo);
+    QCOMPARE(w->PanelTiempo->isVisible(), v.tiempo);
     QCOMPARE(w->PanelDigitos->isVisible(), v.digitos);
     QCOMPARE(w->PanelConfiguracion->isVisible(), v.configuracion);
     QCOMPARE(w->BotCopPPNum->isVisible(), v.copiar);

@@ -1,5 +1,6 @@
 #pragma once
-// Small factories for the main window's controls, shared by its assembly files.
+// Small factories for the controls of the main window and of its panels, shared
+// by the files that assemble them.
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,12 @@
-// Assembly of the stopwatch, alarm and countdown panel of the time mode and
-// of the alarm options of the configuration mode: widgets and layouts only.
+// Assembly of the stopwatch, alarm and countdown panel: widgets and layout only.
 
-#include "Calculadora.h"
+#include "PanelTiempo.h"
 #include "Controles.h"
 #include "Iconos.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
 
 using namespace Controles;
 
@@ -35,14 +36,13 @@ QLabel *Lectura(QWidget *padre, const QString &texto, const QString &nombre)
 
 } // namespace
 
-QWidget *TFormCalculadora::CrearPanelTiempo()
+TPanelTiempo::TPanelTiempo(QWidget *parent) : QFrame(parent)
 {
-    PanelFTiempo = new QWidget(this);
-    PanelFTiempo->setObjectName(QStringLiteral("PanelFTiempo"));
-    auto *g = new QGridLayout(PanelFTiempo);
+    setObjectName(QStringLiteral("PanelFTiempo"));
+    auto *g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(2);
-    QWidget *p = PanelFTiempo;
+    QWidget *p = this;
     BotGo = BotonHerramienta(p, QStringLiteral("Crono"), QStringLiteral("BotGo"),
                              QStringLiteral("Pone en marcha / a cero el cronómetro ( C )"));
     LCronometro = Lectura(p, QStringLiteral("00:00:00:000"), QStringLiteral("LCronometro"));
@@ -89,47 +89,4 @@ QWidget *TFormCalculadora::CrearPanelTiempo()
     g->addWidget(BotCuentaAtrasON, 2, 2);
     g->addWidget(BotCuentaAtrasOFF, 2, 2);
     g->setColumnStretch(6, 1);
-    return PanelFTiempo;
-}
-
-QWidget *TFormCalculadora::CrearPanelConfigAlarma()
-{
-    PanelConfigAlarma = new QFrame(PanelConfiguracion);
-    PanelConfigAlarma->setObjectName(QStringLiteral("PanelConfigAlarma"));
-    QWidget *p = PanelConfigAlarma;
-    AlarmaDia = Casilla(p, QStringLiteral("Al iniciar fijar alarma a las: "), QStringLiteral("AlarmaDia"),
-                        QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
-    HoraAlarma = new QLineEdit(QStringLiteral("00:00"), p);
-    HoraAlarma->setObjectName(QStringLiteral("HoraAlarma"));
-    HoraAlarma->setMaximumWidth(70);
-    AlarmaSonora = Casilla(p, QStringLiteral("Activar sonido de la alarma"), QStringLiteral("AlarmaSonora"),
-                           QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
-    auto *repeticiones = new QLabel(QStringLiteral("Nº de repeticiones del sonido:"), p);
-    repeticiones->setToolTip(
-        QStringLiteral("Número máximo de veces que se repetirá el sonido con la alarma o cuenta atrás"));
-    VecesAlarma = new QSpinBox(p);
-    VecesAlarma->setObjectName(QStringLiteral("VecesAlarma"));
-    VecesAlarma->setRange(0, 99);
-    auto *indefinido = new QLabel(QStringLiteral("0 indefinido"), p);
-    auto *seleccionar = new QLabel(QStringLiteral("Seleccionar el sonido"), p);
-    seleccionar->setToolTip(QStringLiteral("Permite elegir un sonido para la alarma  (del 1 al 13)"));
-    NSonido = new QSpinBox(p);
-    NSonido->setObjectName(QStringLiteral("NSonido"));
-    NSonido->setRange(1, 13);
-    SpeedButton1 = BotonHerramienta(p, QString(), QStringLiteral("SpeedButton1"), QString());
-    Iconos::Poner(SpeedButton1, QStringLiteral("media-playback-start"));
-
-    auto *g = new QGridLayout(p);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(AlarmaDia, 0, 0);
-    g->addWidget(HoraAlarma, 0, 1);
-    g->addWidget(AlarmaSonora, 1, 0, 1, 3);
-    g->addWidget(repeticiones, 2, 0);
-    g->addWidget(VecesAlarma, 2, 1);
-    g->addWidget(indefinido, 2, 2);
-    g->addWidget(seleccionar, 3, 0);
-    g->addWidget(NSonido, 3, 1);
-    g->addWidget(SpeedButton1, 3, 2, Qt::AlignLeft);
-    g->setColumnStretch(3, 1);
-    return PanelConfigAlarma;
 }
