@@ -6,34 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-N=11
-BUILD=build
-while getopts "n:b:" opt; do
-  case $opt in
-    n) N=$OPTARG ;;
-    b) BUILD=$OPTARG ;;
-    *) echo "uso: $0 [-n veces] [-b dir_build]" >&2; exit 2 ;;
-  esac
-done
+. bench/pantalla_privada.sh
+
 PROG=$BUILD/bench_arranque_fases
 [ -x "$PROG" ] || { echo "falta $PROG: compile antes con cmake --build $BUILD --target bench_arranque_fases" >&2; exit 1; }
-command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "falta Xvfb o xwininfo" >&2; exit 1; }
-
-d=90
-while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-export DISPLAY=":$d"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-TMPD=$(mktemp -d)
-export HOME=$TMPD XDG_CONFIG_HOME=$TMPD/config XDG_DATA_HOME=$TMPD/data XDG_RUNTIME_DIR=$TMPD/run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$TMPD/xvfb.log" 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$TMPD"' EXIT
-for _ in $(seq 100); do
-  xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.05
-done
 
 # The first start writes the settings and copies the calendar; not counted.
 "$PROG" >/dev/null
