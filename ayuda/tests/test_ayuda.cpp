@@ -77,6 +77,27 @@ private slots:
         QVERIFY(enlaces > 10);
     }
 
+    // Every page can be found from the contents by following links, so none
+    // is left for F1 alone.
+    void cadaPaginaSeAlcanzaDesdeElIndice()
+    {
+        static const QRegularExpression enlace(QStringLiteral("href=\"([^\"#]+\\.html)"));
+        QSet<QString> vistas{QStringLiteral("indice.html")};
+        QStringList pendientes{QStringLiteral("indice.html")};
+        while (!pendientes.isEmpty()) {
+            const QString pagina = pendientes.takeFirst();
+            for (auto m = enlace.globalMatch(Leer(QStringLiteral("qrc:/ayuda/") + pagina)); m.hasNext();) {
+                const QString destino = m.next().captured(1);
+                if (!vistas.contains(destino)) {
+                    vistas.insert(destino);
+                    pendientes.append(destino);
+                }
+            }
+        }
+        for (const QString &pagina : QDir(QStringLiteral(":/ayuda")).entryList({QStringLiteral("*.html")}))
+            QVERIFY2(vistas.contains(pagina), qPrintable(pagina));
+    }
+
     void ventanaDeAyuda()
     {
         TFormAyuda w(Pagina(kTeclado));
