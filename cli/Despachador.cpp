@@ -252,11 +252,11 @@ QString AyudaGeneral()
                          "con coma decimal y, si se quiere, puntos de millar (1.234,56).\n"
                          "Las fechas se escriben dd/mm/aaaa, de 01/01/0100 a 31/12/9999. Cada resultado\n"
                          "ocupa una línea.\n"
-                         "\nLotes: con «-» como único argumento, las órdenes de un solo valor (")
+                         "\nLotes: con «-» como único argumento, las órdenes de un solo valor\n(")
         + OrdenesDeLotes()
-        + QStringLiteral(")\n"
-                         "leen un valor por línea de la entrada estándar y escriben una línea por cada\n"
-                         "una, en el mismo orden; las opciones valen para todas. Una línea vacía da una\n"
+        + QStringLiteral(") leen un valor\n"
+                         "por línea de la entrada estándar y escriben una línea por cada una, en el\n"
+                         "mismo orden; las opciones valen para todas. Una línea vacía da una\n"
                          "línea vacía, y también la de un valor no válido, cuyo motivo va a la salida de\n"
                          "errores con su número de línea. Admite finales de línea LF y CR LF.\n"
                          "Ejemplo: tallyra-cli nif - < numeros.txt > letras.txt\n"
