@@ -171,21 +171,19 @@ int Lote(const Orden &o, Llamada llamada, const Canales &c)
     for (int numero = 1; c.leerLinea && c.leerLinea(bytes); ++numero) {
         // The line ending, "\n" or "\r\n", and the blanks around the value go.
         const QString valor = QString::fromUtf8(bytes).trimmed();
-        if (valor.isEmpty()) {
-            c.salida(QStringLiteral("\n"));
-            continue;
+        Respuesta linea;
+        if (!valor.isEmpty()) {
+            llamada.argumentos = QStringList{valor};
+            const Resultado r = Responder(o, llamada);
+            linea.salida = Lineas(r.lineas);
+            if (r.codigo != kBien) {
+                linea.error = QStringLiteral("%1: línea %2: %3\n").arg(kPrograma).arg(numero).arg(r.motivo);
+                codigo = kEntradaNoValida;
+            }
         }
-        llamada.argumentos = QStringList{valor};
-        const Resultado r = Responder(o, llamada);
-        if (r.codigo == kBien && !r.lineas.isEmpty()) {
-            c.salida(Lineas(r.lineas));
-            continue;
-        }
-        c.salida(QStringLiteral("\n"));
-        if (r.codigo != kBien) {
-            c.error(QStringLiteral("%1: línea %2: %3\n").arg(kPrograma).arg(numero).arg(r.motivo));
-            codigo = kEntradaNoValida;
-        }
+        if (linea.salida.isEmpty())
+            linea.salida = QStringLiteral("\n");
+        Emitir(linea, c);
     }
     return codigo;
 }
@@ -279,6 +277,8 @@ QString AyudaOrden(const Orden &o)
     return s;
 }
 
+// Every command of one value answers it in one line, which keeps a batch's
+// output in step with its input.
 bool LeeLotes(const Orden &o)
 {
     return o.minimo <= 1 && (o.maximo < 0 || o.maximo >= 1);

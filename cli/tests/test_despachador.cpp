@@ -6,7 +6,6 @@
 #include "Lectura.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QtTest>
 
 using namespace Cli;
@@ -180,35 +179,36 @@ private slots:
     void fechas_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("fecha"); // empty: refused
+        QTest::addColumn<QString>("fecha");  // empty: refused
+        QTest::addColumn<QString>("motivo"); // what the refusal says after the text
 
-        QTest::newRow("completa") << "15/03/2024" << "15/03/2024";
-        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024";
-        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024";
-        QTest::newRow("imposible") << "29/02/2023" << "";
-        QTest::newRow("mes 13") << "01/13/2024" << "";
-        QTest::newRow("guiones") << "01-03-2024" << "";
-        QTest::newRow("con hora") << "01/03/2024 10:00" << "";
-        QTest::newRow("año cero") << "01/03/0000" << "";
-        QTest::newRow("primer día") << "01/01/0100" << "01/01/0100";
-        QTest::newRow("último día") << "31/12/9999" << "31/12/9999";
-        QTest::newRow("año 99 con cuatro cifras") << "31/12/0099" << "";
-        QTest::newRow("año 99 con tres cifras") << "01/01/099" << "";
+        const QString forma = QStringLiteral("(dd/mm/aaaa)");
+        const QString fuera = QStringLiteral("(fuera de 01/01/0100 .. 31/12/9999)");
+        QTest::newRow("completa") << "15/03/2024" << "15/03/2024" << "";
+        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024" << "";
+        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024" << "";
+        QTest::newRow("imposible") << "29/02/2023" << "" << forma;
+        QTest::newRow("mes 13") << "01/13/2024" << "" << forma;
+        QTest::newRow("guiones") << "01-03-2024" << "" << forma;
+        QTest::newRow("con hora") << "01/03/2024 10:00" << "" << forma;
+        QTest::newRow("año cero") << "01/03/0000" << "" << forma;
+        QTest::newRow("primer día") << "01/01/0100" << "01/01/0100" << "";
+        QTest::newRow("último día") << "31/12/9999" << "31/12/9999" << "";
+        // A real date the calculations cannot reach says so.
+        QTest::newRow("año 99 con cuatro cifras") << "31/12/0099" << "" << fuera;
+        QTest::newRow("año 99 con tres cifras") << "01/01/099" << "" << fuera;
+        QTest::newRow("año 1") << "01/01/0001" << "" << fuera;
     }
     void fechas()
     {
         QFETCH(QString, texto);
         QFETCH(QString, fecha);
+        QFETCH(QString, motivo);
         try {
             QCOMPARE(TextoFecha(Fecha(texto)), fecha);
         } catch (const EntradaNoValida &e) {
             QVERIFY2(fecha.isEmpty(), qPrintable(e.Mensaje()));
-            QVERIFY2(e.Mensaje().startsWith(QStringLiteral("Fecha incorrecta")), qPrintable(e.Mensaje()));
-            // A real date the calculations cannot reach says so.
-            const bool fuera = QDate::isValid(texto.section(u'/', 2).toInt(), texto.section(u'/', 1, 1).toInt(),
-                                              texto.section(u'/', 0, 0).toInt())
-                && texto.section(u'/', 2).size() > 2;
-            QCOMPARE(e.Mensaje().contains(QStringLiteral("fuera de 01/01/0100 .. 31/12/9999")), fuera);
+            QCOMPARE(e.Mensaje(), QStringLiteral("Fecha incorrecta: «%1» %2").arg(texto, motivo));
         }
     }
 
