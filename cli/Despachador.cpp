@@ -5,7 +5,10 @@
 
 #include "VersionTallyra.h"
 
+#include <QIODevice>
+
 #include <algorithm>
+#include <optional>
 
 namespace Cli {
 
@@ -78,9 +81,10 @@ QString Columnas(const QList<QPair<QString, QString>> &filas)
     return s;
 }
 
-Respuesta EjecutarOrden(const Orden &o, const QStringList &resto)
+// Reads the options and arguments of a call into llamada. Answers the call
+// itself when it asks for help or is not understood.
+std::optional<Respuesta> Analizar(const Orden &o, const QStringList &resto, Llamada &llamada)
 {
-    Llamada llamada;
     bool soloArgumentos = false;
     for (qsizetype i = 0; i < resto.size(); ++i) {
         const QString &a = resto[i];
@@ -118,22 +122,105 @@ Respuesta EjecutarOrden(const Orden &o, const QStringList &resto)
     const int n = int(llamada.argumentos.size());
     if (n < o.minimo || (o.maximo >= 0 && n > o.maximo))
         return Uso(n < o.minimo ? QStringLiteral("faltan argumentos") : QStringLiteral("sobran argumentos"), &o);
+    return std::nullopt;
+}
 
-    Respuesta r;
+// What a command answered: its lines, or why it could not (codigo
+// kEntradaNoValida or kErrorUso, and motivo).
+struct Resultado {
+    int codigo = kBien;
+    QStringList lineas;
+    QString motivo;
+};
+
+Resultado Responder(const Orden &o, const Llamada &llamada)
+{
+    Resultado r;
     try {
-        r.salida = Lineas(o.ejecutar(llamada));
+        r.lineas = o.ejecutar(llamada);
     } catch (const EntradaNoValida &e) {
         r.codigo = kEntradaNoValida;
-        r.error = kPrograma + QStringLiteral(": ") + e.Mensaje() + QLatin1Char('\n');
+        r.motivo = e.Mensaje();
     } catch (const ErrorUso &e) {
-        return Uso(e.Mensaje(), &o);
+        r.codigo = kErrorUso;
+        r.motivo = e.Mensaje();
     } catch (const std::exception &) {
         // Anything else a library throws is a value it cannot work with
-        // (a date that leaves the calendar, a count that overflows).
+        // (a count that overflows).
         r.codigo = kEntradaNoValida;
-        r.error = kPrograma + QStringLiteral(": no se puede calcular con esos datos\n");
+        r.motivo = QStringLiteral("no se puede calcular con esos datos");
     }
     return r;
+}
+
+void Emitir(const Respuesta &r, const Canales &c)
+{
+    if (!r.salida.isEmpty() && c.salida)
+        c.salida(r.salida);
+    if (!r.error.isEmpty() && c.error)
+        c.error(r.error);
+}
+
+// One value per line of standard input, one line of output for each: its
+// answer, or an empty line with the reason and the line's number on
+// standard error, so line n of the output always answers line n of the input.
+int Lote(const Orden &o, Llamada llamada, const Canales &c)
+{
+    int codigo = kBien;
+    QByteArray bytes;
+    for (int numero = 1; c.leerLinea && c.leerLinea(bytes); ++numero) {
+        // The line ending, "\n" or "\r\n", and the blanks around the value go.
+        const QString valor = QString::fromUtf8(bytes).trimmed();
+        Respuesta linea;
+        if (!valor.isEmpty()) {
+            llamada.argumentos = QStringList{valor};
+            const Resultado r = Responder(o, llamada);
+            linea.salida = Lineas(r.lineas);
+            if (r.codigo != kBien) {
+                linea.error = QStringLiteral("%1: línea %2: %3\n").arg(kPrograma).arg(numero).arg(r.motivo);
+                codigo = kEntradaNoValida;
+            }
+        }
+        if (linea.salida.isEmpty())
+            linea.salida = QStringLiteral("\n");
+        Emitir(linea, c);
+    }
+    return codigo;
+}
+
+int EjecutarOrden(const Orden &o, const QStringList &resto, const Canales &c)
+{
+    Llamada llamada;
+    if (const std::optional<Respuesta> r = Analizar(o, resto, llamada)) {
+        Emitir(*r, c);
+        return r->codigo;
+    }
+    if (LeeLotes(o) && llamada.argumentos == QStringList{QStringLiteral("-")})
+        return Lote(o, llamada, c);
+
+    const Resultado r = Responder(o, llamada);
+    Respuesta respuesta;
+    if (r.codigo == kErrorUso) {
+        respuesta = Uso(r.motivo, &o);
+    } else {
+        respuesta.codigo = r.codigo;
+        respuesta.salida = Lineas(r.lineas);
+        if (r.codigo != kBien)
+            respuesta.error = kPrograma + QStringLiteral(": ") + r.motivo + QLatin1Char('\n');
+    }
+    Emitir(respuesta, c);
+    return respuesta.codigo;
+}
+
+// The commands that read a batch, as the help lists them: "nif, dni, ...".
+QString OrdenesDeLotes()
+{
+    QStringList nombres;
+    for (const auto *grupo : Grupos())
+        for (const Orden &o : *grupo)
+            if (LeeLotes(o))
+                nombres << U(o.nombre);
+    return nombres.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -161,14 +248,26 @@ QString AyudaGeneral()
                     {QStringLiteral("--version"), QStringLiteral("la versión del programa")}})
         + QStringLiteral("\nLos números se escriben con coma decimal y sin puntos de millar; se leen\n"
                          "con coma decimal y, si se quiere, puntos de millar (1.234,56).\n"
-                         "Las fechas se escriben dd/mm/aaaa. Cada resultado ocupa una línea.\n"
+                         "Las fechas se escriben dd/mm/aaaa, de 01/01/0100 a 31/12/9999. Cada resultado\n"
+                         "ocupa una línea.\n"
+                         "\nLotes: con «-» como único argumento, las órdenes de un solo valor\n(")
+        + OrdenesDeLotes()
+        + QStringLiteral(") leen un valor\n"
+                         "por línea de la entrada estándar y escriben una línea por cada una, en el\n"
+                         "mismo orden; las opciones valen para todas. Una línea vacía da una\n"
+                         "línea vacía, y también la de un valor no válido, cuyo motivo va a la salida de\n"
+                         "errores con su número de línea. Admite finales de línea LF y CR LF.\n"
+                         "Ejemplo: tallyra-cli nif - < numeros.txt > letras.txt\n"
                          "\nEstado de salida: 0 correcto, 1 dato no válido (el motivo, en la salida de\n"
-                         "errores), 2 error de uso.\n");
+                         "errores; en un lote, alguna línea no válida), 2 error de uso.\n");
 }
 
 QString AyudaOrden(const Orden &o)
 {
     QString s = LineaUso(o) + QStringLiteral("\n") + U(o.detalle) + QLatin1Char('\n');
+    if (LeeLotes(o))
+        s += QStringLiteral("Con «-» como único argumento lee un valor por línea de la entrada estándar\n"
+                            "y escribe una línea por cada una (véase «%1 --help»).\n").arg(kPrograma);
     if (!o.opciones.empty()) {
         QList<QPair<QString, QString>> filas;
         for (const Opcion &op : o.opciones)
@@ -178,27 +277,54 @@ QString AyudaOrden(const Orden &o)
     return s;
 }
 
-Respuesta Ejecutar(const QStringList &argumentos)
+// Every command of one value answers it in one line, which keeps a batch's
+// output in step with its input.
+bool LeeLotes(const Orden &o)
 {
+    return o.minimo <= 1 && (o.maximo < 0 || o.maximo >= 1);
+}
+
+int Ejecutar(const QStringList &argumentos, const Canales &c)
+{
+    const auto responder = [&c](const Respuesta &r) {
+        Emitir(r, c);
+        return r.codigo;
+    };
     if (argumentos.isEmpty())
-        return Uso(QStringLiteral("falta la orden"), nullptr);
+        return responder(Uso(QStringLiteral("falta la orden"), nullptr));
     const QString &primero = argumentos.first();
     if (primero == QLatin1String("-h") || primero == QLatin1String("--help") || primero == QLatin1String("ayuda")) {
         if (argumentos.size() == 1)
-            return Ayuda(AyudaGeneral());
+            return responder(Ayuda(AyudaGeneral()));
         if (const Orden *o = BuscarOrden(argumentos[1]); o && argumentos.size() == 2)
-            return Ayuda(AyudaOrden(*o));
-        return Uso(QStringLiteral("no hay ayuda de «%1»").arg(argumentos.mid(1).join(QLatin1Char(' '))), nullptr);
+            return responder(Ayuda(AyudaOrden(*o)));
+        return responder(
+            Uso(QStringLiteral("no hay ayuda de «%1»").arg(argumentos.mid(1).join(QLatin1Char(' '))), nullptr));
     }
     if (primero == QLatin1String("--version")) {
         Respuesta r;
         r.salida = kPrograma + QLatin1Char(' ') + QStringLiteral(TALLYRA_VERSION) + QLatin1Char('\n');
-        return r;
+        return responder(r);
     }
     const Orden *o = BuscarOrden(primero);
     if (!o)
-        return Uso(QStringLiteral("orden desconocida: «%1»").arg(primero), nullptr);
-    return EjecutarOrden(*o, argumentos.mid(1));
+        return responder(Uso(QStringLiteral("orden desconocida: «%1»").arg(primero), nullptr));
+    return EjecutarOrden(*o, argumentos.mid(1), c);
+}
+
+Respuesta Ejecutar(const QStringList &argumentos, QIODevice *entrada)
+{
+    Respuesta r;
+    Canales c;
+    if (entrada)
+        c.leerLinea = [entrada](QByteArray &linea) {
+            linea = entrada->readLine();
+            return !linea.isEmpty();
+        };
+    c.salida = [&r](const QString &texto) { r.salida += texto; };
+    c.error = [&r](const QString &texto) { r.error += texto; };
+    r.codigo = Ejecutar(argumentos, c);
+    return r;
 }
 
 } // namespace Cli

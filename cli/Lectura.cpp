@@ -2,6 +2,7 @@
 
 #include "Lectura.h"
 
+#include "Dias.h"
 #include "FechaHora.h"
 #include "Funcion.h"
 #include "Orden.h"
@@ -13,14 +14,20 @@ namespace Cli {
 
 namespace {
 
-QString Mensaje(const QString &que, const QString &texto, const QString &como)
+QString Mensaje(const Nombre &que, const QString &texto, const QString &como)
 {
-    return QStringLiteral("%1 no válido: «%2» (%3)").arg(que, texto, como);
+    return QStringLiteral("%1: «%2» (%3)").arg(que.NoValido(), texto, como);
 }
 
 } // namespace
 
-QString Cifras(const QString &texto, int maximo, const QString &que)
+QString Nombre::NoValido() const
+{
+    static const char *const adjetivos[] = {"no válido", "no válida", "no válidos", "no válidas"};
+    return texto + u' ' + QString::fromUtf8(adjetivos[concordancia]);
+}
+
+QString Cifras(const QString &texto, int maximo, const Nombre &que)
 {
     static const QRegularExpression cifras(QStringLiteral("^[0-9]+$"));
     if (texto.size() > maximo || !cifras.match(texto).hasMatch())
@@ -28,7 +35,7 @@ QString Cifras(const QString &texto, int maximo, const QString &que)
     return texto;
 }
 
-int Entero(const QString &texto, int minimo, int maximo, const QString &que)
+int Entero(const QString &texto, int minimo, int maximo, const Nombre &que)
 {
     static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,9}$"));
     const QString como = QStringLiteral("un número entero de %1 a %2").arg(minimo).arg(maximo);
@@ -46,7 +53,7 @@ QString SinMillares(const QString &texto)
     return t.remove(u'.');
 }
 
-double Numero(const QString &texto, bool signo, const QString &que)
+double Numero(const QString &texto, bool signo, const Nombre &que)
 {
     // Thousands points only in groups of three, so "1.5" is never taken for 15.
     static const QRegularExpression numero(QStringLiteral("^(-?)([0-9]{1,3}(\\.[0-9]{3})+|[0-9]+)(,[0-9]+)?$"));
@@ -61,13 +68,21 @@ double Numero(const QString &texto, bool signo, const QString &que)
     return x;
 }
 
+QString FueraDeIntervalo()
+{
+    return QStringLiteral("fuera de %1 .. %2").arg(TextoFecha(kPrimerDia), TextoFecha(kUltimoDia));
+}
+
 int Fecha(const QString &texto)
 {
     static const QRegularExpression fecha(QStringLiteral("^[0-9]{1,2}/[0-9]{1,2}/[0-9]{1,4}$"));
     double serial = 0;
     if (!fecha.match(texto).hasMatch() || !Funcion::TextoAFecha(texto, serial))
         throw EntradaNoValida(QStringLiteral("Fecha incorrecta: «%1» (dd/mm/aaaa)").arg(texto));
-    return int(std::floor(serial));
+    const int dia = int(std::floor(serial));
+    if (dia < kPrimerDia || dia > kUltimoDia)
+        throw EntradaNoValida(QStringLiteral("Fecha incorrecta: «%1» (%2)").arg(texto, FueraDeIntervalo()));
+    return dia;
 }
 
 QString TextoFecha(int serial)

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using namespace Funcion;
 
@@ -97,7 +98,7 @@ QStringList Dias(const Llamada &ll)
     const int b = Fecha(ll.argumentos[1]);
     const OpcionesDias o = Opciones(ll);
     const bool coeficiente = ll.Tiene("--coef");
-    const double coef = coeficiente ? Numero(ll.Valor("--coef"), false, QStringLiteral("Coeficiente")) : 1;
+    const double coef = coeficiente ? Numero(ll.Valor("--coef"), false, {"Coeficiente", Nombre::Masculino}) : 1;
     if (ll.Tiene("--x15") && !(coeficiente && coef < 1))
         throw ErrorUso(QStringLiteral("--x15 solo vale con un --coef menor que 1"));
 
@@ -123,12 +124,16 @@ QStringList FechaMasDias(const Llamada &ll)
 {
     const int fecha = Fecha(ll.argumentos[0]);
     const int n = Entero(ll.argumentos[1], -(kUltimoDia - kPrimerDia), kUltimoDia - kPrimerDia,
-                         QStringLiteral("Número de días"));
+                         {"Número de días", Nombre::Masculino});
     if (n == 0)
         throw EntradaNoValida(QStringLiteral("El número de días no puede ser 0"));
     const OpcionesDias o = Opciones(ll);
     const IndiceFestivos festivos = Festivos(ll);
-    return {TextoFecha(CalcularFecha(fecha, n, o, festivos.Consulta()))};
+    try {
+        return {TextoFecha(CalcularFecha(fecha, n, o, festivos.Consulta()))};
+    } catch (const std::out_of_range &) {
+        throw EntradaNoValida(QStringLiteral("La fecha resultante queda %1").arg(FueraDeIntervalo()));
+    }
 }
 
 QStringList Periodo(const Llamada &ll)

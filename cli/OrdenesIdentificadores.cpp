@@ -48,7 +48,7 @@ QStringList Nif(const Llamada &ll)
 
 QStringList Dni(const Llamada &ll)
 {
-    return {ControlDNI(Cifras(ll.argumentos.first(), 8, QStringLiteral("Número de DNI")).toInt())};
+    return {ControlDNI(Cifras(ll.argumentos.first(), 8, {"Número de DNI", Nombre::Masculino}).toInt())};
 }
 
 QStringList Cif(const Llamada &ll)
@@ -70,12 +70,14 @@ QStringList Cif(const Llamada &ll)
 QStringList Naf(const Llamada &ll)
 {
     QStringList partes = ll.argumentos;
+    // One value, as in a batch line: "PP/NNNNNNNN" or "PP NNNNNNNN".
+    static const QRegularExpression separador(QStringLiteral("\\s*/\\s*|\\s+"));
     if (partes.size() == 1)
-        partes = partes.first().split(u'/');
+        partes = partes.first().trimmed().split(separador);
     if (partes.size() != 2)
         throw ErrorUso(QStringLiteral("dé la provincia y el número, separados por un blanco o por «/»"));
-    const int provincia = Cifras(partes[0], 2, QStringLiteral("Provincia")).toInt();
-    const int numero = Cifras(partes[1], 8, QStringLiteral("Número de afiliación")).toInt();
+    const int provincia = Cifras(partes[0], 2, {"Provincia", Nombre::Femenino}).toInt();
+    const int numero = Cifras(partes[1], 8, {"Número de afiliación", Nombre::Masculino}).toInt();
     return {ControlNAF(provincia, numero)};
 }
 
@@ -85,9 +87,9 @@ QStringList Ccc(const Llamada &ll)
 {
     const QStringList &a = ll.argumentos;
     if (a.size() == 3) {
-        const QString cuenta = Relleno(Cifras(a[0], 4, QStringLiteral("Banco")), 4) + u'/'
-            + Relleno(Cifras(a[1], 4, QStringLiteral("Sucursal")), 4) + QStringLiteral("/  /")
-            + Relleno(Cifras(a[2], 10, QStringLiteral("Número de cuenta")), 10);
+        const QString cuenta = Relleno(Cifras(a[0], 4, {"Banco", Nombre::Masculino}), 4) + u'/'
+            + Relleno(Cifras(a[1], 4, {"Sucursal", Nombre::Femenino}), 4) + QStringLiteral("/  /")
+            + Relleno(Cifras(a[2], 10, {"Número de cuenta", Nombre::Masculino}), 10);
         return {ControlCCC(cuenta)};
     }
     if (a.size() == 2)
@@ -142,9 +144,9 @@ QStringList Iban(const Llamada &ll)
 QStringList Expediente(const Llamada &ll)
 {
     const QStringList &a = ll.argumentos;
-    const int provincia = Cifras(a[0], 2, QStringLiteral("Provincia")).toInt();
-    const int anyo = Cifras(a[1], 4, QStringLiteral("Año")).toInt();
-    const int numero = Cifras(a[2], 6, QStringLiteral("Número de expediente")).toInt();
+    const int provincia = Cifras(a[0], 2, {"Provincia", Nombre::Femenino}).toInt();
+    const int anyo = Cifras(a[1], 4, {"Año", Nombre::Masculino}).toInt();
+    const int numero = Cifras(a[2], 6, {"Número de expediente", Nombre::Masculino}).toInt();
     const QString control = ControlExpediente(provincia, anyo, numero);
     if (control.isEmpty())
         throw EntradaNoValida(QStringLiteral("Número de expediente erróneo"));
@@ -154,8 +156,8 @@ QStringList Expediente(const Llamada &ll)
 QStringList Cotizacion(const Llamada &ll)
 {
     const QStringList &a = ll.argumentos;
-    const int provincia = Cifras(a[0], 2, QStringLiteral("Provincia")).toInt();
-    const QString control = ControlCuentaCotizacion(provincia, Cifras(a[1], 7, QStringLiteral("Número de cuenta")));
+    const int provincia = Cifras(a[0], 2, {"Provincia", Nombre::Femenino}).toInt();
+    const QString control = ControlCuentaCotizacion(provincia, Cifras(a[1], 7, {"Número de cuenta", Nombre::Masculino}));
     if (control.isEmpty())
         throw EntradaNoValida(QStringLiteral("Número de Código Cuenta Cotización erróneo"));
     return {control};

@@ -18,7 +18,7 @@ namespace {
 QStringList Letras(const Llamada &ll)
 {
     const QString texto = ll.argumentos.first();
-    const QString letras = ImporteALetras(Numero(texto, false, QStringLiteral("Importe")));
+    const QString letras = ImporteALetras(Numero(texto, false, {"Importe", Nombre::Masculino}));
     // Nothing to write: no whole cent, or more than the words can say.
     if (letras.isEmpty())
         throw EntradaNoValida(QStringLiteral("Importe fuera del intervalo de 0,01 a 999.999.999,99: «%1»").arg(texto));
@@ -27,12 +27,12 @@ QStringList Letras(const Llamada &ll)
 
 QStringList Euros(const Llamada &ll)
 {
-    return {FormatoGeneral(PesetasAEuros(Numero(ll.argumentos.first(), true, QStringLiteral("Importe en pesetas"))))};
+    return {FormatoGeneral(PesetasAEuros(Numero(ll.argumentos.first(), true, {"Importe en pesetas", Nombre::Masculino})))};
 }
 
 QStringList Pesetas(const Llamada &ll)
 {
-    return {QString::number(EurosAPesetas(Numero(ll.argumentos.first(), true, QStringLiteral("Importe en euros"))))};
+    return {QString::number(EurosAPesetas(Numero(ll.argumentos.first(), true, {"Importe en euros", Nombre::Masculino})))};
 }
 
 QStringList Formula(const Llamada &ll)
@@ -42,8 +42,15 @@ QStringList Formula(const Llamada &ll)
         throw EntradaNoValida(QStringLiteral("Expresión vacía"));
     try {
         return {Evaluar(formula, 0, true)};
-    } catch (const ErrorFormula &) {
-        throw EntradaNoValida(QStringLiteral("Expresión errónea"));
+    } catch (const ErrorFormula &e) {
+        // The evaluator's reason, after the words the window shows.
+        const QString expresion = QStringLiteral("Expresión ");
+        QString motivo = e.Mensaje();
+        if (motivo.startsWith(expresion))
+            motivo.remove(0, expresion.size());
+        if (!motivo.isEmpty())
+            motivo[0] = motivo[0].toLower();
+        throw EntradaNoValida(QStringLiteral("Expresión errónea: ") + motivo);
     }
 }
 

@@ -27,15 +27,15 @@ QStringList Calcular(const Llamada &ll, bool calcularCapital)
     const QStringList &a = ll.argumentos;
     Prestamo::Datos d;
     d.calcularCapital = calcularCapital;
-    Numero(a[0], false, calcularCapital ? QStringLiteral("Cuota") : QStringLiteral("Capital"));
+    Numero(a[0], false, calcularCapital ? Nombre("Cuota", Nombre::Femenino) : Nombre("Capital", Nombre::Masculino));
     d.dado = SinMillares(a[0]);
-    if (Numero(a[1], false, QStringLiteral("Interés")) <= 0)
+    if (Numero(a[1], false, {"Interés", Nombre::Masculino}) <= 0)
         throw EntradaNoValida(QStringLiteral("El interés anual debe ser mayor que 0"));
     d.interes = SinMillares(a[1]);
-    if (Numero(a[2], false, QStringLiteral("Años")) <= 0)
+    if (Numero(a[2], false, {"Años", Nombre::MasculinoPlural}) <= 0)
         throw EntradaNoValida(QStringLiteral("Los años deben ser más de 0"));
     d.anys = SinMillares(a[2]);
-    const int m = ll.Tiene("--plazos") ? Entero(ll.Valor("--plazos"), 1, 366, QStringLiteral("Plazos por año")) : 12;
+    const int m = ll.Tiene("--plazos") ? Entero(ll.Valor("--plazos"), 1, 366, {"Plazos por año", Nombre::MasculinoPlural}) : 12;
     d.plazos = QString::number(m);
     d.primerPago = ll.Tiene("--primer-pago") ? SerialAFecha(Fecha(ll.Valor("--primer-pago"))) : QDate::currentDate();
 

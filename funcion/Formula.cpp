@@ -209,6 +209,29 @@ int ProfundidadMaxima(const QString &t)
     return maxima;
 }
 
+// Where the parenthesis outside quotes that opens depth nivel stands,
+// counted from 1; 0 when none does.
+qsizetype PosicionProfundidad(const QString &t, int nivel)
+{
+    int prof = 0;
+    QChar comilla;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (!comilla.isNull()) {
+            if (c == comilla)
+                comilla = QChar();
+        } else if (EsComilla(c)) {
+            comilla = c;
+        } else if (c == u'(') {
+            if (++prof == nivel)
+                return i + 1;
+        } else if (c == u')') {
+            --prof;
+        }
+    }
+    return 0;
+}
+
 QString QuitarBlancos(const QString &t)
 {
     QString r;
@@ -489,10 +512,18 @@ QString PasoOperador(const QString &t, QChar op, Contexto &ctx)
 QString EvaluarTexto(const QString &formula, bool quitarComillas, Contexto &ctx)
 {
     if (formula.size() > kLargoMaximoFormula)
-        throw ErrorFormula(QStringLiteral("Expresión demasiado larga"));
-    // Refuse deep nesting before any work is spent on it.
-    if (ctx.profundidad + ProfundidadMaxima(formula) > kProfundidadMaxima)
-        throw ErrorFormula(QStringLiteral("Expresión demasiado anidada"));
+        throw ErrorFormula(QStringLiteral("Expresión demasiado larga (%1 caracteres; como mucho %2)")
+                               .arg(formula.size())
+                               .arg(kLargoMaximoFormula));
+    // Refuse deep nesting before any work is spent on it. Only the formula
+    // as typed has positions the user can find.
+    if (ctx.profundidad + ProfundidadMaxima(formula) > kProfundidadMaxima) {
+        if (ctx.profundidad > 0)
+            throw ErrorFormula(QStringLiteral("Expresión demasiado anidada"));
+        throw ErrorFormula(QStringLiteral("Expresión demasiado anidada (el paréntesis de la posición %1 pasa de %2 niveles)")
+                               .arg(PosicionProfundidad(formula, kProfundidadMaxima + 1))
+                               .arg(kProfundidadMaxima));
+    }
     ctx.Gastar(formula.size());
 
     QString t = QuitarBlancos(formula);

@@ -5,6 +5,7 @@
 #include "Despachador.h"
 #include "Lectura.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 using namespace Cli;
@@ -80,6 +81,65 @@ private slots:
         }
     }
 
+    // The batch read of "-", as the dispatcher gives it to every command
+    // of one value.
+    void lotes_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("euros") << QStringList{"euros", "-"} << QByteArray("1000\n166,386\n") << kBien << "6,01\n1\n" << "";
+        QTest::newRow("blancos alrededor") << QStringList{"cif", "-"} << QByteArray("\t A58818501 \r\n") << kBien
+                                           << "válido\n" << "";
+        // What would be a usage error of one call is a bad line of a batch.
+        QTest::newRow("naf sin separar") << QStringList{"naf", "-"} << QByteArray("281234567\n28 1234567\n28/1234567\n")
+                                         << kEntradaNoValida << "\n42\n42\n"
+                                       << "tallyra-cli: línea 1: dé la provincia y el número, separados por un blanco o por «/»\n";
+        QTest::newRow("tras --") << QStringList{"dni", "--", "-"} << QByteArray("12345678") << kBien << "03\n" << "";
+        QTest::newRow("iban en grupos") << QStringList{"iban", "-"}
+                                        << QByteArray("ES91 2100 0418 4502 0005 1332\nES92 2100 0418 4502 0005 1332\n")
+                                        << kEntradaNoValida << "ES91 2100 0418 4502 0005 1332\n\n"
+                                        << "tallyra-cli: línea 2: IBAN no válido: «ES92 2100 0418 4502 0005 1332» "
+                                           "(sus dígitos de control deberían ser 91)\n";
+        QTest::newRow("sin entrada") << QStringList{"nif", "-"} << QByteArray() << kBien << "" << "";
+        QTest::newRow("error de uso antes de leer") << QStringList{"nif", "--letra", "-"} << QByteArray("1\n") << kErrorUso
+                                                    << "" << "tallyra-cli: opción desconocida para «nif»: --letra\n"
+                                                             "Uso: tallyra-cli nif [OPCIONES] NÚMERO\n"
+                                                             "Pruebe «tallyra-cli nif --help».\n";
+    }
+    void lotes()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QByteArray, entrada);
+        QFETCH(int, codigo);
+        QFETCH(QString, salida);
+        QFETCH(QString, error);
+
+        QBuffer buffer(&entrada);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const Respuesta r = Ejecutar(argumentos, &buffer);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.salida, salida);
+        QCOMPARE(r.codigo, codigo);
+    }
+
+    // The help names the commands that read batches, and only those say so
+    // in their own help.
+    void ayudaDeLotes()
+    {
+        const QString general = AyudaGeneral();
+        QVERIFY2(general.contains(QStringLiteral("(nif, dni, cif, naf, ccc, iban, letras, euros, pesetas, formula)")),
+                 qPrintable(general));
+        for (const QString &n : {"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente"}) {
+            const Orden *o = BuscarOrden(n);
+            QVERIFY2(o, qPrintable(n));
+            QCOMPARE(AyudaOrden(*o).contains(QStringLiteral("Con «-» como único argumento")), LeeLotes(*o));
+        }
+    }
+
     void numeros_data()
     {
         QTest::addColumn<QString>("texto");
@@ -107,7 +167,7 @@ private slots:
         QFETCH(bool, valido);
         QFETCH(double, valor);
         try {
-            const double x = Numero(texto, signo, QStringLiteral("Importe"));
+            const double x = Numero(texto, signo, {"Importe", Nombre::Masculino});
             QVERIFY2(valido, qPrintable(texto));
             QCOMPARE(x, valor);
         } catch (const EntradaNoValida &e) {
@@ -119,27 +179,146 @@ private slots:
     void fechas_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("fecha"); // empty: refused
+        QTest::addColumn<QString>("fecha");  // empty: refused
+        QTest::addColumn<QString>("motivo"); // what the refusal says after the text
 
-        QTest::newRow("completa") << "15/03/2024" << "15/03/2024";
-        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024";
-        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024";
-        QTest::newRow("imposible") << "29/02/2023" << "";
-        QTest::newRow("mes 13") << "01/13/2024" << "";
-        QTest::newRow("guiones") << "01-03-2024" << "";
-        QTest::newRow("con hora") << "01/03/2024 10:00" << "";
-        QTest::newRow("año cero") << "01/03/0000" << "";
+        const QString forma = QStringLiteral("(dd/mm/aaaa)");
+        const QString fuera = QStringLiteral("(fuera de 01/01/0100 .. 31/12/9999)");
+        QTest::newRow("completa") << "15/03/2024" << "15/03/2024" << "";
+        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024" << "";
+        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024" << "";
+        QTest::newRow("imposible") << "29/02/2023" << "" << forma;
+        QTest::newRow("mes 13") << "01/13/2024" << "" << forma;
+        QTest::newRow("guiones") << "01-03-2024" << "" << forma;
+        QTest::newRow("con hora") << "01/03/2024 10:00" << "" << forma;
+        QTest::newRow("año cero") << "01/03/0000" << "" << forma;
+        QTest::newRow("primer día") << "01/01/0100" << "01/01/0100" << "";
+        QTest::newRow("último día") << "31/12/9999" << "31/12/9999" << "";
+        // A real date the calculations cannot reach says so.
+        QTest::newRow("año 99 con cuatro cifras") << "31/12/0099" << "" << fuera;
+        QTest::newRow("año 99 con tres cifras") << "01/01/099" << "" << fuera;
+        QTest::newRow("año 1") << "01/01/0001" << "" << fuera;
     }
     void fechas()
     {
         QFETCH(QString, texto);
         QFETCH(QString, fecha);
+        QFETCH(QString, motivo);
         try {
             QCOMPARE(TextoFecha(Fecha(texto)), fecha);
         } catch (const EntradaNoValida &e) {
             QVERIFY2(fecha.isEmpty(), qPrintable(e.Mensaje()));
-            QVERIFY(e.Mensaje().startsWith(QStringLiteral("Fecha incorrecta")));
+            QCOMPARE(e.Mensaje(), QStringLiteral("Fecha incorrecta: «%1» %2").arg(texto, motivo));
         }
+    }
+
+    // Every command that reads a date refuses one the calculations cannot
+    // reach with the same reason, wherever the date stands.
+    void fechasFuera_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+
+        QTest::newRow("dias, primera") << QStringList{"dias", "01/01/0099", "01/01/2000"};
+        QTest::newRow("dias, segunda") << QStringList{"dias", "01/01/2000", "31/12/0099"};
+        QTest::newRow("dias hábiles") << QStringList{"dias", "01/01/0099", "01/01/2000", "--habiles"};
+        QTest::newRow("periodo, primera") << QStringList{"periodo", "01/01/0099", "01/01/2000"};
+        QTest::newRow("periodo, segunda") << QStringList{"periodo", "01/01/2000", "01/01/0099"};
+        QTest::newRow("fecha") << QStringList{"fecha", "01/01/0099", "5"};
+        QTest::newRow("primer pago") << QStringList{"cuota", "10000", "5", "1", "--primer-pago", "01/01/0099"};
+    }
+    void fechasFuera()
+    {
+        QFETCH(QStringList, argumentos);
+        const Respuesta r = Ejecutar(argumentos);
+        QCOMPARE(r.codigo, kEntradaNoValida);
+        QCOMPARE(r.salida, QString());
+        QVERIFY2(r.error.contains(QStringLiteral("Fecha incorrecta: «01/01/0099» (fuera de 01/01/0100 .. 31/12/9999)"))
+                     || r.error.contains(QStringLiteral("Fecha incorrecta: «31/12/0099» (fuera de 01/01/0100 .. 31/12/9999)")),
+                 qPrintable(r.error));
+    }
+
+    // The date a count of days reaches, past the last or the first date.
+    void fechaResultanteFuera_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+
+        QTest::newRow("después de 9999") << QStringList{"fecha", "30/12/9999", "5"};
+        QTest::newRow("antes de 0100") << QStringList{"fecha", "02/01/0100", "-5"};
+        QTest::newRow("hábiles después de 9999") << QStringList{"fecha", "30/12/9999", "5", "--habiles"};
+    }
+    void fechaResultanteFuera()
+    {
+        QFETCH(QStringList, argumentos);
+        const Respuesta r = Ejecutar(argumentos);
+        QCOMPARE(r.codigo, kEntradaNoValida);
+        QCOMPARE(r.salida, QString());
+        QVERIFY2(r.error.contains(QStringLiteral("La fecha resultante queda fuera de 01/01/0100 .. 31/12/9999")),
+                 qPrintable(r.error));
+    }
+
+    // The adjective agrees with the name of the value: feminine and plural
+    // names, and masculine ones as a check that they stay as they were.
+    void concordancia_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("mensaje");
+
+        QTest::newRow("provincia del NAF") << QStringList{"naf", "123", "1"} << "Provincia no válida: «123»";
+        QTest::newRow("provincia del expediente") << QStringList{"expediente", "1A", "05", "1"} << "Provincia no válida: «1A»";
+        QTest::newRow("provincia de la cotización") << QStringList{"cotizacion", "", "1"} << "Provincia no válida: «»";
+        QTest::newRow("sucursal") << QStringList{"ccc", "2100", "04180", "1"} << "Sucursal no válida: «04180»";
+        QTest::newRow("cuota") << QStringList{"capital", "85,x", "5", "1"} << "Cuota no válida: «85,x»";
+        QTest::newRow("años") << QStringList{"cuota", "10000", "5", "uno"} << "Años no válidos: «uno»";
+        QTest::newRow("plazos por año") << QStringList{"cuota", "10000", "5", "1", "--plazos", "0"}
+                                        << "Plazos por año no válidos: «0»";
+        QTest::newRow("banco") << QStringList{"ccc", "21000", "0418", "1"} << "Banco no válido: «21000»";
+        QTest::newRow("capital") << QStringList{"cuota", "1.0000", "5", "1"} << "Capital no válido: «1.0000»";
+        QTest::newRow("interés") << QStringList{"cuota", "10000", "-5", "1"} << "Interés no válido: «-5»";
+        QTest::newRow("coeficiente") << QStringList{"dias", "01/01/2024", "02/01/2024", "--coef", "x"}
+                                     << "Coeficiente no válido: «x»";
+        QTest::newRow("número de días") << QStringList{"fecha", "01/01/2024", "1x"} << "Número de días no válido: «1x»";
+        QTest::newRow("año del expediente") << QStringList{"expediente", "07", "20050", "1"} << "Año no válido: «20050»";
+        QTest::newRow("importe") << QStringList{"euros", "1.5"} << "Importe en pesetas no válido: «1.5»";
+    }
+    void concordancia()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, mensaje);
+        const Respuesta r = Ejecutar(argumentos);
+        QCOMPARE(r.codigo, kEntradaNoValida);
+        QVERIFY2(r.error.startsWith(QStringLiteral("tallyra-cli: ") + mensaje), qPrintable(r.error));
+    }
+
+    // A formula the evaluator refuses says why, and where when it knows.
+    void formulaErronea_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("mensaje");
+
+        QTest::newRow("división por cero") << "8/0" << "Expresión errónea: división por cero";
+        QTest::newRow("potencia") << "(-8)^0.5" << "Expresión errónea: potencia no calculable";
+        QTest::newRow("desbordamiento") << "10^300*10^300" << "Expresión errónea: desbordamiento";
+        // The 101st parenthesis opens at position 105, after "1 + ( ".
+        QTest::newRow("demasiado anidada") << QStringLiteral("1 + ") + QString(101, u'(') + u'1' + QString(101, u')')
+                                           << "Expresión errónea: demasiado anidada (el paréntesis de la posición 105 "
+                                              "pasa de 100 niveles)";
+        QTest::newRow("anidada entre comillas no cuenta") << QStringLiteral("'") + QString(101, u'(') + u'\''
+                                                          << "";
+        QTest::newRow("demasiado larga") << QStringLiteral("1") + QString(1 << 20, u'0')
+                                         << "Expresión errónea: demasiado larga (1048577 caracteres; como mucho 1048576)";
+    }
+    void formulaErronea()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, mensaje);
+        const Respuesta r = Ejecutar({QStringLiteral("formula"), formula});
+        if (mensaje.isEmpty()) {
+            QCOMPARE(r.error, QString());
+            QCOMPARE(r.codigo, kBien);
+            return;
+        }
+        QCOMPARE(r.codigo, kEntradaNoValida);
+        QCOMPARE(r.error, QStringLiteral("tallyra-cli: ") + mensaje + u'\n');
     }
 };
 

@@ -17,10 +17,14 @@ struct Ejecucion {
     QString error;
 };
 
-Ejecucion Ejecutar(const QStringList &argumentos)
+Ejecucion Ejecutar(const QStringList &argumentos, const QByteArray &entrada = QByteArray())
 {
     QProcess p;
     p.start(QStringLiteral(TALLYRA_CLI), argumentos);
+    if (!p.waitForStarted(20000))
+        return {};
+    p.write(entrada);
+    p.closeWriteChannel();
     Ejecucion e;
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit)
         return e;
@@ -105,7 +109,7 @@ private slots:
         fila("naf", {"naf", "7", "12345678"}, 0, "85\n");
         fila("naf siete cifras", {"naf", "28", "1234567"}, 0, "42\n");
         fila("naf con barra", {"naf", "07/1234567"}, 0, "95\n");
-        fila("naf provincia larga", {"naf", "123", "1"}, 1, "", "Provincia no válido");
+        fila("naf provincia larga", {"naf", "123", "1"}, 1, "", "Provincia no válida");
         fila("ccc partes", {"ccc", "2100", "418", "200051332"}, 0, "45\n");
         fila("ccc entera", {"ccc", "21000418450200051332"}, 0, "45\n");
         fila("ccc en grupos", {"ccc", "2100", "0418", "45", "0200051332"}, 0, "45\n");
@@ -137,7 +141,7 @@ private slots:
         fila("fórmula", {"formula", "5*(4+23)/(3+4)"}, 0, "19,2857142855\n");
         fila("fórmula en palabras", {"formula", "'abc'", "&", "'def'"}, 0, "abcdef\n");
         fila("fórmula con función", {"formula", "@NIF(12345678)"}, 0, "Z\n");
-        fila("fórmula división por cero", {"formula", "8/0"}, 1, "", "Expresión errónea");
+        fila("fórmula división por cero", {"formula", "8/0"}, 1, "", "Expresión errónea: división por cero");
         // Dates.
         fila("días naturales", {"dias", "01/01/2024", "31/12/2024"}, 0, "365\n");
         fila("días en otro orden", {"dias", "31/12/2024", "01/01/2024", "--ambos"}, 0, "366\n");
@@ -175,7 +179,11 @@ private slots:
         fila("viernes más un hábil con festivo", {"fecha", "05/01/2024", "1", "--habiles", "--calendario", "%CAL%"}, 0,
              "08/01/2024\n");
         fila("fecha más cero", {"fecha", "05/01/2024", "0"}, 1, "", "no puede ser 0");
-        fila("fecha fuera del calendario", {"fecha", "30/12/9999", "5"}, 1, "", "no se puede calcular");
+        fila("fecha fuera del calendario", {"fecha", "30/12/9999", "5"}, 1, "", "queda fuera de 01/01/0100 .. 31/12/9999");
+        fila("días desde antes del año 100", {"dias", "01/01/0099", "01/01/2000"}, 1, "",
+             "Fecha incorrecta: «01/01/0099» (fuera de 01/01/0100 .. 31/12/9999)");
+        fila("periodo desde antes del año 100", {"periodo", "01/01/0099", "01/01/2000"}, 1, "",
+             "Fecha incorrecta: «01/01/0099» (fuera de 01/01/0100 .. 31/12/9999)");
         fila("periodo", {"periodo", "31/01/2023", "28/02/2023"}, 0, "1 mes,1 dia\n");
         fila("periodo al revés", {"periodo", "29/02/2024", "29/02/2020"}, 0, "4 años,1 dia\n");
         // Loans.
@@ -215,6 +223,94 @@ private slots:
             QCOMPARE(e.error, QString());
         else
             QVERIFY2(e.error.contains(error), qPrintable(e.error));
+    }
+
+    // One value per line of standard input with "-": a line of output for
+    // each line of input, in order, whatever its line ending.
+    void lotes_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("error"); // the whole of standard error
+
+        QTest::newRow("nif") << QStringList{"nif", "-"} << QByteArray("12345678\nX1234567\n") << 0 << "Z\nL\n" << "";
+        QTest::newRow("CR LF y sin fin de línea") << QStringList{"nif", "-"} << QByteArray("12345678\r\nY1234567\r\nZ1234567")
+                                                  << 0 << "Z\nX\nR\n" << "";
+        QTest::newRow("líneas vacías") << QStringList{"dni", "-"} << QByteArray("\n12345678\n\r\n  \n")
+                                       << 0 << "\n03\n\n\n" << "";
+        QTest::newRow("una línea mala") << QStringList{"nif", "-"} << QByteArray("12345678\n12345678A\nX1234567\n")
+                                        << 1 << "Z\n\nL\n"
+                                        << "tallyra-cli: línea 2: Letra de NIF incorrecta en «12345678A»: le corresponde la Z\n";
+        QTest::newRow("con su opción") << QStringList{"nif", "--formato", "-"} << QByteArray("12345678\n") << 0
+                                       << "12.345.678-Z\n" << "";
+        QTest::newRow("fórmulas") << QStringList{"formula", "-"} << QByteArray("1/3\n'a' & 'b'\n8/0\n") << 1
+                                  << "0,3333333333\nab\n\n" << "tallyra-cli: línea 3: Expresión errónea: división por cero\n";
+        QTest::newRow("cuentas en grupos") << QStringList{"ccc", "-"} << QByteArray("2100 0418 45 0200051332\n") << 0
+                                           << "45\n" << "";
+        QTest::newRow("sin entrada") << QStringList{"letras", "-"} << QByteArray() << 0 << "" << "";
+        QTest::newRow("acentos en UTF-8") << QStringList{"formula", "-"} << QByteArray("'camión'\n") << 0 << "camión\n" << "";
+        // Two values per call: "-" is only a value then.
+        QTest::newRow("orden de dos valores") << QStringList{"periodo", "-", "01/01/2024"} << QByteArray("01/01/2024\n") << 1
+                                              << "" << "tallyra-cli: Fecha incorrecta: «-» (dd/mm/aaaa)\n";
+    }
+    void lotes()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QByteArray, entrada);
+        QFETCH(int, codigo);
+        QFETCH(QString, salida);
+        QFETCH(QString, error);
+
+        const Ejecucion e = Ejecutar(argumentos, entrada);
+        QCOMPARE(e.error, error);
+        QCOMPARE(e.salida, salida);
+        QCOMPARE(e.codigo, codigo);
+    }
+
+    // A thousand NIFs in one call, the bad ones reported by line number.
+    void milNifs()
+    {
+        QByteArray entrada;
+        QString salida;
+        QString error;
+        const QString letras = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
+        for (int i = 1; i <= 1000; ++i) {
+            const int numero = 10000000 + 7919 * i;
+            if (i % 250 == 0) {
+                entrada += QByteArray::number(numero) + "Ñ\n";
+                salida += u'\n';
+                error += QStringLiteral("tallyra-cli: línea %1: NIF/NIE no válido: «%2Ñ»").arg(i).arg(numero);
+                continue;
+            }
+            entrada += QByteArray::number(numero) + "\r\n";
+            salida += letras[numero % 23] + QStringLiteral("\n");
+        }
+        const Ejecucion e = Ejecutar({"nif", "-"}, entrada);
+        QCOMPARE(e.codigo, 1);
+        QCOMPARE(e.salida, salida);
+        const QStringList errores = e.error.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(errores.size(), 4);
+        for (const QString &linea : errores)
+            QVERIFY2(error.contains(linea.section(QStringLiteral(" ("), 0, 0)), qPrintable(linea));
+    }
+
+    // Each answer is written as soon as its line is read, so a script can
+    // hold the command open and ask one value at a time.
+    void loteEnConversacion()
+    {
+        QProcess p;
+        p.start(QStringLiteral(TALLYRA_CLI), {"nif", "-"});
+        QVERIFY(p.waitForStarted(20000));
+        QByteArray leido;
+        p.write("12345678\n");
+        QTRY_VERIFY_WITH_TIMEOUT((leido += p.readAllStandardOutput()) == "Z\n", 20000);
+        p.write("X1234567\n");
+        QTRY_VERIFY_WITH_TIMEOUT((leido += p.readAllStandardOutput()) == "Z\nL\n", 20000);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
     }
 
     // The schedule as CSV: a header, one row per instalment with its date,
