@@ -393,8 +393,6 @@ public:
     // The clock and the sound the timers use from now on; the caller keeps them alive.
     void UsarReloj(const Reloj &reloj);
     void UsarSonido(Sonido &sonido);
-    // The application's title (its task bar text) as the timers last set it.
-    QString TituloAplicacion() const { return tituloAplicacion_; }
 
     // ---- clipboard ----
     void BotCopPortaClick();
@@ -444,10 +442,17 @@ private:
     TPanelDigitos *CrearPanelDigitos();
     QWidget *CrearPanelConfiguracion();
     void ConectarTiempo();
+    // The going-offs a tick found, each run after the tick has returned: a
+    // modal dialog opened inside the tick would hold the timer, and with it
+    // every display and the other going-off, until it is answered.
+    void AlarmaSuena();
+    void CuentaAtrasTranscurrida();
     // Brings the window forward, starts the tune and asks for a new time; the answer.
     QString SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje);
     // The input dialog in a time mode; its answer, empty when cancelled.
     QString PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje);
+    // The window's title (its task bar text): what a running timer shows,
+    // the window's own caption when titulo is empty.
     void PonerTitulo(const QString &titulo);
     void ArrancarTimer1();
     // The sound indicator as the option AlarmaSonora says.
@@ -527,5 +532,8 @@ private:
     QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
     std::unique_ptr<Sonido> sonidoPropio_;
     Sonido *sonido_ = nullptr;
-    QString tituloAplicacion_ = QStringLiteral("Tallyra");
+    // The caption of the window when no timer shows in it.
+    QString tituloVentana_;
+    // Going-off dialogs open, one over another; the tune repeats until the last closes.
+    int dialogosSonando_ = 0;
 };

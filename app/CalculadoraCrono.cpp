@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 
 void TFormCalculadora::UsarReloj(const Reloj &reloj) { Tiempos.FijarReloj(reloj); }
 
@@ -45,11 +44,11 @@ Sonido &TFormCalculadora::So()
 
 void TFormCalculadora::PonerTitulo(const QString &titulo)
 {
-    if (titulo == tituloAplicacion_)
-        return;
-    tituloAplicacion_ = titulo;
-    // The task bar shows the display name beside the window's own title.
-    QGuiApplication::setApplicationDisplayName(titulo);
+    // The main window's own title, which the task bar shows: the
+    // application's display name would be glued to every window's caption.
+    const QString texto = titulo.isEmpty() ? tituloVentana_ : titulo;
+    if (windowTitle() != texto)
+        setWindowTitle(texto);
 }
 
 void TFormCalculadora::ArrancarTimer1()
@@ -63,7 +62,7 @@ void TFormCalculadora::Timer1Timer()
 {
     Temporizadores &t = Tiempos;
     if (!t.AlgunoActivo()) {
-        PonerTitulo(QStringLiteral("Tallyra"));
+        PonerTitulo(QString());
         Timer1->stop();
         return;
     }
@@ -71,55 +70,64 @@ void TFormCalculadora::Timer1Timer()
         t.Crono.Tick();
         PanelTiempo->LCronometro->setText(t.Crono.Pantalla());
     }
-    t.Cuenta.Tick();
-    PonerTitulo(t.Titulo());
-
-    if (t.Alarm.Suena()) {
-        So().Pitido();
-        const QString demora = SonarAlarma(QStringLiteral("  ¡ ¡ ¡  A L A R M A  ! ! !"), QStringLiteral("alarma2"),
-                                           QStringLiteral("Introduzca un nuevo tiempo"));
-        if (!demora.isEmpty())
-            t.Alarm.Sonada = false;
-        if (demora.isEmpty()) {
-            Desactivar_Alarma();
-        } else if (t.Alarm.Aplazar(demora)) {
-            PanelTiempo->LAlarma->setText(t.Alarm.Texto());
-            PanelTiempo->LAlarma->repaint();
-            BotAlarmaOFFClick();
-        } else {
-            {
-                SuperioresBajados guarda(ui_);
-                ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
-            }
-            Desactivar_Alarma();
-            return;
-        }
-    }
-
+    // A timer does not tick again while its handler runs, so the dialogs
+    // open once this tick is over.
+    if (t.Alarm.Suena())
+        QMetaObject::invokeMethod(this, &TFormCalculadora::AlarmaSuena, Qt::QueuedConnection);
     if (t.Cuenta.Activa) {
         t.Cuenta.Tick();
         PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
-        PonerTitulo(t.Titulo());
     }
+    PonerTitulo(t.Titulo());
     if (t.Cuenta.Termina()) {
         PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
-        const QString nuevo = SonarAlarma(QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"),
-                                          QStringLiteral("cuentaatras2"), QStringLiteral("Introduzca un nuevo tiempo: "));
-        t.Cuenta.Sonada = false;
-        if (nuevo.isEmpty()) {
-            Desactivar_CuentaAtras();
-        } else if (t.Cuenta.Fijar(nuevo)) {
-            PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
-            PanelTiempo->LCuentaAtras->repaint();
-            BotCuentaAtrasOFFClick();
-        } else {
-            {
-                SuperioresBajados guarda(ui_);
-                ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
-            }
-            Desactivar_CuentaAtras();
-        }
+        QMetaObject::invokeMethod(this, &TFormCalculadora::CuentaAtrasTranscurrida, Qt::QueuedConnection);
     }
+}
+
+void TFormCalculadora::AlarmaSuena()
+{
+    if (cerrando_)
+        return;
+    Temporizadores &t = Tiempos;
+    So().Pitido();
+    const QString demora = SonarAlarma(QStringLiteral("  ¡ ¡ ¡  A L A R M A  ! ! !"), QStringLiteral("alarma2"),
+                                       QStringLiteral("Introduzca un nuevo tiempo"));
+    if (demora.isEmpty())
+        return Desactivar_Alarma();
+    t.Alarm.Sonada = false;
+    if (!t.Alarm.Aplazar(demora)) {
+        {
+            SuperioresBajados guarda(ui_);
+            ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
+        }
+        return Desactivar_Alarma();
+    }
+    PanelTiempo->LAlarma->setText(t.Alarm.Texto());
+    PanelTiempo->LAlarma->repaint();
+    BotAlarmaOFFClick();
+}
+
+void TFormCalculadora::CuentaAtrasTranscurrida()
+{
+    if (cerrando_)
+        return;
+    Temporizadores &t = Tiempos;
+    const QString nuevo = SonarAlarma(QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"),
+                                      QStringLiteral("cuentaatras2"), QStringLiteral("Introduzca un nuevo tiempo: "));
+    t.Cuenta.Sonada = false;
+    if (nuevo.isEmpty())
+        return Desactivar_CuentaAtras();
+    if (!t.Cuenta.Fijar(nuevo)) {
+        {
+            SuperioresBajados guarda(ui_);
+            ui_.Aviso(QStringLiteral("Hora incorrecta,  formato hh:mm:ss"));
+        }
+        return Desactivar_CuentaAtras();
+    }
+    PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
+    PanelTiempo->LCuentaAtras->repaint();
+    BotCuentaAtrasOFFClick();
 }
 
 void TFormCalculadora::Timer2Timer()
@@ -150,8 +158,11 @@ QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo
         Tiempos.EmpezarSonido();
         Timer2->start();
     }
+    ++dialogosSonando_;
     const QString respuesta = PedirTiempo(titulo, modo, mensaje);
-    Timer2->stop();
+    // A dialog still open beneath keeps its tune going.
+    if (--dialogosSonando_ == 0)
+        Timer2->stop();
     return respuesta;
 }
 

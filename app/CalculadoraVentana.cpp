@@ -155,8 +155,9 @@ void TFormCalculadora::FormCreate()
     LeerVariables();
     VerBarraTareasClick();
     VerIconoClick();
-    setWindowTitle(FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
-                   + QStringLiteral("       Ver.: ") + VersionPrograma);
+    tituloVentana_ = FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
+                     + QStringLiteral("       Ver.: ") + VersionPrograma;
+    setWindowTitle(tituloVentana_);
     EntradaCalc = QStringLiteral("0");
     EntradaFecha.clear();
     Sumandos = 0;

@@ -1,7 +1,6 @@
 // Program entry: process conventions, the data module, the main window.
 
 #include "Accesible.h"
-#include "Arranque.h"
 #include "Calculadora.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
@@ -15,7 +14,6 @@
 
 int main(int argc, char *argv[])
 {
-    PreparacionArranque preparacion;
     // Decimal comma, thousands point, "/" and ":" whatever the system says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
@@ -36,9 +34,6 @@ int main(int argc, char *argv[])
     InterfazQt interfaz;
     TMD md;
     md.DataModuleCreate(interfaz);
-
-    // The window's first widgets measure their texts.
-    preparacion.Esperar();
 
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);

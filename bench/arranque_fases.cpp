@@ -5,7 +5,6 @@
 // TALLYRA_T0_NS (CLOCK_REALTIME nanoseconds taken just before exec) lets the
 // time before main, loading and relocating the libraries, be counted too.
 
-#include "Arranque.h"
 #include "Calculadora.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
@@ -61,7 +60,6 @@ int main(int argc, char *argv[])
     int n = 0;
     auto marca = [&](const char *nombre) { fases[n++] = {nombre, AhoraNs()}; };
     marca("antes_de_main");
-    PreparacionArranque preparacion;
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
@@ -82,8 +80,6 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
     marca("modulo_datos");
-    preparacion.Esperar();
-    marca("esperar_preparacion");
 
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);

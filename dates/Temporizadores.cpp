@@ -18,7 +18,7 @@ QString Temporizadores::Titulo() const
         return Cuenta.Titulo();
     if (Alarm.Activa)
         return Alarm.Texto() + QStringLiteral(" Alarma");
-    return QStringLiteral("Tallyra");
+    return QString();
 }
 
 bool Temporizadores::RepetirSonido(int vecesAlarma)

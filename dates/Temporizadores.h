@@ -23,8 +23,8 @@ public:
 
     // Some timer needs the ticks.
     bool AlgunoActivo() const { return Crono.EnMarcha || Alarm.Activa || Cuenta.Activa; }
-    // The application's title: the stopwatch before the countdown before the
-    // alarm, "Tallyra" when none runs.
+    // What the main window's title shows: the stopwatch before the countdown
+    // before the alarm; empty when none runs, for the window's own caption.
     QString Titulo() const;
     // A going-off starts with the tune played once.
     void EmpezarSonido() { VecesSonido = 1; }

@@ -7,7 +7,10 @@
 #include "Reloj.h"
 #include "Sonido.h"
 
-#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
 
 // Records what would have sounded, and when on the test's clock.
 struct SonidoFalso : Sonido {
@@ -28,6 +31,38 @@ private:
     const Reloj &reloj_;
 };
 
+// A clock that runs in real time from a wall time the test chooses, for the
+// window's own timers in the real event loop.
+class RelojEnMarcha final : public Reloj {
+public:
+    RelojEnMarcha() { marcha_.start(); }
+    QDateTime Pared() const override { return desde_.addMSecs(marcha_.elapsed()); }
+    qint64 Transcurrido() const override { return marcha_.elapsed(); }
+    // The wall clock reads pared now and runs on from there.
+    void Poner(const QDateTime &pared) { desde_ = pared.addMSecs(-marcha_.elapsed()); }
+
+private:
+    QElapsedTimer marcha_;
+    QDateTime desde_ = QDateTime::currentDateTime();
+};
+
+// Runs a nested event loop, as an open modal dialog does, until hecho()
+// holds or limiteMs have passed; whether it held.
+inline bool BucleHasta(const std::function<bool()> &hecho, int limiteMs = 30000)
+{
+    QEventLoop bucle;
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, &bucle, [&] {
+        if (hecho())
+            bucle.quit();
+    });
+    QTimer::singleShot(limiteMs, &bucle, &QEventLoop::quit);
+    sondeo.start(10);
+    if (!hecho())
+        bucle.exec();
+    return hecho();
+}
+
 // Built before the window and destroyed after it.
 struct DispositivosPrueba {
     RelojManual reloj{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
@@ -41,6 +76,7 @@ struct BancoCrono : DispositivosPrueba, Banco {
         w->UsarReloj(reloj);
         w->UsarSonido(so);
         w->TTipo->setValue(2);
+        tituloVentana = w->windowTitle();
     }
     BancoCrono() : BancoCrono([](Configuracion &) {}) {}
 
@@ -65,8 +101,11 @@ struct BancoCrono : DispositivosPrueba, Banco {
             } else {
                 timer2Desde_.reset();
             }
-            if (w->Timer1->isActive())
+            if (w->Timer1->isActive()) {
                 w->Timer1Timer();
+                // What the tick left for after it: the going-off dialogs.
+                QCoreApplication::sendPostedEvents(w.get(), QEvent::MetaCall);
+            }
         }
     }
     // Sets the wall clock to a time of the test's day (or the next).
@@ -106,7 +145,9 @@ struct BancoCrono : DispositivosPrueba, Banco {
         });
     }
 
-    QString Titulo() const { return w->TituloAplicacion(); }
+    // The main window's title, and its own caption when no timer shows.
+    QString Titulo() const { return w->windowTitle(); }
+    QString tituloVentana;
     QStringList TiraTiempo() const { return Lineas(w->Papel2); }
 
 private:

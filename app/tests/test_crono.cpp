@@ -5,6 +5,7 @@
 #include "BancoCrono.h"
 
 #include <QAction>
+#include <QGuiApplication>
 
 class TestCrono : public QObject {
     Q_OBJECT
@@ -70,7 +71,6 @@ void TestCrono::cronometroDesdeElTeclado()
     b.Pasar(1500);
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
     QCOMPARE(b.Titulo(), QStringLiteral("0:00:01 Crono"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("0:00:01 Crono"));
 
     // Lap freezes the display while time runs on; Marca writes the split.
     b.Teclear(QStringLiteral("L"));
@@ -132,6 +132,9 @@ void TestCrono::marcasNumeradasDesdeCadaInicio()
 void TestCrono::tituloSegunLosTemporizadores()
 {
     BancoCrono b;
+    QVERIFY(b.tituloVentana.contains(QStringLiteral("       Ver.: ")));
+    // The desktop glues the display name to every window's caption.
+    const QString nombre = QGuiApplication::applicationDisplayName();
     b.Hora(6, 0);
     b.Responder(QStringLiteral("7:30"));
     b.Teclear(QStringLiteral("A"));
@@ -144,12 +147,24 @@ void TestCrono::tituloSegunLosTemporizadores()
     b.Teclear(QStringLiteral("C"));
     b.Pasar(2000);
     QCOMPARE(b.Titulo(), QStringLiteral("0:00:02 Crono"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), nombre);
+    // A dialog opened meanwhile keeps its own caption.
+    b.Responder(QString());
+    b.Teclear(QStringLiteral("A"));
+    QCOMPARE(b.dialogos.last().titulo, QStringLiteral("A L A R M A"));
+    QCOMPARE(b.Titulo(), QStringLiteral("0:00:02 Crono"));
+    b.Responder(QStringLiteral("7:30"));
+    b.Teclear(QStringLiteral("A"));
     b.Teclear(QStringLiteral("C"));
     b.Pasar(100);
     QCOMPARE(b.Titulo(), QStringLiteral("0:04:56 Cuenta atrás"));
     b.Teclear(QStringLiteral("W")); // countdown paused: the alarm shows again
     b.Pasar(100);
     QCOMPARE(b.Titulo(), QStringLiteral("07:30 Alarma"));
+    b.Teclear(QStringLiteral("Q")); // disarmed: the window's own caption is back
+    b.Pasar(100);
+    QCOMPARE(b.Titulo(), b.tituloVentana);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), nombre);
 }
 
 void TestCrono::timer1SeApagaSoloYVuelveElTitulo()
@@ -162,8 +177,7 @@ void TestCrono::timer1SeApagaSoloYVuelveElTitulo()
     QVERIFY(b.w->Timer1->isActive());
     b.w->Timer1Timer();
     QVERIFY(!b.w->Timer1->isActive());
-    QCOMPARE(b.Titulo(), QStringLiteral("Tallyra"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tallyra"));
+    QCOMPARE(b.Titulo(), b.tituloVentana);
 }
 
 void TestCrono::menuDeBandeja()

@@ -5,6 +5,7 @@
 #include "BancoCrono.h"
 
 #include <QAction>
+#include <QLabel>
 
 class TestCronoAlarma : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
     void repeticionesDelSonido_data();
     void repeticionesDelSonido();
     void cuentaAtrasSobreDialogoDeAlarma();
+    void dialogosNoDetienenLosTemporizadores();
     void dialogoRechazaTiemposMalos_data();
     void dialogoRechazaTiemposMalos();
     void mensajesDeTiemposMalos_data();
@@ -68,7 +70,7 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
     b.Pasar(100);
     QVERIFY(!b.w->Timer1->isActive());
-    QCOMPARE(b.Titulo(), QStringLiteral("Tallyra"));
+    QCOMPARE(b.Titulo(), b.tituloVentana);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
 
@@ -209,6 +211,74 @@ void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
     QVERIFY(!b.w->AlarmaActiva);
     QVERIFY(!b.w->CuentaAtrasActiva);
     QVERIFY(b.w->CronoEnMarcha);
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0);
+}
+
+// The window's own timers in the real event loop: a going-off dialog holds
+// the event loop as the real modal one does, and the ticks go on beneath it.
+void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
+{
+    RelojEnMarcha reloj;
+    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
+    b.w->UsarReloj(reloj);
+    QLabel *crono = b.w->PanelTiempo->LCronometro;
+
+    struct Visto {
+        QString titulo, modo;
+        bool sobreOtro = false;      // opened while another going-off dialog was open
+        bool cronoAvanzo = false;    // the stopwatch display moved while it was open
+        QString tituloVentana;       // the main window's title meanwhile
+    };
+    QList<Visto> vistos;
+    int abiertos = 0, cerrados = 0;
+    // Each going-off dialog stays open until the stopwatch has moved under
+    // it and, the first one, until a second has come and gone over it.
+    for (int i = 0; i < 2; ++i) {
+        b.ui.modales.enqueue([&](QDialog &d) {
+            auto &e = static_cast<TFormEntrada &>(d);
+            const int n = int(vistos.size());
+            vistos << Visto{e.windowTitle(), e.Modo, abiertos > 0};
+            ++abiertos;
+            const QString alAbrir = crono->text();
+            BucleHasta([&] { return crono->text() != alAbrir && (n > 0 || cerrados > 0); });
+            vistos[n].cronoAvanzo = crono->text() != alAbrir;
+            vistos[n].tituloVentana = b.w->windowTitle();
+            --abiertos;
+            ++cerrados;
+            e.botAnularClick();
+            return e.result();
+        });
+    }
+    // Scripts for the arming dialogs go before the going-offs'.
+    b.ui.modales.prepend([](QDialog &d) {
+        auto &e = static_cast<TFormEntrada &>(d);
+        e.Edit1->setText(QStringLiteral("00:00:03"));
+        e.BotOKClick();
+        return e.result();
+    });
+    b.ui.modales.prepend([](QDialog &d) {
+        auto &e = static_cast<TFormEntrada &>(d);
+        e.Edit1->setText(QStringLiteral("7:00"));
+        e.BotOKClick();
+        return e.result();
+    });
+    reloj.Poner(QDateTime(QDate(2024, 3, 1), QTime(6, 59, 59)));
+    b.Teclear(QStringLiteral("A"));
+    b.Teclear(QStringLiteral("R"));
+    b.Teclear(QStringLiteral("C"));
+    QVERIFY(b.w->AlarmaActiva && b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
+
+    QTRY_VERIFY_WITH_TIMEOUT(cerrados == 2, 90000);
+    QCOMPARE(vistos.size(), 2);
+    QCOMPARE(vistos[0].modo, QStringLiteral("alarma2"));
+    QCOMPARE(vistos[0].titulo, QStringLiteral("  ¡ ¡ ¡  A L A R M A  ! ! !"));
+    QCOMPARE(vistos[1].modo, QStringLiteral("cuentaatras2"));
+    QCOMPARE(vistos[1].titulo, QStringLiteral(" ¡¡¡ CUENTA ATRAS TRANSCURRIDA !!!"));
+    QVERIFY(vistos[1].sobreOtro);
+    QVERIFY(vistos[0].cronoAvanzo);
+    QVERIFY(vistos[1].cronoAvanzo);
+    QVERIFY(vistos[1].tituloVentana.endsWith(QStringLiteral(" Crono")));
+    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
 

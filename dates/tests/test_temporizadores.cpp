@@ -404,7 +404,7 @@ void TestTemporizadores::tituloSegunPrioridad_data()
     QTest::addColumn<bool>("cuenta");
     QTest::addColumn<bool>("alarma");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("ninguno") << false << false << false << "Tallyra";
+    QTest::newRow("ninguno") << false << false << false << "";
     QTest::newRow("solo la alarma") << false << false << true << "07:30 Alarma";
     QTest::newRow("cuenta atras sobre alarma") << false << true << true << "0:04:00 Cuenta atrás";
     QTest::newRow("cronometro sobre cuenta atras") << true << true << true << "0:01:00 Crono";
