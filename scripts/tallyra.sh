@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev libxcb1-dev
   libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
   fonts-liberation2 xvfb xauth x11-apps imagemagick poppler-utils
   xdotool x11-utils python3-numpy
