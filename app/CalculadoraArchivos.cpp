@@ -8,8 +8,6 @@
 #include "Pintar.h"
 #include "TiraLista.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString FiltroTiras = QStringLiteral("Tiras papel (*.ppp)");
@@ -25,15 +23,9 @@ void TFormCalculadora::BotGuardarPPClick()
     QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar la tira de papel"), FiltroTiras, LDirCalendar->text());
     if (ruta.isEmpty())
         return;
-    if (QFileInfo(ruta).suffix().isEmpty()) {
-        // The dialog asked about the name as typed; the name with the
-        // extension is another file, which may exist as well.
-        ruta += QStringLiteral(".ppp");
-        if (QFileInfo::exists(ruta)
-            && !ui_.Confirmar(QStringLiteral("El archivo \"%1\" ya existe. ¿Quiere reemplazarlo?")
-                                  .arg(QDir::toNativeSeparators(ruta))))
-            return;
-    }
+    ruta = ui_.ConExtension(ruta, QStringLiteral("ppp"));
+    if (ruta.isEmpty())
+        return;
     QString perdidos;
     const QByteArray bytes = Tira::Codificar1252(texto, &perdidos);
     const QString error = Tira::EscribirArchivo(ruta, bytes);
@@ -84,8 +76,10 @@ void TFormCalculadora::BotImprimirClick()
     }
     TFormLisPapel2 informe;
     const Informe::Definicion d = informe.QRLisPapel2(Tira::LineasDe(tira));
-    const bool directo = ImpNotas->isChecked();
-    if (!ui_.Imprimir([&d](QPrinter &impresora) { Informe::Imprimir(d, impresora); }, !directo) && directo)
-        ui_.Aviso(QStringLiteral("No se ha podido imprimir la tira de papel: no hay ninguna impresora disponible."));
+    const Interfaz::Pintura pintar = [&d](QPrinter &impresora) { return Informe::Imprimir(d, impresora); };
+    if (ImpNotas->isChecked())
+        ui_.ImprimirDirecto(pintar, QStringLiteral("la tira"));
+    else
+        ui_.Imprimir(pintar, true);
     ReponerFoco();
 }

@@ -114,11 +114,7 @@ void TFormManCalen::BotCerrarClick() { close(); }
 
 void TFormManCalen::BotImprimirClick()
 {
-    for (QPushButton *b : {BotCerrar, BotImprimir, BotEnlaceSS})
-        b->hide();
-    Informe::ImprimirVentana(ui_, *this);
-    for (QPushButton *b : {BotCerrar, BotImprimir, BotEnlaceSS})
-        b->show();
+    Informe::ImprimirVentana(ui_, *this, QStringLiteral("el calendario"), {BotCerrar, BotImprimir, BotEnlaceSS});
 }
 
 void TFormManCalen::BotEnlaceSSClick()

@@ -33,20 +33,26 @@ bool PintarImagen(const QImage &imagen, double screenDpi, QPagedPaintDevice &dis
     return p.end();
 }
 
-bool ImprimirVentana(Interfaz &ui, QWidget &ventana)
+void ImprimirVentana(Interfaz &ui, QWidget &ventana, const QString &que, const QList<QWidget *> &ocultos)
 {
-    // Grabbed before any dialog or printer message can cover it.
+    // Grabbed before any dialog or printer message can cover it, and shown
+    // whole again before the question about a missing printer.
+    for (QWidget *w : ocultos)
+        w->hide();
     const QImage imagen = ventana.grab().toImage();
+    for (QWidget *w : ocultos)
+        w->show();
     const double dpi = ventana.logicalDpiX() * ventana.devicePixelRatioF();
-    return ui.Imprimir(
+    const QString titulo = ventana.windowTitle();
+    ui.ImprimirDirecto(
         [&](QPrinter &impresora) {
             impresora.setFullPage(true);
             impresora.setPageLayout(
                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            impresora.setDocName(ventana.windowTitle());
-            PintarImagen(imagen, dpi, impresora);
+            impresora.setDocName(titulo);
+            return PintarImagen(imagen, dpi, impresora);
         },
-        false);
+        que);
 }
 
 } // namespace Informe

@@ -1,6 +1,9 @@
 #pragma once
 // The print of a window's image: the window as the user sees it, on one page.
 
+#include <QList>
+#include <QString>
+
 class Interfaz;
 class QImage;
 class QPagedPaintDevice;
@@ -12,7 +15,9 @@ namespace Informe {
 // size it has on screen (screenDpi) or shrunk to fit the page.
 bool PintarImagen(const QImage &imagen, double screenDpi, QPagedPaintDevice &dispositivo);
 
-// Grabs ventana and prints it at once on the default printer.
-bool ImprimirVentana(Interfaz &ui, QWidget &ventana);
+// Grabs ventana, without the controls in ocultos (buttons that mean nothing
+// on paper), and prints it at once on the default printer; with no printer,
+// offers the preview instead. que names the print in the messages.
+void ImprimirVentana(Interfaz &ui, QWidget &ventana, const QString &que, const QList<QWidget *> &ocultos = {});
 
 } // namespace Informe

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QList>
 #include <QMarginsF>
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+class QPaintDevice;
 
 namespace Informe {
 
@@ -32,6 +35,9 @@ struct Campo {
     // ignored); -1 for a fixed text.
     int columna = -1;
     bool ajustar = false; // word wrap inside the box
+    // A text wider than the box prints in a font made smaller until it
+    // fits, rather than clipped or wrapped out of a one-line band.
+    bool encoger = false;
 };
 
 // A horizontal strip of fixed height with its texts and lines (millimetres).
@@ -91,5 +97,18 @@ inline constexpr double kAltoA4 = 297.0;
 // The pages of the report; at least one, even without rows. A page always
 // takes at least one row, so a band taller than the page cannot stall it.
 std::vector<Pagina> Maquetar(const Definicion &d);
+
+// The font campo prints texto in on dispositivo: its own, or a smaller one
+// when it is meant to shrink and its text does not fit otherwise.
+QFont FuenteImpresa(const Campo &campo, const QString &texto, const QPaintDevice &dispositivo);
+
+// The band a placement prints.
+const Banda &BandaDe(const Definicion &d, Colocacion::Tipo tipo);
+
+// The date and time d prints, as dd/MM/yyyy HH:mm:ss.
+QString MomentoImpreso(const Definicion &d);
+// What campo prints on page number pagina; fila is the detail row's values,
+// null outside the detail band.
+QString TextoImpreso(const Campo &campo, const QStringList *fila, int pagina, const QString &momento);
 
 } // namespace Informe

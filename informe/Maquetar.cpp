@@ -2,6 +2,8 @@
 
 #include "Informe.h"
 
+#include <QPaintDevice>
+
 #include <algorithm>
 
 namespace Informe {
@@ -67,6 +69,61 @@ std::vector<Pagina> Maquetar(const Definicion &d)
         paginas.push_back(std::move(p));
     } while (fila < total);
     return paginas;
+}
+
+QFont FuenteImpresa(const Campo &campo, const QString &texto, const QPaintDevice &dispositivo)
+{
+    if (!campo.encoger || texto.isEmpty())
+        return campo.fuente;
+    const double cabe = campo.caja.width() * dispositivo.logicalDpiX() / 25.4;
+    QFont f = campo.fuente;
+    // Hinting makes the width only roughly proportional to the size: a few
+    // steps down from the proportional guess settle it.
+    for (int paso = 0; paso < 8; ++paso) {
+        const double ancho = QFontMetricsF(f, &dispositivo).horizontalAdvance(texto);
+        if (ancho <= cabe)
+            break;
+        f.setPointSizeF(f.pointSizeF() * std::min(0.98, cabe / ancho));
+    }
+    return f;
+}
+
+const Banda &BandaDe(const Definicion &d, Colocacion::Tipo tipo)
+{
+    switch (tipo) {
+    case Colocacion::CabeceraPagina:
+        return d.cabeceraPagina;
+    case Colocacion::Titulo:
+        return d.titulo;
+    case Colocacion::CabeceraColumnas:
+        return d.cabeceraColumnas;
+    case Colocacion::Detalle:
+        return d.detalle;
+    case Colocacion::Pie:
+        break;
+    }
+    return d.pie;
+}
+
+QString MomentoImpreso(const Definicion &d)
+{
+    return (d.momento.isValid() ? d.momento : QDateTime::currentDateTime())
+        .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QString TextoImpreso(const Campo &campo, const QStringList *fila, int pagina, const QString &momento)
+{
+    switch (campo.dato) {
+    case Dato::Pagina:
+        return campo.texto + QString::number(pagina);
+    case Dato::FechaHora:
+        return momento;
+    case Dato::Texto:
+        break;
+    }
+    if (campo.columna >= 0)
+        return fila ? fila->value(campo.columna) : QString();
+    return campo.texto;
 }
 
 } // namespace Informe

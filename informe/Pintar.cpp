@@ -16,33 +16,14 @@ namespace {
 class Pintor {
 public:
     Pintor(const Definicion &d, QPainter &p, double puntosPorMm)
-        : d_(d), p_(p), k_(puntosPorMm),
-          momento_((d.momento.isValid() ? d.momento : QDateTime::currentDateTime())
-                       .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
+        : d_(d), p_(p), k_(puntosPorMm), momento_(MomentoImpreso(d))
     {
     }
 
     void Pagina(const Informe::Pagina &pagina, int numero)
     {
-        for (const Colocacion &c : pagina.bandas) {
-            switch (c.tipo) {
-            case Colocacion::CabeceraPagina:
-                Banda(d_.cabeceraPagina, c, numero);
-                break;
-            case Colocacion::Titulo:
-                Banda(d_.titulo, c, numero);
-                break;
-            case Colocacion::CabeceraColumnas:
-                Banda(d_.cabeceraColumnas, c, numero);
-                break;
-            case Colocacion::Detalle:
-                Banda(d_.detalle, c, numero);
-                break;
-            case Colocacion::Pie:
-                Banda(d_.pie, c, numero);
-                break;
-            }
-        }
+        for (const Colocacion &c : pagina.bandas)
+            Banda(BandaDe(d_, c.tipo), c, numero);
     }
 
 private:
@@ -52,11 +33,18 @@ private:
         for (const Campo &campo : b.campos) {
             const QRectF caja((c.x + campo.caja.x()) * k_, (c.y + campo.caja.y()) * k_,
                               campo.caja.width() * k_, campo.caja.height() * k_);
-            FijarFuente(campo.fuente);
+            const QString texto = TextoImpreso(campo, valores, numero, momento_);
             int banderas = int(campo.alineacion);
             if (campo.ajustar)
                 banderas |= Qt::TextWordWrap;
-            p_.drawText(caja, banderas, TextoDe(campo, valores, numero));
+            const QFont fuente = campo.encoger ? FuenteImpresa(campo, texto, *p_.device()) : campo.fuente;
+            if (fuente == campo.fuente) {
+                FijarFuente(campo.fuente);
+            } else {
+                p_.setFont(fuente);
+                fuente_ = nullptr;
+            }
+            p_.drawText(caja, banderas, texto);
         }
         if (!b.lineas.isEmpty()) {
             p_.setPen(QPen(Qt::black, 0.25 * k_));
@@ -65,21 +53,6 @@ private:
                                    (c.y + l.y2()) * k_));
             p_.setPen(Qt::black);
         }
-    }
-
-    QString TextoDe(const Campo &campo, const QStringList *valores, int numero) const
-    {
-        switch (campo.dato) {
-        case Dato::Pagina:
-            return campo.texto + QString::number(numero);
-        case Dato::FechaHora:
-            return momento_;
-        case Dato::Texto:
-            break;
-        }
-        if (campo.columna >= 0)
-            return valores ? valores->value(campo.columna) : QString();
-        return campo.texto;
     }
 
     // Changing the font is the costly part of a text; rows repeat the same one.

@@ -198,13 +198,15 @@ void TFormCuadroAmortiza::BotImprimirClick()
 {
     TFormLisAmortiza informe = CrearInforme();
     const Informe::Definicion d = informe.QRLisAmortiza(amortizacion_, reloj_());
-    ui_.Imprimir([&d](QPrinter &impresora) { Informe::Imprimir(d, impresora); }, true);
+    ui_.Imprimir([&d](QPrinter &impresora) { return Informe::Imprimir(d, impresora); }, true);
 }
 
 void TFormCuadroAmortiza::SpeedButton1Click()
 {
-    const QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar el cuadro en PDF"),
-                                            QStringLiteral("PDF (*.pdf *.PDF)"), Prestamo::NombrePdf(reloj_()));
+    const QString ruta = ui_.ConExtension(ui_.ArchivoGuardar(QStringLiteral("Guardar el cuadro en PDF"),
+                                                             QStringLiteral("PDF (*.pdf *.PDF)"),
+                                                             Prestamo::NombrePdf(reloj_())),
+                                          QStringLiteral("pdf"));
     if (ruta.isEmpty())
         return;
     TFormLisAmortiza informe = CrearInforme();

@@ -429,7 +429,7 @@ void TFormVarios::BotTablaAmortizaClick()
 
 void TFormVarios::BotImprimirPantallaClick()
 {
-    Informe::ImprimirVentana(ui_, *this);
+    Informe::ImprimirVentana(ui_, *this, QStringLiteral("la pantalla"));
 }
 
 void TFormVarios::BotCerrarClick()

@@ -39,9 +39,24 @@ public:
     virtual QString LeerPortapapeles() = 0;
     virtual void EscribirPortapapeles(const QString &texto) = 0;
 
-    // Previews a document, from where the user may print it; without the
-    // preview, paints it at once on the default printer (false when there is none).
-    virtual bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) = 0;
+    // Paints a document for the printer; false when the printer could not
+    // be painted on.
+    using Pintura = std::function<bool(QPrinter &)>;
+    // Previews a document, from where the user may print it or save it as
+    // PDF; without the preview, paints it at once on the default printer
+    // (false when there is none or it failed).
+    virtual bool Imprimir(const Pintura &pintar, bool vistaPrevia) = 0;
+    // Whether any printer is installed for a print without preview.
+    virtual bool HayImpresora() = 0;
+    // Prints at once on the default printer. With no printer installed, it
+    // offers the preview instead, the one way left to a PDF; que names the
+    // document in that question and in the failure message ("la tira").
+    void ImprimirDirecto(const Pintura &pintar, const QString &que);
+    // A name chosen in a save dialog, with the extension added when typed
+    // without one. The dialog only asked about the name as typed, so when the
+    // name with the extension exists the user is asked before replacing it;
+    // empty when the answer is No.
+    QString ConExtension(const QString &ruta, const QString &extension);
     // The shell's "open" of an address or file; false when nothing could open it.
     virtual bool AbrirEnSistema(const QString &direccion) = 0;
     // Runs a window of ours modally, with the top-most windows lowered; its result code.

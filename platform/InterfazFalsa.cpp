@@ -61,15 +61,17 @@ QString InterfazFalsa::ArchivoGuardar(const QString &, const QString &, const QS
     return archivos.isEmpty() ? QString() : archivos.dequeue();
 }
 
-bool InterfazFalsa::Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia)
+bool InterfazFalsa::Imprimir(const Pintura &pintar, bool vistaPrevia)
 {
+    if (!vistaPrevia && !impresoraInstalada)
+        return false;
     ++impresiones;
     vistasPrevias << vistaPrevia;
     if (!rutaImpresion.isEmpty()) {
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(rutaImpresion);
-        pintar(impresora);
+        return pintar(impresora);
     }
     return true;
 }

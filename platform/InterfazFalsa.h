@@ -29,6 +29,8 @@ public:
     // When set, every print is painted into this PDF file as the printer
     // would have received it.
     QString rutaImpresion;
+    // False scripts a desktop without any printer: prints without preview fail.
+    bool impresoraInstalada = true;
     int preguntasSinRespuesta = 0;
 
     QStringList Textos() const;
@@ -44,7 +46,10 @@ public:
     QString ArchivoGuardar(const QString &titulo, const QString &filtro, const QString &propuesto) override;
     QString LeerPortapapeles() override { return portapapeles; }
     void EscribirPortapapeles(const QString &texto) override { portapapeles = texto; }
-    bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) override;
+    // Counts and records every print; its result is the painting's when it
+    // goes to rutaImpresion.
+    bool Imprimir(const Pintura &pintar, bool vistaPrevia) override;
+    bool HayImpresora() override { return impresoraInstalada; }
     bool AbrirEnSistema(const QString &direccion) override;
     // Each modal window is handed to the next script, which works it as a
     // user would and returns its result; with no script it is cancelled.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 
 void InterfazQt::Mensaje(int icono, const QString &texto)
@@ -74,7 +75,7 @@ QString InterfazQt::LeerPortapapeles() { return QApplication::clipboard()->text(
 
 void InterfazQt::EscribirPortapapeles(const QString &texto) { QApplication::clipboard()->setText(texto); }
 
-bool InterfazQt::Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia)
+bool InterfazQt::Imprimir(const Pintura &pintar, bool vistaPrevia)
 {
     SuperioresBajados guarda(*this);
     QPrinter impresora(QPrinter::HighResolution);
@@ -83,10 +84,16 @@ bool InterfazQt::Imprimir(const std::function<void(QPrinter &)> &pintar, bool vi
         QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) { pintar(*p); });
         return vista.exec() == QDialog::Accepted;
     }
-    if (!impresora.isValid())
+    // Without any printer QPrinter still reports itself valid and only its
+    // painter fails to begin, silently.
+    if (!HayImpresora() || !impresora.isValid())
         return false;
-    pintar(impresora);
-    return true;
+    return pintar(impresora) && impresora.printerState() != QPrinter::Error;
+}
+
+bool InterfazQt::HayImpresora()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 int InterfazQt::Modal(QDialog &dialogo)

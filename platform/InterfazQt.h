@@ -22,7 +22,8 @@ public:
     QString ArchivoElegir(const QString &titulo, const QString &filtro, const QString &carpeta) override;
     QString LeerPortapapeles() override;
     void EscribirPortapapeles(const QString &texto) override;
-    bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) override;
+    bool Imprimir(const Pintura &pintar, bool vistaPrevia) override;
+    bool HayImpresora() override;
     bool AbrirEnSistema(const QString &direccion) override;
     int Modal(QDialog &dialogo) override;
 

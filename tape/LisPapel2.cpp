@@ -14,7 +14,9 @@ Banda Cabecera()
 {
     Banda b;
     b.alto = 7.1;
-    Campo momento = Texto(QRectF(147.4, 0, 172.5 - 147.4 - 1, 5), QString(), kDerecha, Fuente(8));
+    // Right-aligned, the date grows to the left: its box reaches well past
+    // the 26 mm the text takes, or the printer clips its first digits.
+    Campo momento = Texto(QRectF(130, 0, 172.5 - 130 - 1, 5), QString(), kDerecha, Fuente(8));
     momento.dato = Dato::FechaHora;
     Campo pagina = Texto(QRectF(172.5, 0, 190 - 172.5, 5), QStringLiteral("Pag.: "), kDerecha, Fuente(8));
     pagina.dato = Dato::Pagina;
@@ -27,7 +29,9 @@ Banda Linea()
     Banda b;
     b.alto = 6.6;
     Campo valor = Valor(QRectF(2.1, 0, 55.3, 6.6), 0, kDerecha, Fuente(10));
-    valor.ajustar = true;
+    // One row of the band holds one line: a wrapped second line would be
+    // cut off by the next row, so a line too long for the column shrinks.
+    valor.encoger = true;
     b.campos << valor;
     return b;
 }

@@ -22,6 +22,8 @@ class TestTiraImpresion : public QObject {
 private slots:
     void nadaQueImprimir();
     void directaOVistaPrevia();
+    void sinImpresora_data();
+    void sinImpresora();
     void columnasYPaginas();
     void mismaVersionEnTodasLasTiras();
 };
@@ -48,6 +50,51 @@ void TestTiraImpresion::directaOVistaPrevia()
     b.w->ImpNotas->setChecked(true);
     QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
     QCOMPARE(b.ui.vistasPrevias, (QList<bool>{true, false}));
+}
+
+// With no printer installed the direct print says so and offers the
+// preview, the way to a PDF; a printer that refuses the job is reported.
+void TestTiraImpresion::sinImpresora_data()
+{
+    QTest::addColumn<bool>("instalada");
+    QTest::addColumn<bool>("falla");
+    QTest::addColumn<QList<bool>>("respuestas");
+    QTest::addColumn<QList<bool>>("vistasPrevias");
+    QTest::addColumn<QStringList>("mensajes");
+
+    const QString pregunta = QStringLiteral("No hay ninguna impresora instalada. ¿Desea ver la vista previa, desde la "
+                                            "que puede guardar la tira en PDF?");
+    QTest::newRow("sin impresora, acepta la vista previa") << false << false << QList<bool>{true}
+                                                           << QList<bool>{true} << QStringList{pregunta};
+    QTest::newRow("sin impresora, no la quiere") << false << false << QList<bool>{false} << QList<bool>{}
+                                                 << QStringList{pregunta};
+    QTest::newRow("con impresora") << true << false << QList<bool>{} << QList<bool>{false} << QStringList{};
+    QTest::newRow("la impresora no acepta el trabajo")
+        << true << true << QList<bool>{} << QList<bool>{false}
+        << QStringList{QStringLiteral("No se ha podido imprimir la tira en la impresora predeterminada.")};
+}
+
+void TestTiraImpresion::sinImpresora()
+{
+    QFETCH(bool, instalada);
+    QFETCH(bool, falla);
+    QFETCH(QList<bool>, respuestas);
+    QFETCH(QList<bool>, vistasPrevias);
+    QFETCH(QStringList, mensajes);
+    Banco b;
+    b.Teclear("1+");
+    QVERIFY(b.w->ImpNotas->isChecked()); // the direct print is the default
+    b.ui.impresoraInstalada = instalada;
+    if (falla)
+        b.ui.rutaImpresion = b.carpeta.filePath(QStringLiteral("no existe/tira.pdf"));
+    for (bool r : respuestas)
+        b.ui.respuestas.enqueue(r);
+    QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
+    QCOMPARE(b.ui.vistasPrevias, vistasPrevias);
+    QCOMPARE(b.ui.Textos(), mensajes);
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0);
+    for (const auto &m : b.ui.mensajes)
+        QVERIFY(m.nivelBajado > 0);
 }
 
 // 40 lines fill a column; 250 lines take three pages, down each column in turn.

@@ -35,14 +35,25 @@ const QColor Ninguno;
 const QList<Festivo> kFestivos{{S(1, 1), u'0'}, {S(6, 1), u'0'}, {S(15, 1), u'1'}, {S(19, 1), u'2'},
                                {S(31, 3), u'0'}, {S(2, 5), u'7'}, {S(3, 5), u'x'}};
 
-// Records what was on screen when the window was printed.
-struct InterfazImpresion : InterfazFalsa {
-    QWidget *ventana = nullptr;
-    QList<bool> botonesVisibles;
-    bool Imprimir(const std::function<void(QPrinter &)> &pintar, bool vistaPrevia) override
+// Counts the paints of the objects it watches: grabbing the window for the
+// print paints every child that is visible at that moment.
+struct Pinturas : QObject {
+    int veces = 0;
+    bool eventFilter(QObject *, QEvent *e) override
     {
-        for (auto *b : ventana->findChildren<QPushButton *>())
-            botonesVisibles << b->isVisible();
+        veces += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Records how often the buttons had been painted into the image when the
+// window was printed.
+struct InterfazImpresion : InterfazFalsa {
+    Pinturas botones;
+    QList<int> botonesPintados;
+    bool Imprimir(const Pintura &pintar, bool vistaPrevia) override
+    {
+        botonesPintados << botones.veces;
         return InterfazFalsa::Imprimir(pintar, vistaPrevia);
     }
 };
@@ -61,7 +72,6 @@ struct Banco {
         BD.Conectar();
         TFrameCalendarioAnual::TipoFestivo = 0;
         w = std::make_unique<TFormManCalen>(ui, BD, nombre, sabadoNoHabil, QStringLiteral("www.seg-social.es"));
-        ui.ventana = w.get();
         w->show();
         Anyo(2024);
     }
@@ -252,14 +262,41 @@ private slots:
         QCOMPARE(b.EnFichero(D(1, 1)), u'0');
     }
 
+    // No printer: the question offers the preview, which Yes opens.
+    void sinImpresoraOfreceLaVistaPrevia_data()
+    {
+        QTest::addColumn<bool>("respuesta");
+        QTest::newRow("la quiere") << true;
+        QTest::newRow("no la quiere") << false;
+    }
+
+    void sinImpresoraOfreceLaVistaPrevia()
+    {
+        QFETCH(bool, respuesta);
+        Banco b;
+        b.ui.impresoraInstalada = false;
+        b.ui.respuestas.enqueue(respuesta);
+        QTest::mouseClick(b.w->findChild<QPushButton *>(QStringLiteral("BotImprimir")), Qt::LeftButton);
+        QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("No hay ninguna impresora instalada. ¿Desea ver la vista "
+                                                           "previa, desde la que puede guardar el calendario en PDF?")});
+        QCOMPARE(b.ui.vistasPrevias, respuesta ? QList<bool>{true} : QList<bool>{});
+        for (auto *boton : b.w->findChildren<QPushButton *>())
+            QVERIFY(boton->isVisible());
+    }
+
     void imprimeLaVentanaSinBotones()
     {
         Banco b;
         b.ui.rutaImpresion = b.dir.filePath(QStringLiteral("calendario.pdf"));
-        QTest::mouseClick(b.w->findChild<QPushButton *>(QStringLiteral("BotImprimir")), Qt::LeftButton);
+        for (auto *boton : b.w->findChildren<QPushButton *>())
+            boton->installEventFilter(&b.ui.botones);
+        QCoreApplication::processEvents(); // the paints of showing the window
+        b.ui.botones.veces = 0;
+        // The handler itself: a mouse click repaints the pressed button.
+        b.w->BotImprimirClick();
         QCOMPARE(b.ui.impresiones, 1);
         QCOMPARE(b.ui.vistasPrevias, QList<bool>{false});
-        QCOMPARE(b.ui.botonesVisibles, (QList<bool>{false, false, false}));
+        QCOMPARE(b.ui.botonesPintados, QList<int>{0});
         for (auto *boton : b.w->findChildren<QPushButton *>())
             QVERIFY(boton->isVisible());
         QVERIFY(Bytes(b.ui.rutaImpresion).startsWith("%PDF"));

@@ -80,6 +80,8 @@ private slots:
     void vistaPrevia();
     void pdfCancelado();
     void pdfFallido();
+    void pdfSinExtension_data();
+    void pdfSinExtension();
 };
 
 void TestCuadro::rejilla_data()
@@ -247,6 +249,60 @@ void TestCuadro::pdfFallido()
     QCOMPARE(b.ui.mensajes[0].tipo, Interfaz::Tipo::Error);
     QVERIFY(b.ui.mensajes[0].texto.startsWith(QStringLiteral("No se ha podido generar el fichero: ") + ruta));
     QVERIFY(!QFile::exists(ruta));
+}
+
+// A name typed without extension is saved with ".pdf"; the dialog did not
+// ask about that other name, so replacing it is asked here.
+void TestCuadro::pdfSinExtension_data()
+{
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<bool>("existia");
+    QTest::addColumn<QList<bool>>("respuestas");
+    QTest::addColumn<QString>("guardado"); // empty: nothing written
+
+    QTest::newRow("sin extensión") << "cuadro" << false << QList<bool>{} << "cuadro.pdf";
+    QTest::newRow("con extensión") << "cuadro.pdf" << false << QList<bool>{} << "cuadro.pdf";
+    QTest::newRow("extensión en mayúsculas") << "cuadro.PDF" << false << QList<bool>{} << "cuadro.PDF";
+    QTest::newRow("sin extensión, existía y se reemplaza") << "cuadro" << true << QList<bool>{true} << "cuadro.pdf";
+    QTest::newRow("sin extensión, existía y se conserva") << "cuadro" << true << QList<bool>{false} << "";
+}
+
+void TestCuadro::pdfSinExtension()
+{
+    QFETCH(QString, escrito);
+    QFETCH(bool, existia);
+    QFETCH(QList<bool>, respuestas);
+    QFETCH(QString, guardado);
+    Banco b(12);
+    QTemporaryDir dir;
+    const QByteArray anterior("el cuadro de ayer");
+    const QString final = dir.filePath(QStringLiteral("cuadro.pdf"));
+    if (existia) {
+        QFile f(final);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
+    for (bool r : respuestas)
+        b.ui.respuestas.enqueue(r);
+    b.ui.archivos.enqueue(dir.filePath(escrito));
+    QTest::mouseClick(Control<QPushButton>(*b.f, "SpeedButton1"), Qt::LeftButton);
+
+    QStringList esperados;
+    if (existia)
+        esperados << QStringLiteral("El archivo \"%1\" ya existe. ¿Quiere reemplazarlo?").arg(final);
+    if (!guardado.isEmpty())
+        esperados << QStringLiteral("Generado el fichero: ") + dir.filePath(guardado);
+    QCOMPARE(b.ui.Textos(), esperados);
+    QCOMPARE(b.ui.preguntasSinRespuesta, 0);
+    if (guardado.isEmpty()) {
+        QFile f(final);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), anterior);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("cuadro.pdf")});
+    } else {
+        QVERIFY(PaginasPdf(dir.filePath(guardado)).value(0).contains(QStringLiteral("CUADRO AMORTIZACIÓN")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{guardado});
+    }
 }
 
 QTEST_MAIN(TestCuadro)

@@ -80,6 +80,7 @@ private slots:
     void cuadroDeAmortizacion_data();
     void cuadroDeAmortizacion();
     void imprimirPantalla();
+    void imprimirPantallaSinImpresora();
 };
 
 void TestVarios::controles()
@@ -428,6 +429,20 @@ void TestVarios::imprimirPantalla()
     b.Condiciones("10000", "5", "1", "12");
     QTest::mouseClick(Control<QToolButton>(*b.f, "BotImprimirPantalla"), Qt::LeftButton);
     QCOMPARE(b.ui.vistasPrevias, QList<bool>{false});
+    QCOMPARE(PaginasPdf(b.ui.rutaImpresion).size(), 1);
+}
+
+void TestVarios::imprimirPantallaSinImpresora()
+{
+    Banco b;
+    QTemporaryDir dir;
+    b.ui.impresoraInstalada = false;
+    b.ui.respuestas.enqueue(true);
+    b.ui.rutaImpresion = dir.filePath(QStringLiteral("pantalla.pdf"));
+    QTest::mouseClick(Control<QToolButton>(*b.f, "BotImprimirPantalla"), Qt::LeftButton);
+    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("No hay ninguna impresora instalada. ¿Desea ver la vista previa, "
+                                                       "desde la que puede guardar la pantalla en PDF?")});
+    QCOMPARE(b.ui.vistasPrevias, QList<bool>{true});
     QCOMPARE(PaginasPdf(b.ui.rutaImpresion).size(), 1);
 }
 

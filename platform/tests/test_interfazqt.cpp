@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -18,7 +20,21 @@ private slots:
     void portapapelesReal();
     void bajarSuperioresAnidadoYRestaurado();
     void elegirArchivoNuevo();
+    void sinImpresoraNoSeImprime();
 };
+
+// Where no printer is installed, QPrinter still calls itself valid and only
+// its painter fails: the direct print must report that, not paint in vain.
+void TestInterfazQt::sinImpresoraNoSeImprime()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer");
+    InterfazQt ui;
+    QVERIFY(!ui.HayImpresora());
+    int pintadas = 0;
+    QVERIFY(!ui.Imprimir([&](QPrinter &) { return ++pintadas > 0; }, false));
+    QCOMPARE(pintadas, 0);
+}
 
 // The chooser takes a name that is not on disk yet, with the filter's extension.
 void TestInterfazQt::elegirArchivoNuevo()
