@@ -1,7 +1,7 @@
 // Numbers as text: the general format and number masks. Both work on the
-// 15-significant-digit decimal form of the value, so that 1,005 shows as
-// it was typed and rounds as a clerk expects, not as its binary
-// approximation 1,00499999... would.
+// decimal digits a clerk sees (CifrasDecimales), so that 1,005 shows as it
+// was typed and rounds as a clerk expects, not as its binary approximation
+// 1,00499999... would, and a typed 16-digit amount comes back as typed.
 
 #include "Formato.h"
 
@@ -15,31 +15,63 @@ namespace Funcion {
 namespace {
 
 constexpr int kCifras = 15;
+// Below this every integer is a double of its own, so its digits are exact.
+constexpr double kEnteroExacto = 9007199254740992.0; // 2^53
 
-// |x| (finite, non-zero) as 15 significant digits and the decimal exponent
-// of the first one: 1234,5 gives "123450000000000" and 3.
-void Descomponer(double x, std::string &cifras, int &exponente)
+// |x| (finite, non-zero) in scientific form with the given significant
+// digits, or with the fewest that read back as |x| when digitos is 0.
+std::string Cientifico(double x, int digitos)
 {
     char buf[64];
     // to_chars never looks at the C locale, unlike printf.
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                   std::chars_format::scientific, kCifras - 1);
-    const std::string t(buf, res.ptr);
+    const auto res = digitos > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                                 std::chars_format::scientific, digitos - 1)
+                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                                 std::chars_format::scientific);
+    return std::string(buf, res.ptr);
+}
+
+// Digits (trailing zeros dropped) and decimal exponent of a scientific text.
+void Partir(const std::string &t, std::string &cifras, int &exponente)
+{
     const auto e = t.find('e');
     cifras.clear();
     for (std::size_t i = 0; i < e; ++i)
         if (t[i] != '.')
             cifras += t[i];
+    const auto ultima = cifras.find_last_not_of('0');
+    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
     exponente = std::stoi(t.substr(e + 1));
+}
+
+bool LeeIgual(const std::string &t, double x)
+{
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    return res.ec == std::errc() && v == std::fabs(x);
 }
 
 } // namespace
 
 void CifrasDecimales(double x, std::string &cifras, int &exponente)
 {
-    Descomponer(x, cifras, exponente);
-    const auto ultima = cifras.find_last_not_of('0');
-    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
+    const std::string quince = Cientifico(x, kCifras);
+    Partir(quince, cifras, exponente);
+    if (LeeIgual(quince, x) || std::fabs(x) >= kEnteroExacto)
+        return;
+    // Past 15 digits only a typed-looking amount is taken whole: 16 digits,
+    // at most 2 decimals, and a double of its own for every amount of that
+    // many decimals at this size; arithmetic noise (0,7 + 0,1 is
+    // 0,7999999999999999) has more decimals or a 17th digit.
+    std::string corto;
+    int exponenteCorto;
+    Partir(Cientifico(x, 0), corto, exponenteCorto);
+    const int decimales = int(corto.size()) - exponenteCorto - 1;
+    const double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    if (corto.size() <= std::size_t(kCifras + 1) && decimales <= 2 && std::pow(10.0, -decimales) >= ulp) {
+        cifras = corto;
+        exponente = exponenteCorto;
+    }
 }
 
 namespace {
@@ -49,8 +81,8 @@ QString Latin(const std::string &s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-// |x| rounded half away from zero to dec decimals of its 15-digit form:
-// integer digits without leading zeros ("" for 0) and exactly dec decimals.
+// |x| rounded half away from zero to dec decimals of the digits a clerk
+// sees (CifrasDecimales): integer digits without leading zeros ("" for 0) and exactly dec decimals.
 void RedondearDecimal(double x, int dec, std::string &entera, std::string &fraccion)
 {
     entera.clear();
@@ -60,12 +92,12 @@ void RedondearDecimal(double x, int dec, std::string &entera, std::string &fracc
 
     std::string cifras;
     int exponente;
-    Descomponer(x, cifras, exponente);
+    CifrasDecimales(x, cifras, exponente);
     int largoEntero = exponente + 1;
     const long long corte = (long long)largoEntero + dec;
     if (corte < 0)
         return;
-    if (corte < kCifras) {
+    if (corte < (long long)cifras.size()) {
         const bool subir = cifras[std::size_t(corte)] >= '5';
         cifras.resize(std::size_t(corte));
         if (subir) {
@@ -165,11 +197,12 @@ QString FormatoGeneral(double x)
 
     std::string cifras;
     int exponente;
-    Descomponer(x, cifras, exponente);
-    cifras.erase(cifras.find_last_not_of('0') + 1);
+    CifrasDecimales(x, cifras, exponente);
 
+    // Every integer the double holds exactly is written out in full.
+    const bool enteroExacto = std::fabs(x) < kEnteroExacto && std::trunc(x) == x;
     std::string r = x < 0 ? "-" : "";
-    if (exponente >= kCifras || exponente < -5) {
+    if ((exponente >= kCifras && !enteroExacto) || exponente < -5) {
         r += cifras[0];
         if (cifras.size() > 1)
             r += ',' + cifras.substr(1);
