@@ -51,6 +51,29 @@ bool LeeIgual(const std::string &t, double x)
     return res.ec == std::errc() && v == std::fabs(x);
 }
 
+// Digits rounded half away from zero to their first largo, trailing zeros
+// dropped; a carry out of the first digit raises the exponent.
+void RedondearCifras(std::string &cifras, int &exponente, long long largo)
+{
+    if (largo < 0 || (long long)cifras.size() <= largo)
+        return;
+    const bool subir = cifras[std::size_t(largo)] >= '5';
+    cifras.resize(std::size_t(largo));
+    if (subir) {
+        long long i = largo - 1;
+        while (i >= 0 && cifras[std::size_t(i)] == '9')
+            cifras[std::size_t(i--)] = '0';
+        if (i >= 0) {
+            ++cifras[std::size_t(i)];
+        } else {
+            cifras.insert(cifras.begin(), '1');
+            ++exponente;
+        }
+    }
+    const auto ultima = cifras.find_last_not_of('0');
+    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
+}
+
 } // namespace
 
 void CifrasDecimales(double x, std::string &cifras, int &exponente)
@@ -59,19 +82,19 @@ void CifrasDecimales(double x, std::string &cifras, int &exponente)
     Partir(quince, cifras, exponente);
     if (LeeIgual(quince, x) || std::fabs(x) >= kEnteroExacto)
         return;
-    // Past 15 digits only a typed-looking amount is taken whole: 16 digits,
-    // at most 2 decimals, and a double of its own for every amount of that
-    // many decimals at this size; arithmetic noise (0,7 + 0,1 is
-    // 0,7999999999999999) has more decimals or a 17th digit.
-    std::string corto;
-    int exponenteCorto;
-    Partir(Cientifico(x, 0), corto, exponenteCorto);
-    const int decimales = int(corto.size()) - exponenteCorto - 1;
+    // Past the 15th digit, digits go on down to the cents at most, and only
+    // as far as the double holds every amount of that many decimals: noise
+    // such as 0,7 + 0,1 = 0,7999999999999999 lies further right.
     const double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
-    if (corto.size() <= std::size_t(kCifras + 1) && decimales <= 2 && std::pow(10.0, -decimales) >= ulp) {
-        cifras = corto;
-        exponente = exponenteCorto;
-    }
+    const int decimales = ulp <= 0.01 ? 2 : ulp <= 0.1 ? 1 : 0;
+    std::string largas;
+    int exponenteLargo;
+    Partir(Cientifico(x, 0), largas, exponenteLargo);
+    if (exponenteLargo + decimales < kCifras)
+        return; // the 15 digits already reach that far
+    RedondearCifras(largas, exponenteLargo, (long long)exponenteLargo + 1 + decimales);
+    cifras = largas;
+    exponente = exponenteLargo;
 }
 
 namespace {
@@ -93,25 +116,13 @@ void RedondearDecimal(double x, int dec, std::string &entera, std::string &fracc
     std::string cifras;
     int exponente;
     CifrasDecimales(x, cifras, exponente);
-    int largoEntero = exponente + 1;
-    const long long corte = (long long)largoEntero + dec;
+    const long long corte = (long long)exponente + 1 + dec;
     if (corte < 0)
         return;
-    if (corte < (long long)cifras.size()) {
-        const bool subir = cifras[std::size_t(corte)] >= '5';
-        cifras.resize(std::size_t(corte));
-        if (subir) {
-            int i = int(corte) - 1;
-            while (i >= 0 && cifras[std::size_t(i)] == '9')
-                cifras[std::size_t(i--)] = '0';
-            if (i >= 0) {
-                ++cifras[std::size_t(i)];
-            } else {
-                cifras.insert(cifras.begin(), '1');
-                ++largoEntero;
-            }
-        }
-    }
+    RedondearCifras(cifras, exponente, corte);
+    if (cifras.empty())
+        return;
+    const int largoEntero = exponente + 1;
     const long long total = (long long)largoEntero + dec;
     if ((long long)cifras.size() < total)
         cifras.append(std::size_t(total - (long long)cifras.size()), '0');
@@ -199,10 +210,10 @@ QString FormatoGeneral(double x)
     int exponente;
     CifrasDecimales(x, cifras, exponente);
 
-    // Every integer the double holds exactly is written out in full.
-    const bool enteroExacto = std::fabs(x) < kEnteroExacto && std::trunc(x) == x;
+    // Below 2^53 an amount whose digits reach the units is written out in full.
+    const bool hastaUnidades = std::fabs(x) < kEnteroExacto && (cifras.size() > std::size_t(kCifras) || std::trunc(x) == x);
     std::string r = x < 0 ? "-" : "";
-    if ((exponente >= kCifras && !enteroExacto) || exponente < -5) {
+    if ((exponente >= kCifras && !hastaUnidades) || exponente < -5) {
         r += cifras[0];
         if (cifras.size() > 1)
             r += ',' + cifras.substr(1);

@@ -6,10 +6,10 @@
 
 namespace Funcion {
 
-// Shortest text of the digits CifrasDecimales gives (up to 15 significant
-// digits, 16 for a typed amount), decimal comma, no thousands points;
-// exponent form ("1,5E20", "1,5E-7") at or above 1E15 and below 1E-5 in
-// magnitude, except that an integer below 2^53 is written out in full.
+// The digits CifrasDecimales gives (15 significant ones, more for a long
+// amount), decimal comma, no thousands points; exponent form ("1,5E20",
+// "1,5E-7") at or above 1E15 and below 1E-5 in magnitude, except that below
+// 2^53 an amount whose digits reach the units is written out in full.
 // Never "-0". Non-finite values give "0".
 QString FormatoGeneral(double x);
 
@@ -25,11 +25,11 @@ QString FormatearNumero(double x, const QString &mascara);
 // |x| (finite, non-zero) as the decimal digits a clerk sees, trailing zeros
 // dropped, and the decimal exponent of the first digit: 1234,5 gives "12345"
 // and 3; 0,015 gives "15" and -2. They are the 15-significant-digit form,
-// which hides the noise of binary arithmetic (0,1 + 0,2 gives "3"), except
-// below 2^53 where that form does not read back as x and the shortest one
-// that does has at most 16 digits and 2 decimals, of a size where the
-// double holds every amount of that many decimals: then that one, so that a
-// typed 1234567890123456 or 12345678901234,56 comes back digit for digit.
+// which hides the noise of binary arithmetic (0,1 + 0,2 gives "3"), unless
+// that form does not read back as x below 2^53: then the digits go on to the
+// cents, or to the tenths or units where the double does not hold every
+// cent, so that a typed 1234567890123456 or 12345678901234,56 comes back
+// digit for digit.
 void CifrasDecimales(double x, std::string &cifras, int &exponente);
 
 } // namespace Funcion

@@ -87,9 +87,12 @@ void TestFormato::importesTecleados_data()
     // Three decimals on 16 digits are beyond the cents: 15 digits stay.
     QTest::newRow("16 cifras con tres decimales") << 1234567890123.456 << "1234567890123,46" << "0.000"
                                                   << "1234567890123,460";
-    // 17 significant digits are noise or more than a field takes.
-    QTest::newRow("17 cifras") << 1234567890123456.5 << "1,23456789012346E15" << "#,##0" << "1.234.567.890.123.460";
-    QTest::newRow("tercio de 1E14") << 1e14 / 3 << "33333333333333,3" << "#,##0.00" << "33.333.333.333.333,30";
+    // Digits past the 15th go on down to the cents, no further, and only
+    // where the double holds them: at 1,2E15 doubles are 1/4 apart.
+    QTest::newRow("17 cifras") << 1234567890123456.5 << "1234567890123457" << "#,##0" << "1.234.567.890.123.457";
+    QTest::newRow("tercio de 1E14") << 1e14 / 3 << "33333333333333,33" << "#,##0.0000" << "33.333.333.333.333,3300";
+    QTest::newRow("10 % sobre 16 cifras") << 12345678901234.56 * 1.1 << "13580246791358,02" << "#,##0.##"
+                                          << "13.580.246.791.358,02";
     QTest::newRow("0,1 + 0,2") << 0.1 + 0.2 << "0,3" << "0.#################" << "0,3";
     QTest::newRow("0,7 + 0,1") << 0.7 + 0.1 << "0,8" << "0.################" << "0,8";
     QTest::newRow("1,1 x 1,1") << 1.1 * 1.1 << "1,21" << "#,##0.00" << "1,21";
