@@ -105,7 +105,8 @@ QString Latin(const std::string &s)
 }
 
 // |x| rounded half away from zero to dec decimals of the digits a clerk
-// sees (CifrasDecimales): integer digits without leading zeros ("" for 0) and exactly dec decimals.
+// sees (CifrasDecimales): integer digits without leading zeros ("" for 0)
+// and exactly dec decimals.
 void RedondearDecimal(double x, int dec, std::string &entera, std::string &fraccion)
 {
     entera.clear();
