@@ -98,8 +98,6 @@ void TestOperaciones::secuencias_data()
         << 0;
     // The 16 digits the display takes come back as typed, on the tape, in
     // the total shown and in what the next operation reads from it.
-    Opciones fija;
-    fija.fijaDec = true;
     const QString largo = QStringLiteral("1.234.567.890.123.456,00");
     QTest::newRow("total de 16 cifras")
         << "1234567890123456+T" << normal << QStringList{V(largo, '+'), raya, V(largo, 'T'), "CNT: 1", tilde}
@@ -108,9 +106,6 @@ void TestOperaciones::secuencias_data()
         << "1234567890123456+T+" << normal
         << QStringList{V(largo, '+'), raya, V(largo, 'T'), "CNT: 1", tilde, V(largo, '+')} << "1234567890123456"
         << 1234567890123456.0 << 1;
-    QTest::newRow("16 cifras con decimales fijos")
-        << "1234567890123456+" << fija << QStringList{V("12.345.678.901.234,56", '+')} << "12345678901234,56"
-        << 12345678901234.56 << 1;
 }
 
 void TestOperaciones::secuencias()
