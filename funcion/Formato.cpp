@@ -1,7 +1,7 @@
 // Numbers as text: the general format and number masks. Both work on the
-// 15-significant-digit decimal form of the value, so that 1,005 shows as
-// it was typed and rounds as a clerk expects, not as its binary
-// approximation 1,00499999... would.
+// decimal digits a clerk sees (CifrasDecimales), so that 1,005 shows as it
+// was typed and rounds as a clerk expects, not as its binary approximation
+// 1,00499999... would, and a typed 16-digit amount comes back as typed.
 
 #include "Formato.h"
 
@@ -15,31 +15,86 @@ namespace Funcion {
 namespace {
 
 constexpr int kCifras = 15;
+// Below this every integer is a double of its own, so its digits are exact.
+constexpr double kEnteroExacto = 9007199254740992.0; // 2^53
 
-// |x| (finite, non-zero) as 15 significant digits and the decimal exponent
-// of the first one: 1234,5 gives "123450000000000" and 3.
-void Descomponer(double x, std::string &cifras, int &exponente)
+// |x| (finite, non-zero) in scientific form with the given significant
+// digits, or with the fewest that read back as |x| when digitos is 0.
+std::string Cientifico(double x, int digitos)
 {
     char buf[64];
     // to_chars never looks at the C locale, unlike printf.
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                   std::chars_format::scientific, kCifras - 1);
-    const std::string t(buf, res.ptr);
+    const auto res = digitos > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                                 std::chars_format::scientific, digitos - 1)
+                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                                 std::chars_format::scientific);
+    return std::string(buf, res.ptr);
+}
+
+// Digits (trailing zeros dropped) and decimal exponent of a scientific text.
+void Partir(const std::string &t, std::string &cifras, int &exponente)
+{
     const auto e = t.find('e');
     cifras.clear();
     for (std::size_t i = 0; i < e; ++i)
         if (t[i] != '.')
             cifras += t[i];
+    const auto ultima = cifras.find_last_not_of('0');
+    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
     exponente = std::stoi(t.substr(e + 1));
+}
+
+bool LeeIgual(const std::string &t, double x)
+{
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    return res.ec == std::errc() && v == std::fabs(x);
+}
+
+// Digits rounded half away from zero to their first largo, trailing zeros
+// dropped; a carry out of the first digit raises the exponent.
+void RedondearCifras(std::string &cifras, int &exponente, long long largo)
+{
+    if (largo < 0 || (long long)cifras.size() <= largo)
+        return;
+    const bool subir = cifras[std::size_t(largo)] >= '5';
+    cifras.resize(std::size_t(largo));
+    if (subir) {
+        long long i = largo - 1;
+        while (i >= 0 && cifras[std::size_t(i)] == '9')
+            cifras[std::size_t(i--)] = '0';
+        if (i >= 0) {
+            ++cifras[std::size_t(i)];
+        } else {
+            cifras.insert(cifras.begin(), '1');
+            ++exponente;
+        }
+    }
+    const auto ultima = cifras.find_last_not_of('0');
+    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
 }
 
 } // namespace
 
 void CifrasDecimales(double x, std::string &cifras, int &exponente)
 {
-    Descomponer(x, cifras, exponente);
-    const auto ultima = cifras.find_last_not_of('0');
-    cifras.resize(ultima == std::string::npos ? 0 : ultima + 1);
+    const std::string quince = Cientifico(x, kCifras);
+    Partir(quince, cifras, exponente);
+    if (LeeIgual(quince, x) || std::fabs(x) >= kEnteroExacto)
+        return;
+    // Past the 15th digit, digits go on down to the cents at most, and only
+    // as far as the double holds every amount of that many decimals: noise
+    // such as 0,7 + 0,1 = 0,7999999999999999 lies further right.
+    const double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    const int decimales = ulp <= 0.01 ? 2 : ulp <= 0.1 ? 1 : 0;
+    std::string largas;
+    int exponenteLargo;
+    Partir(Cientifico(x, 0), largas, exponenteLargo);
+    if (exponenteLargo + decimales < kCifras)
+        return; // the 15 digits already reach that far
+    RedondearCifras(largas, exponenteLargo, (long long)exponenteLargo + 1 + decimales);
+    cifras = largas;
+    exponente = exponenteLargo;
 }
 
 namespace {
@@ -49,8 +104,9 @@ QString Latin(const std::string &s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-// |x| rounded half away from zero to dec decimals of its 15-digit form:
-// integer digits without leading zeros ("" for 0) and exactly dec decimals.
+// |x| rounded half away from zero to dec decimals of the digits a clerk
+// sees (CifrasDecimales): integer digits without leading zeros ("" for 0)
+// and exactly dec decimals.
 void RedondearDecimal(double x, int dec, std::string &entera, std::string &fraccion)
 {
     entera.clear();
@@ -60,26 +116,14 @@ void RedondearDecimal(double x, int dec, std::string &entera, std::string &fracc
 
     std::string cifras;
     int exponente;
-    Descomponer(x, cifras, exponente);
-    int largoEntero = exponente + 1;
-    const long long corte = (long long)largoEntero + dec;
+    CifrasDecimales(x, cifras, exponente);
+    const long long corte = (long long)exponente + 1 + dec;
     if (corte < 0)
         return;
-    if (corte < kCifras) {
-        const bool subir = cifras[std::size_t(corte)] >= '5';
-        cifras.resize(std::size_t(corte));
-        if (subir) {
-            int i = int(corte) - 1;
-            while (i >= 0 && cifras[std::size_t(i)] == '9')
-                cifras[std::size_t(i--)] = '0';
-            if (i >= 0) {
-                ++cifras[std::size_t(i)];
-            } else {
-                cifras.insert(cifras.begin(), '1');
-                ++largoEntero;
-            }
-        }
-    }
+    RedondearCifras(cifras, exponente, corte);
+    if (cifras.empty())
+        return;
+    const int largoEntero = exponente + 1;
     const long long total = (long long)largoEntero + dec;
     if ((long long)cifras.size() < total)
         cifras.append(std::size_t(total - (long long)cifras.size()), '0');
@@ -165,11 +209,12 @@ QString FormatoGeneral(double x)
 
     std::string cifras;
     int exponente;
-    Descomponer(x, cifras, exponente);
-    cifras.erase(cifras.find_last_not_of('0') + 1);
+    CifrasDecimales(x, cifras, exponente);
 
+    // Below 2^53 an amount whose digits reach the units is written out in full.
+    const bool hastaUnidades = std::fabs(x) < kEnteroExacto && (cifras.size() > std::size_t(kCifras) || std::trunc(x) == x);
     std::string r = x < 0 ? "-" : "";
-    if (exponente >= kCifras || exponente < -5) {
+    if ((exponente >= kCifras && !hastaUnidades) || exponente < -5) {
         r += cifras[0];
         if (cifras.size() > 1)
             r += ',' + cifras.substr(1);

@@ -119,7 +119,7 @@ double Redondear(int d, const QString &modo, double x)
     if ((m != u'0' && m != u'5' && m != u'9') || !std::isfinite(x) || x == 0)
         return x;
 
-    // Rounds the number the user sees, its 15-digit decimal form, not its
+    // Rounds the number the user sees, its decimal digits, not its
     // binary approximation: 4,35 is 4,34999... in binary, and a clerk who
     // truncates a total of 4,35 expects 4,35.
     std::string cifras;

@@ -96,6 +96,16 @@ void TestOperaciones::secuencias_data()
     QTest::newRow("division con resultado redondeado")
         << "10/3=" << normal << QStringList{" ", V("10,00", '/'), V("3,00", '='), V("3,33", 'R'), " "} << "3,33" << 0.0
         << 0;
+    // The 16 digits the display takes come back as typed, on the tape, in
+    // the total shown and in what the next operation reads from it.
+    const QString largo = QStringLiteral("1.234.567.890.123.456,00");
+    QTest::newRow("total de 16 cifras")
+        << "1234567890123456+T" << normal << QStringList{V(largo, '+'), raya, V(largo, 'T'), "CNT: 1", tilde}
+        << "1234567890123456" << 0.0 << 0;
+    QTest::newRow("el total de 16 cifras se suma tal cual")
+        << "1234567890123456+T+" << normal
+        << QStringList{V(largo, '+'), raya, V(largo, 'T'), "CNT: 1", tilde, V(largo, '+')} << "1234567890123456"
+        << 1234567890123456.0 << 1;
 }
 
 void TestOperaciones::secuencias()

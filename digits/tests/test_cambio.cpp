@@ -62,6 +62,16 @@ void TestCambio::pasos_data()
     QTest::newRow("X lo borra todo") << QStringList{"@ECambio", "2", "@EMoneda1", "100", "!BotBorrarTodo"}
                                      << Esperado{{"ECambio", ""}, {"EMoneda1", ""}, {"EMoneda2", ""}, {"foco", "ECambio"}};
     QTest::newRow("botón de lado da el foco a su importe") << QStringList{"!BotMoneda2"} << Esperado{{"foco", "EMoneda2"}};
+    // 16 typed digits come back as typed, and the other side with them.
+    QTest::newRow("16 cifras: salir") << QStringList{"@ECambio", "1", "@EMoneda1", "1234567890123456", "@ECambio"}
+                                      << Esperado{{"EMoneda1", "1.234.567.890.123.456"},
+                                                  {"EMoneda2", "1.234.567.890.123.456,00"}};
+    QTest::newRow("16 cifras: volver a entrar")
+        << QStringList{"@ECambio", "1", "@EMoneda1", "1234567890123456", "@ECambio", "@EMoneda1"}
+        << Esperado{{"EMoneda1", "1234567890123456"}, {"EMoneda2", "1.234.567.890.123.456,00"}};
+    QTest::newRow("16 cifras hacia atrás")
+        << QStringList{"@ECambio", "2", "@EMoneda2", "2469135780246912", "@ECambio", "@EMoneda2"}
+        << Esperado{{"EMoneda2", "2469135780246912"}, {"EMoneda1", "1.234.567.890.123.456,00"}};
 }
 
 void TestCambio::pasos()

@@ -72,6 +72,27 @@ void TestPorcentajes::pasos_data()
         << Esperado{{"EditResultado", "180"}, {"LSigno", "-"}, {"foco", "EditNumero"}};
     QTest::newRow("con el número buscado, el signo da el foco al porcentaje")
         << QStringList{"!BCalNum", "@EditResultado", "5", "!BMasPor"} << Esperado{{"foco", "EditPor"}, {"LSigno", "+"}};
+
+    // The 16 digits the pesetas field takes come back as typed: leaving it,
+    // entering it again (which converts again) and copying it.
+    const QStringList pesetas16{"@EPesetas", "1234567890123456", "@EEuros"};
+    QTest::newRow("16 cifras en pesetas: salir")
+        << pesetas16 << Esperado{{"EPesetas", "1.234.567.890.123.456"}, {"EEuros", "7419902456477,44"}};
+    QTest::newRow("16 cifras en pesetas: volver a entrar")
+        << pesetas16 + QStringList{"@EPesetas"}
+        << Esperado{{"EPesetas", "1234567890123456"}, {"EEuros", "7.419.902.456.477,44"}};
+    QTest::newRow("16 cifras en pesetas: copia")
+        << pesetas16 + QStringList{"!BotCopEPesetas"} << Esperado{{"portapapeles", "1234567890123456\n"}};
+    // A 16-digit amount with cents in the percentage fields, and its result.
+    const QStringList numero16{"@EditNumero", "12345678901234,56", "@EditPor", "10"};
+    QTest::newRow("16 cifras con céntimos: salir")
+        << numero16 << Esperado{{"EditNumero", "12.345.678.901.234,56"}, {"EditResultado", "13.580.246.791.358,02"}};
+    QTest::newRow("16 cifras con céntimos: volver a entrar")
+        << numero16 + QStringList{"@EditNumero"}
+        << Esperado{{"EditNumero", "12345678901234,56"}, {"EditResultado", "13.580.246.791.358,02"}};
+    QTest::newRow("16 cifras: se busca el número")
+        << QStringList{"!BCalNum", "@EditResultado", "1234567890123456", "@EditPor", "0", "@EditResultado"}
+        << Esperado{{"EditNumero", "1.234.567.890.123.456"}, {"EditResultado", "1234567890123456"}};
 }
 
 void TestPorcentajes::pasos()

@@ -1,8 +1,12 @@
 #include <QTest>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 #include "Formato.h"
+#include "Funcion.h"
 
 using namespace Funcion;
 
@@ -15,6 +19,11 @@ private slots:
     void formatoGeneral();
     void formatearNumero_data();
     void formatearNumero();
+    void importesTecleados_data();
+    void importesTecleados();
+    void tecleadoVuelveIgual_data();
+    void tecleadoVuelveIgual();
+    void ruidoOcultoBajo1E13();
 };
 
 void TestFormato::formatoGeneral_data()
@@ -31,7 +40,6 @@ void TestFormato::formatoGeneral_data()
     QTest::newRow("quince cifras") << 0.1 + 0.2 << "0,3";
     QTest::newRow("redondeo a 15") << 2.0 / 3.0 << "0,666666666666667";
     QTest::newRow("justo debajo de 1E15") << 999999999999999.0 << "999999999999999";
-    QTest::newRow("1E15") << 1e15 << "1E15";
     QTest::newRow("mantisa") << 1.5e20 << "1,5E20";
     QTest::newRow("redondea a 1E15") << 999999999999999.9 << "1E15";
     QTest::newRow("1E-5") << 1e-5 << "0,00001";
@@ -40,6 +48,67 @@ void TestFormato::formatoGeneral_data()
     QTest::newRow("grande") << 1e300 << "1E300";
     QTest::newRow("infinito") << std::numeric_limits<double>::infinity() << "0";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0";
+}
+
+// Amounts as a clerk types them, up to 16 digits, must come back digit for
+// digit while the double holds them; the noise of arithmetic must not show.
+void TestFormato::importesTecleados_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("conMascara");
+
+    QTest::newRow("15 cifras") << 123456789012345.0 << "123456789012345" << "#,###" << "123.456.789.012.345";
+    QTest::newRow("15 cifras con decimales") << 1234567890123.45 << "1234567890123,45" << "#,##0.00"
+                                             << "1.234.567.890.123,45";
+    QTest::newRow("16 cifras") << 1234567890123456.0 << "1234567890123456" << "#,###" << "1.234.567.890.123.456";
+    QTest::newRow("16 cifras sin millares") << 1234567890123456.0 << "1234567890123456" << "####"
+                                            << "1234567890123456";
+    QTest::newRow("16 cifras negativo") << -1234567890123456.0 << "-1234567890123456" << "#,##0.00"
+                                        << "-1.234.567.890.123.456,00";
+    QTest::newRow("16 cifras acabadas en 0") << 1234567890123450.0 << "1234567890123450" << "#,##0"
+                                             << "1.234.567.890.123.450";
+    QTest::newRow("1E15 entero") << 1e15 << "1000000000000000" << "#,##0" << "1.000.000.000.000.000";
+    QTest::newRow("16 cifras con dos decimales") << 12345678901234.56 << "12345678901234,56" << "#,###.##"
+                                                 << "12.345.678.901.234,56";
+    QTest::newRow("16 cifras con un decimal") << 123456789012345.6 << "123456789012345,6" << "#,##0.00"
+                                              << "123.456.789.012.345,60";
+    // At this size doubles are 1/64 apart: ,99 is not held, 15 digits stay.
+    QTest::newRow("centimos que no caben") << 99999999999999.99 << "100000000000000" << "#,##0.00"
+                                           << "100.000.000.000.000,00";
+    QTest::newRow("16 cifras negativo con decimales") << -12345678901234.56 << "-12345678901234,56" << "0.00"
+                                                      << "-12345678901234,56";
+    QTest::newRow("16 cifras redondeadas por la mascara") << 12345678901234.56 << "12345678901234,56" << "#,##0.#"
+                                                          << "12.345.678.901.234,6";
+    QTest::newRow("2^53-1") << 9007199254740991.0 << "9007199254740991" << "#,##0" << "9.007.199.254.740.991";
+    // 9007199254740993 is read as 2^53: the double cannot hold it, 15 digits stay.
+    QTest::newRow("2^53+1") << 9007199254740993.0 << "9,00719925474099E15" << "#,##0" << "9.007.199.254.740.990";
+    // Three decimals on 16 digits are beyond the cents: 15 digits stay.
+    QTest::newRow("16 cifras con tres decimales") << 1234567890123.456 << "1234567890123,46" << "0.000"
+                                                  << "1234567890123,460";
+    // Digits past the 15th go on down to the cents, no further, and only
+    // where the double holds them: at 1,2E15 doubles are 1/4 apart.
+    QTest::newRow("17 cifras") << 1234567890123456.5 << "1234567890123457" << "#,##0" << "1.234.567.890.123.457";
+    QTest::newRow("tercio de 1E14") << 1e14 / 3 << "33333333333333,33" << "#,##0.0000" << "33.333.333.333.333,3300";
+    QTest::newRow("10 % sobre 16 cifras") << 12345678901234.56 * 1.1 << "13580246791358,02" << "#,##0.##"
+                                          << "13.580.246.791.358,02";
+    QTest::newRow("0,1 + 0,2") << 0.1 + 0.2 << "0,3" << "0.#################" << "0,3";
+    QTest::newRow("0,7 + 0,1") << 0.7 + 0.1 << "0,8" << "0.################" << "0,8";
+    QTest::newRow("1,1 x 1,1") << 1.1 * 1.1 << "1,21" << "#,##0.00" << "1,21";
+    QTest::newRow("100 x 1,1") << 100 * 1.1 << "110" << "#,##0.##" << "110";
+    // 1,2 + 0,025 is 1,2249999999999999: the half the clerk sees rounds up.
+    QTest::newRow("mitad tras una suma") << 1.2 + 0.025 << "1,225" << "#,##0.00" << "1,23";
+}
+
+void TestFormato::importesTecleados()
+{
+    QFETCH(double, x);
+    QFETCH(QString, general);
+    QFETCH(QString, mascara);
+    QFETCH(QString, conMascara);
+    QCOMPARE(FormatoGeneral(x), general);
+    QCOMPARE(FormatearNumero(x, mascara), conMascara);
 }
 
 void TestFormato::formatoGeneral()
@@ -100,6 +169,47 @@ void TestFormato::formatearNumero()
     QFETCH(QString, mascara);
     QFETCH(QString, esperado);
     QCOMPARE(FormatearNumero(x, mascara), esperado);
+}
+
+// Read as a field reads it and written back, a typed amount is unchanged.
+void TestFormato::tecleadoVuelveIgual_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    for (const char *t : {"1234567890123456", "-1234567890123456", "1000000000000001", "9007199254740991",
+                          "8999999999999999", "12345678901234,56", "-12345678901234,99", "123456789012345,6",
+                          "10000000000000,01", "123456789012345", "0,15"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+void TestFormato::tecleadoVuelveIgual()
+{
+    QFETCH(QString, tecleado);
+    QCOMPARE(FormatoGeneral(TextoANumero(tecleado)), tecleado);
+}
+
+// Below 1E13 no amount of 16 digits has at most 2 decimals: the results of
+// sums, differences and products show their 15-digit form as always.
+void TestFormato::ruidoOcultoBajo1E13()
+{
+    std::mt19937_64 azar(20240601);
+    auto importe = [&]() {
+        const int decimales = int(azar() % 5);
+        return double((long long)(azar() % 10000000000ULL)) / std::pow(10.0, decimales);
+    };
+    int fallos = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double a = importe(), b = importe();
+        for (const double x : {a + b, a - b, a * b / 1000, a / 3}) {
+            if (std::fabs(x) >= 1e13 || std::fabs(x) < 1e-4) // where printf writes no exponent
+                continue;
+            char quince[40];
+            std::snprintf(quince, sizeof quince, "%.15g", x); // the C locale: a decimal point
+            const QString esperado = QString::fromLatin1(quince).replace(u'.', u',');
+            if (FormatoGeneral(x) != esperado && fallos++ < 5)
+                qWarning("%.17g da %s", x, qPrintable(FormatoGeneral(x)));
+        }
+    }
+    QCOMPARE(fallos, 0);
 }
 
 QTEST_APPLESS_MAIN(TestFormato)

@@ -151,6 +151,12 @@ void TestNumeros::redondear_data()
     QTest::newRow("modo vacio") << 2 << "" << 1.2345 << 1.2345;
     QTest::newRow("solo cuenta el primero") << 2 << "5x" << 2.345 << 2.35;
     QTest::newRow("cero") << 2 << "5" << 0.0 << 0.0;
+    // Amounts of 16 digits round on the digits typed, not on 15 of them.
+    QTest::newRow("0 trunca 16 cifras") << 1 << "0" << 12345678901234.56 << 12345678901234.5;
+    QTest::newRow("5 hacia abajo en 16 cifras") << 1 << "5" << 12345678901234.54 << 12345678901234.5;
+    QTest::newRow("9 sube 16 cifras") << 1 << "9" << 12345678901234.51 << 12345678901234.6;
+    QTest::newRow("16 cifras enteras intactas") << 0 << "5" << 1234567890123456.0 << 1234567890123456.0;
+    QTest::newRow("16 cifras con sus decimales") << 2 << "0" << -12345678901234.56 << -12345678901234.56;
 }
 
 void TestNumeros::redondear()

@@ -67,6 +67,8 @@ private slots:
     void ejemplos_data();
     void ejemplos();
     void importeAlEntrarYSalir();
+    void importeLargoVuelveIgual_data();
+    void importeLargoVuelveIgual();
     void teclas_data();
     void teclas();
     void intro();
@@ -192,6 +194,35 @@ void TestVarios::importeAlEntrarYSalir()
     QCOMPARE(b.Texto("EditVariable"), QStringLiteral("0,00"));
     b.Campo("EditVariable")->setFocus(Qt::TabFocusReason);
     QCOMPARE(b.Texto("EditVariable"), QString());
+}
+
+void TestVarios::importeLargoVuelveIgual_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("alSalir");
+    QTest::newRow("16 cifras") << "1234567890123456" << "1.234.567.890.123.456,00";
+    QTest::newRow("16 cifras con céntimos") << "12345678901234,56" << "12.345.678.901.234,56";
+    QTest::newRow("15 cifras") << "123456789012345" << "123.456.789.012.345,00";
+}
+
+// An amount of up to 16 digits goes out of the field and back in unchanged,
+// and so does the instalment computed from it.
+void TestVarios::importeLargoVuelveIgual()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, alSalir);
+    Banco b;
+    b.Escribir("EditInteres", "5");
+    b.Escribir("EditAnys", "1");
+    b.Escribir("EditVariable", tecleado);
+    const QString cuota = b.Texto("LResultado");
+    QVERIFY(!cuota.isEmpty());
+    b.Campo("EditInteres")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(b.Texto("EditVariable"), alSalir);
+    QCOMPARE(b.Texto("LResultado"), cuota);
+    b.Campo("EditVariable")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(b.Texto("EditVariable"), tecleado);
+    QCOMPARE(b.Texto("LResultado"), cuota);
 }
 
 void TestVarios::teclas_data()
