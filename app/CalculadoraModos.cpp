@@ -38,6 +38,7 @@ void TFormCalculadora::TTipoChange()
     default: BotonesConfiguracion(); break;
     }
     HelpContext = contextos[qBound(0, ModoActual, 4)];
+    NombrarTeclasDelModo();
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
@@ -148,6 +149,7 @@ void TFormCalculadora::BotonesCalculadora()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    PanelCalculo->show();
     HabAnotaClick();
     const bool copiar = BotPPP->isChecked();
     BotCopPPNum->setVisible(copiar);
@@ -184,6 +186,7 @@ void TFormCalculadora::BotonesFechas()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    PanelCalculo->show();
     if (md_.CalendarioAbierto) {
         Habiles->setEnabled(true);
         Habiles->setChecked(md_.Campos.DiasHab);
@@ -225,6 +228,7 @@ void TFormCalculadora::BotonesTiempo()
     PanelTiempo->show();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    PanelCalculo->show();
     HabAnotaClick();
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
@@ -259,6 +263,9 @@ void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
     BotCopPPPesetas->hide();
+    // The page covers the keypad, display, tapes and tools: hidden, they are
+    // neither read out nor reached by Tab or by a click meant for the page.
+    PanelCalculo->hide();
     (this->*paso)();
     KeyPreview = true;
 }
