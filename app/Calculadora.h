@@ -169,8 +169,9 @@ public:
     QProgressBar *Gauge1 = nullptr;
     QLabel *LNumCar1 = nullptr, *LNumCar2 = nullptr;
 
-    // The display, keypad, panels, tapes and tools of the calculating modes.
-    QWidget *PanelCalculo = nullptr;
+    // What the two page modes lay their page over: the display, the
+    // calculator's panels, the keypad, the tapes and the tools.
+    QList<QWidget *> PiezasCalculo;
 
     // other modes
     // The handlers reach the stopwatch, alarm and countdown controls through it.

@@ -105,41 +105,39 @@ void TFormCalculadora::CrearControles()
     raiz->addWidget(CrearModo());
 
     auto *cuerpo = new QGridLayout;
-    cuerpo->setContentsMargins(0, 0, 0, 0);
-    // The keypad, display, tapes and tools of the three calculating modes, as
-    // one piece: the two page modes lay their page in its place and hide it.
-    PanelCalculo = new QWidget(this);
-    PanelCalculo->setObjectName(QStringLiteral("PanelCalculo"));
-    auto *columnas = new QGridLayout(PanelCalculo);
-    columnas->setContentsMargins(0, 0, 0, 0);
-    columnas->setSpacing(4);
+    cuerpo->setSpacing(4);
     auto *izquierda = new QVBoxLayout;
     izquierda->setSpacing(3);
-    izquierda->addWidget(CrearPantalla());
-    izquierda->addWidget(CrearPanelesCalculadora());
-    izquierda->addWidget(CrearTeclado(), 1);
+    QWidget *const pantalla = CrearPantalla();
+    QWidget *const panelesCalculadora = CrearPanelesCalculadora();
+    QWidget *const teclado = CrearTeclado();
+    izquierda->addWidget(pantalla);
+    izquierda->addWidget(panelesCalculadora);
+    izquierda->addWidget(teclado, 1);
     izquierda->addWidget(CrearPanelesFechas());
     PanelTiempo = new TPanelTiempo(this);
     izquierda->addWidget(PanelTiempo);
-    columnas->addLayout(izquierda, 0, 0);
+    cuerpo->addLayout(izquierda, 0, 0);
     // The spare width of the date and time modes goes to their panels, so the
     // tape column stays as wide as the tape.
-    columnas->setColumnStretch(0, 1);
+    cuerpo->setColumnStretch(0, 1);
     auto *derecha = new QVBoxLayout;
     derecha->setSpacing(2);
-    derecha->addWidget(CrearTiras());
-    derecha->addWidget(CrearHerramientas());
+    QWidget *const tiras = CrearTiras();
+    QWidget *const herramientas = CrearHerramientas();
+    derecha->addWidget(tiras);
+    derecha->addWidget(herramientas);
     // The tape keeps its height in every mode (the notes take part of it), so
     // the room the taller modes add goes below the tools rather than between
     // the tape and its notes.
     derecha->addStretch(1);
-    columnas->addLayout(derecha, 0, 1);
-    cuerpo->addWidget(PanelCalculo, 0, 0);
+    cuerpo->addLayout(derecha, 0, 1);
+    PiezasCalculo = {pantalla, panelesCalculadora, teclado, tiras, herramientas};
     MarcoDigitos = new QWidget(this);
     MarcoDigitos->setObjectName(QStringLiteral("MarcoDigitos"));
     (new QVBoxLayout(MarcoDigitos))->setContentsMargins(0, 0, 0, 0);
-    cuerpo->addWidget(MarcoDigitos, 0, 0);
-    cuerpo->addWidget(CrearPanelConfiguracion(), 0, 0);
+    cuerpo->addWidget(MarcoDigitos, 0, 0, 1, 2);
+    cuerpo->addWidget(CrearPanelConfiguracion(), 0, 0, 1, 2);
     raiz->addLayout(cuerpo, 1);
 
     E = new QLineEdit(this);

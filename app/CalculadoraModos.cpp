@@ -24,6 +24,12 @@ void Pintar(QToolButton *b, const QString &texto, const QColor &color)
     b->setPalette(p);
 }
 
+void Mostrar(const QList<QWidget *> &piezas, bool visibles)
+{
+    for (QWidget *w : piezas)
+        w->setVisible(visibles);
+}
+
 } // namespace
 
 void TFormCalculadora::TTipoChange()
@@ -149,7 +155,7 @@ void TFormCalculadora::BotonesCalculadora()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
-    PanelCalculo->show();
+    Mostrar(PiezasCalculo, true);
     HabAnotaClick();
     const bool copiar = BotPPP->isChecked();
     BotCopPPNum->setVisible(copiar);
@@ -186,7 +192,7 @@ void TFormCalculadora::BotonesFechas()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
-    PanelCalculo->show();
+    Mostrar(PiezasCalculo, true);
     if (md_.CalendarioAbierto) {
         Habiles->setEnabled(true);
         Habiles->setChecked(md_.Campos.DiasHab);
@@ -228,7 +234,7 @@ void TFormCalculadora::BotonesTiempo()
     PanelTiempo->show();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
-    PanelCalculo->show();
+    Mostrar(PiezasCalculo, true);
     HabAnotaClick();
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
@@ -265,7 +271,7 @@ void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
     BotCopPPPesetas->hide();
     // The page covers the keypad, display, tapes and tools: hidden, they are
     // neither read out nor reached by Tab or by a click meant for the page.
-    PanelCalculo->hide();
+    Mostrar(PiezasCalculo, false);
     (this->*paso)();
     KeyPreview = true;
 }
