@@ -53,6 +53,8 @@ public:
     // Gives the controls under panel their screen-reader names; call it for
     // every panel built after the window, when it is built.
     void NombrarControles(QWidget *panel);
+    // Names the keys whose meaning changes with the mode for the current one.
+    void NombrarTeclasDelModo();
 
     // ---- window state shared by the modes ----
     int ModoActual = 0;
@@ -166,6 +168,10 @@ public:
     QLineEdit *EditCoef = nullptr;
     QProgressBar *Gauge1 = nullptr;
     QLabel *LNumCar1 = nullptr, *LNumCar2 = nullptr;
+
+    // What the two page modes lay their page over: the display, the
+    // calculator's panels, the keypad, the tapes and the tools.
+    QList<QWidget *> PiezasCalculo;
 
     // other modes
     // The handlers reach the stopwatch, alarm and countdown controls through it.

@@ -108,9 +108,12 @@ void TFormCalculadora::CrearControles()
     cuerpo->setSpacing(4);
     auto *izquierda = new QVBoxLayout;
     izquierda->setSpacing(3);
-    izquierda->addWidget(CrearPantalla());
-    izquierda->addWidget(CrearPanelesCalculadora());
-    izquierda->addWidget(CrearTeclado(), 1);
+    QWidget *const pantalla = CrearPantalla();
+    QWidget *const panelesCalculadora = CrearPanelesCalculadora();
+    QWidget *const teclado = CrearTeclado();
+    izquierda->addWidget(pantalla);
+    izquierda->addWidget(panelesCalculadora);
+    izquierda->addWidget(teclado, 1);
     izquierda->addWidget(CrearPanelesFechas());
     PanelTiempo = new TPanelTiempo(this);
     izquierda->addWidget(PanelTiempo);
@@ -120,13 +123,16 @@ void TFormCalculadora::CrearControles()
     cuerpo->setColumnStretch(0, 1);
     auto *derecha = new QVBoxLayout;
     derecha->setSpacing(2);
-    derecha->addWidget(CrearTiras());
-    derecha->addWidget(CrearHerramientas());
+    QWidget *const tiras = CrearTiras();
+    QWidget *const herramientas = CrearHerramientas();
+    derecha->addWidget(tiras);
+    derecha->addWidget(herramientas);
     // The tape keeps its height in every mode (the notes take part of it), so
     // the room the taller modes add goes below the tools rather than between
     // the tape and its notes.
     derecha->addStretch(1);
     cuerpo->addLayout(derecha, 0, 1);
+    PiezasCalculo = {pantalla, panelesCalculadora, teclado, tiras, herramientas};
     MarcoDigitos = new QWidget(this);
     MarcoDigitos->setObjectName(QStringLiteral("MarcoDigitos"));
     (new QVBoxLayout(MarcoDigitos))->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,12 @@ void Pintar(QToolButton *b, const QString &texto, const QColor &color)
     b->setPalette(p);
 }
 
+void Mostrar(const QList<QWidget *> &piezas, bool visibles)
+{
+    for (QWidget *w : piezas)
+        w->setVisible(visibles);
+}
+
 } // namespace
 
 void TFormCalculadora::TTipoChange()
@@ -38,6 +44,7 @@ void TFormCalculadora::TTipoChange()
     default: BotonesConfiguracion(); break;
     }
     HelpContext = contextos[qBound(0, ModoActual, 4)];
+    NombrarTeclasDelModo();
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
@@ -148,6 +155,7 @@ void TFormCalculadora::BotonesCalculadora()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    Mostrar(PiezasCalculo, true);
     HabAnotaClick();
     const bool copiar = BotPPP->isChecked();
     BotCopPPNum->setVisible(copiar);
@@ -184,6 +192,7 @@ void TFormCalculadora::BotonesFechas()
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    Mostrar(PiezasCalculo, true);
     if (md_.CalendarioAbierto) {
         Habiles->setEnabled(true);
         Habiles->setChecked(md_.Campos.DiasHab);
@@ -225,6 +234,7 @@ void TFormCalculadora::BotonesTiempo()
     PanelTiempo->show();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
+    Mostrar(PiezasCalculo, true);
     HabAnotaClick();
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
@@ -259,6 +269,9 @@ void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
     BotCopPPPesetas->hide();
+    // The page covers the keypad, display, tapes and tools: hidden, they are
+    // neither read out nor reached by Tab or by a click meant for the page.
+    Mostrar(PiezasCalculo, false);
     (this->*paso)();
     KeyPreview = true;
 }

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Funcion;
@@ -80,6 +81,10 @@ TFormCambio::TFormCambio(QWidget *parent) : QDialog(parent)
     BotBorrarTodo->setFocusPolicy(Qt::NoFocus);
     Label2 = new QLabel(QStringLiteral("( *  borra entrada)"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // Closes as Escape does; Enter stays the fields' own.
+    BotCerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
+    BotCerrar->setObjectName(QStringLiteral("BotCerrar"));
+    BotCerrar->setAutoDefault(false);
 
     auto *g = new QGridLayout(this);
     g->addWidget(Label1, 0, 0);
@@ -90,6 +95,7 @@ TFormCambio::TFormCambio(QWidget *parent) : QDialog(parent)
     g->addWidget(BotMoneda2, 2, 0);
     g->addWidget(EMoneda2, 2, 1, 1, 2);
     g->addWidget(Label2, 3, 0, 1, 3);
+    g->addWidget(BotCerrar, 4, 0, 1, 3, Qt::AlignRight);
 
     connect(EMoneda1, &QLineEdit::textChanged, this, &TFormCambio::EMoneda1Change);
     connect(EMoneda2, &QLineEdit::textChanged, this, &TFormCambio::EMoneda2Change);
@@ -104,6 +110,7 @@ TFormCambio::TFormCambio(QWidget *parent) : QDialog(parent)
     connect(BotMoneda1, &QToolButton::clicked, this, &TFormCambio::BotMoneda1Click);
     connect(BotMoneda2, &QToolButton::clicked, this, &TFormCambio::BotMoneda2Click);
     connect(BotBorrarTodo, &QToolButton::clicked, this, &TFormCambio::BotBorrarTodoClick);
+    connect(BotCerrar, &QPushButton::clicked, this, &QDialog::reject);
     ECambio->setFocus(Qt::OtherFocusReason);
     Accesible::Nombrar(this, {{QStringLiteral("EMoneda1"), QStringLiteral("Primera moneda")},
                               {QStringLiteral("EMoneda2"), QStringLiteral("Segunda moneda")}});

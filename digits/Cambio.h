@@ -6,6 +6,7 @@
 
 class CampoFiltrado;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 class TFormCambio : public QDialog {
@@ -39,4 +40,5 @@ private:
     CampoFiltrado *ECambio = nullptr, *EMoneda1 = nullptr, *EMoneda2 = nullptr;
     QToolButton *BotMoneda1 = nullptr, *BotMoneda2 = nullptr, *BotBorrarTodo = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QPushButton *BotCerrar = nullptr;
 };

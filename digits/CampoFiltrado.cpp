@@ -78,6 +78,11 @@ void CampoFiltrado::keyPressEvent(QKeyEvent *ev)
         ev->accept();
         return;
     }
+    if (ev->key() == Qt::Key_Escape) {
+        // Escape is the window's: a dialog closes on it.
+        ev->ignore();
+        return;
+    }
     const QString texto = ev->text();
     const bool atajo = ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool intro = ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter;

@@ -31,7 +31,7 @@ signals:
     // A typed character, before the field sees it: the handler does the
     // key's own action and may change it or set it to the null character to
     // drop it; the field's filter then decides what is typed. Enter ("\r")
-    // is never typed.
+    // is never typed; Escape goes on to the window.
     void TeclaPulsada(QChar &tecla);
     // The focus came in or went out (not on a mere window switch or pop-up).
     void Entrada();

@@ -88,7 +88,10 @@ TFormVarios::TFormVarios(Interfaz &ui, QWidget *parent) : QDialog(parent), ui_(u
                        static_cast<QObject *>(LResultado2dec)})
         o->installEventFilter(this);
     FormCreate();
-    Accesible::Nombrar(this, {{QStringLiteral("EditVariable"), QStringLiteral("Capital")},
+    // The amount field reads its label, which says capital or instalment as
+    // the choice above it does; the choice says what it computes.
+    Accesible::Nombrar(this, {{QStringLiteral("SelecCuota"), QStringLiteral("Calcular la cuota")},
+                              {QStringLiteral("SelecCapital"), QStringLiteral("Calcular el capital")},
                               {QStringLiteral("EditInteres"), QStringLiteral("Interés")},
                               {QStringLiteral("EditAnys"), QStringLiteral("Años")},
                               {QStringLiteral("EditPlazos"), QStringLiteral("Plazos por año")},
@@ -111,6 +114,7 @@ void TFormVarios::CrearControles()
 
     Label1 = Nombrado(new QLabel(QStringLiteral("Capital"), this), "Label1");
     EditVariable = Nombrado(new QLineEdit(this), "EditVariable");
+    Label1->setBuddy(EditVariable);
     LVariablePtas = Valor("LVariablePtas", this);
     EditInteres = Nombrado(new QLineEdit(this), "EditInteres");
     EditAnys = Nombrado(new QLineEdit(this), "EditAnys");

@@ -172,7 +172,10 @@ void Instalar()
 
 QString SinTecla(const QString &pista)
 {
-    static const QRegularExpression corte(QStringLiteral("\\s{2,}|\\s*\\("));
+    // The key in brackets, or an example, closes a hint; a double blank
+    // inside a sentence is only a typing slip.
+    static const QRegularExpression corte(QStringLiteral("\\s*\\(|\\s+p\\.\\s?ej\\."),
+                                          QRegularExpression::CaseInsensitiveOption);
     QString t = pista.simplified().isEmpty() ? QString() : pista.trimmed();
     const QRegularExpressionMatch m = corte.match(t);
     if (m.hasMatch() && m.capturedStart() > 0)

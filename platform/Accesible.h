@@ -26,7 +26,8 @@ void Nombrar(QWidget *raiz, const Nombres &nombres = {});
 // check boxes, spin boxes, sliders, lists, combos, date editors.
 bool EsControl(const QWidget *w);
 
-// A hint without the key or example after it: "Totaliza  (T)" -> "Totaliza".
+// A hint without the key or example after it: "Totaliza  (T)" -> "Totaliza",
+// its blanks made single.
 QString SinTecla(const QString &pista);
 
 } // namespace Accesible

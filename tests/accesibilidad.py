@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The running program read through the accessibility bus, as a screen reader
 reads it: no control without a name, a calculation, a day count and a NIF typed
-with real keys and read back, and check boxes toggled through the bus.
+with real keys and read back, check boxes toggled through the bus, the date
+key announced as such, and nothing offered from under the Varios page.
 
     accesibilidad.py PID    (run by tests/accesibilidad.sh)
 """
@@ -181,6 +182,14 @@ def main():
         accion(coef)
         if not esperar(lambda: not estado(coef, pyatspi.STATE_CHECKED) and not estado(campo_coef, pyatspi.STATE_ENABLED)):
             falla("Coef desmarcado por el bus dejó el coeficiente habilitado")
+    # The "*" key is the date key here, and is announced as such.
+    def teclas_llamadas(texto):
+        return [n for n in nodos(marco) if n.getRole() in CONTROLES and nombre(n) == texto
+                and estado(n, pyatspi.STATE_SHOWING)]
+    if not esperar(lambda: teclas_llamadas("Tecla de fecha")):
+        falla("en el modo fechas la tecla '*' no se anuncia como 'Tecla de fecha'")
+    if teclas_llamadas("Por"):
+        falla("en el modo fechas sigue habiendo una tecla 'Por'")
     mascara = uno(marco, name="Máscara fecha", role=pyatspi.ROLE_CHECK_BOX)
     if mascara and estado(mascara, pyatspi.STATE_CHECKED):
         accion(mascara)
@@ -219,6 +228,12 @@ def main():
             falla(f"la letra del NIF de 12345678 es '{texto(letra)}', no 'Z'")
     for m in sin_nombre(marco):
         falla(f"control sin nombre en Varios: {m}")
+    # The page lies over the keypad, tapes and tools: none of them is offered.
+    tapados = [n.name for n in nodos(marco)
+               if n.getRole() in CONTROLES and nombre(n) in ("Guardar", "Abrir", "Acerca de...", "Totaliza")
+               and estado(n, pyatspi.STATE_SHOWING)]
+    if tapados:
+        falla(f"la página Varios deja a la vista del lector controles tapados: {tapados}")
 
     pulsar(ventana, "F12")
     if fallos:

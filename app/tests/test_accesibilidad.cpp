@@ -6,6 +6,7 @@
 #include "Accesible.h"
 #include "Ayuda.h"
 #include "Cambio.h"
+#include "NombresTeclas.h"
 #include "CuadroAmortiza.h"
 #include "Entrada.h"
 #include "ManCalen.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMultiHash>
 #include <QRadioButton>
 #include <functional>
 
@@ -43,9 +45,39 @@ bool TienePalabra(const QString &s)
     return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A name taken from the start of a hint must take all its words: only a key
+// in brackets or an example may be left out ("Borra  las 5 memorias" read as
+// "Borra" is cut).
+bool CortadoDeLaPista(const QString &nombre, const QString &pista)
+{
+    const QString n = nombre.simplified();
+    const QString p = QString(pista).remove(QLatin1Char('&')).simplified();
+    if (n.isEmpty() || p.size() <= n.size() || !p.startsWith(n, Qt::CaseInsensitive) || !p.at(n.size()).isSpace())
+        return false;
+    const QString resto = p.mid(n.size()).trimmed();
+    return !resto.startsWith(QLatin1Char('(')) && !resto.startsWith(QLatin1String("p.ej"), Qt::CaseInsensitive);
+}
+
+// The control the mouse reaches in the middle of where i says it is, when
+// that is another one laid over it.
+QWidget *Encima(QAccessibleInterface *i)
+{
+    auto *w = qobject_cast<QWidget *>(i->object());
+    const QRect r = i->rect();
+    if (!w || r.isEmpty())
+        return nullptr; // nothing to click, like the keyboard sink E
+    QWidget *ventana = w->window();
+    QWidget *alli = ventana->childAt(ventana->mapFromGlobal(r.center()));
+    if (alli == w || (alli && w->isAncestorOf(alli)))
+        return nullptr;
+    return alli ? alli : ventana;
+}
+
 // What a screen reader would find wrong under i: controls without a name
-// that says something, and hints that are not read as descriptions.
-void Revisar(QAccessibleInterface *i, QStringList &faltas)
+// that says something, names cut from their hints, hints that are not read
+// as descriptions, and controls said to show that lie under another one.
+// The showing controls are gathered in mostrados.
+void Revisar(QAccessibleInterface *i, QStringList &faltas, QList<QAccessibleInterface *> &mostrados)
 {
     if (!i)
         return;
@@ -56,15 +88,58 @@ void Revisar(QAccessibleInterface *i, QStringList &faltas)
         auto *w = qobject_cast<QWidget *>(i->object());
         if (w && !w->toolTip().isEmpty() && i->text(QAccessible::Description) != w->toolTip())
             faltas << QStringLiteral("pista no leída: %1").arg(Quien(i));
+        auto *boton = qobject_cast<QAbstractButton *>(w);
+        const bool rotulo = boton && nombre == QString(boton->text()).remove(QLatin1Char('&')).simplified();
+        if (w && !rotulo && CortadoDeLaPista(nombre, w->toolTip()))
+            faltas << QStringLiteral("nombre cortado de la pista: %1 '%2' de '%3'").arg(Quien(i), nombre, w->toolTip());
+        if (!i->state().invisible) {
+            mostrados << i;
+            if (QWidget *encima = Encima(i))
+                faltas << QStringLiteral("se dice visible pero está debajo de %1: %2")
+                              .arg(encima->objectName().isEmpty() ? QString::fromLatin1(encima->metaObject()->className())
+                                                                  : encima->objectName(),
+                                   Quien(i));
+        }
     }
     for (int n = 0; n < i->childCount(); ++n)
-        Revisar(i->child(n), faltas);
+        Revisar(i->child(n), faltas, mostrados);
+}
+
+// Controls that share a name because they do the same thing: the CIF row
+// repeats the NIF row's copy button.
+const QList<QSet<QString>> kMismaAccion{
+    {QStringLiteral("BotCopPPPNIF"), QStringLiteral("SpeedButton4")},
+};
+
+bool MismaAccion(const QList<QAccessibleInterface *> &mismos)
+{
+    QSet<QString> nombres;
+    for (QAccessibleInterface *i : mismos)
+        nombres << (i->object() ? i->object()->objectName() : QString());
+    return std::any_of(kMismaAccion.cbegin(), kMismaAccion.cend(),
+                       [&](const QSet<QString> &iguales) { return iguales.contains(nombres); });
 }
 
 QStringList Faltas(QWidget *ventana)
 {
     QStringList faltas;
-    Revisar(QAccessible::queryAccessibleInterface(ventana), faltas);
+    QList<QAccessibleInterface *> mostrados;
+    Revisar(QAccessible::queryAccessibleInterface(ventana), faltas, mostrados);
+    // Two controls in view under one name leave the listener to guess which
+    // one is which.
+    QMultiHash<QString, QAccessibleInterface *> porNombre;
+    for (QAccessibleInterface *i : std::as_const(mostrados))
+        if (TienePalabra(i->text(QAccessible::Name)))
+            porNombre.insert(i->text(QAccessible::Name).simplified().toLower(), i);
+    for (const QString &nombre : porNombre.uniqueKeys()) {
+        const QList<QAccessibleInterface *> mismos = porNombre.values(nombre);
+        if (mismos.size() > 1 && !MismaAccion(mismos)) {
+            QStringList quienes;
+            for (QAccessibleInterface *i : mismos)
+                quienes << Quien(i);
+            faltas << QStringLiteral("mismo nombre '%1': %2").arg(nombre, quienes.join(QLatin1String(", ")));
+        }
+    }
     return faltas;
 }
 
@@ -99,6 +174,11 @@ private slots:
         QTest::newRow("aclaración") << "Selección de un calendario (para calcular días hábiles)" << "Selección de un calendario";
         QTest::newRow("puntos suspensivos") << "Acerca de..." << "Acerca de...";
         QTest::newRow("símbolo por tecla") << "Cambiar signo  (&)" << "Cambiar signo";
+        QTest::newRow("doble blanco en la frase") << "Borra  las 5 memorias" << "Borra las 5 memorias";
+        QTest::newRow("doble blanco y otra frase")
+            << "Seleccionar el tipo de festivo y  haga doble click sobre el día"
+            << "Seleccionar el tipo de festivo y haga doble click sobre el día";
+        QTest::newRow("ejemplo en minúsculas") << "Código del país  p.ej. ES" << "Código del país";
         QTest::newRow("vacía") << "" << "";
     }
     void SinTecla()
@@ -108,7 +188,62 @@ private slots:
         QCOMPARE(Accesible::SinTecla(pista), nombre);
     }
 
-    void VentanasSinControlesMudos_data()
+    // The keys whose caption and meaning change with the mode are named by
+    // what they do in each one.
+    void NombreDeTecla_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("descripcion");
+        QTest::newRow("x multiplica") << "BPOR" << 0 << "Por" << "Multiplica  (x o *)";
+        QTest::newRow("* de fechas") << "BPOR" << 1 << "Tecla de fecha"
+                                     << "Toma la fecha o los días; tras una fecha da los días hasta la segunda o la "
+                                        "fecha a tantos días  (*, F o Intro)";
+        QTest::newRow("* de tiempo") << "BPOR" << 2 << "Diferencia de horas"
+                                     << "Toma la hora de inicio y luego la de fin, y da el tiempo entre las dos  (*, H o Intro)";
+        QTest::newRow("/ divide") << "BDIV" << 0 << "Dividido entre" << "Divide  (/)";
+        QTest::newRow("/ de fechas") << "BDIV" << 1 << "Barra de fecha"
+                                     << "Escribe la barra que separa el día, el mes y el año  (/)";
+        QTest::newRow("/ sin uso en tiempo") << "BDIV" << 2 << "Dividido entre" << "";
+        QTest::newRow("% porcentaje") << "BPORCENT" << 0 << "Por ciento" << "Porcentaje  (%)";
+        QTest::newRow("% sin uso en fechas") << "BPORCENT" << 1 << "Por ciento" << "";
+        QTest::newRow(": de tiempo") << "BPORCENT" << 2 << "Dos puntos"
+                                     << "Escribe los dos puntos que separan horas, minutos y segundos  (:)";
+        QTest::newRow("% en Varios") << "BPORCENT" << 3 << "Por ciento" << "";
+        QTest::newRow(": en Config.") << "BPORCENT" << 4 << "Dos puntos" << "";
+        QTest::newRow("modo fuera de rango") << "BPOR" << 7 << "Por" << "Multiplica  (x o *)";
+        QTest::newRow("tecla de nombre fijo") << "BMAS" << 1 << "" << "";
+    }
+    void NombreDeTecla()
+    {
+        QFETCH(QString, boton);
+        QFETCH(int, modo);
+        QFETCH(QString, nombre);
+        QFETCH(QString, descripcion);
+        const ::NombreTecla t = ::NombreDeTecla(boton, modo);
+        QCOMPARE(t.nombre, nombre);
+        QCOMPARE(t.descripcion, descripcion);
+    }
+
+    // The window renames those keys on every mode switch, there and back.
+    void TeclasNombradasSegunElModo()
+    {
+        Banco b;
+        for (int modo : {1, 2, 0, 2, 1, 0}) {
+            b.w->TTipo->setValue(modo);
+            for (QWidget *tecla : {b.w->BPOR, b.w->BDIV, b.w->BPORCENT}) {
+                const ::NombreTecla t = ::NombreDeTecla(tecla->objectName(), modo);
+                QAccessibleInterface *i = QAccessible::queryAccessibleInterface(tecla);
+                QCOMPARE(i->text(QAccessible::Name), t.nombre);
+                QCOMPARE(i->text(QAccessible::Description), t.descripcion);
+            }
+        }
+    }
+
+    // Every window in every mode as a screen reader meets it: each control it
+    // offers has a name of its own, whole, and is where the user sees it.
+    void VentanasLegibles_data()
     {
         QTest::addColumn<Fabrica>("fabrica");
         QTest::newRow("calculadora") << Fabrica([](Banco &) { return std::unique_ptr<QWidget>(); });
@@ -129,19 +264,22 @@ private slots:
         QTest::newRow("ayuda") << Fabrica([](Banco &) { return std::make_unique<TFormAyuda>(Ayuda::Pagina(Ayuda::kIndice)); });
         QTest::newRow("entrada") << Fabrica([](Banco &b) { return std::make_unique<TFormEntrada>(b.ui); });
     }
-    void VentanasSinControlesMudos()
+    void VentanasLegibles()
     {
         QFETCH(Fabrica, fabrica);
         Banco b([](TMD &md) { ConCalendario(md, 3); });
         std::unique_ptr<QWidget> ventana = fabrica(b);
         QWidget *w = ventana ? ventana.get() : b.w.get();
         w->show();
-        // Every mode, since each shows its own panels.
-        for (int modo = 0; modo < (ventana ? 1 : 5); ++modo) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Every mode, since each shows its own panels, and back to the first,
+        // which must show again what the others hid.
+        const QList<int> modos = ventana ? QList<int>{0} : QList<int>{0, 1, 2, 3, 4, 0};
+        for (int modo : modos) {
             if (!ventana)
                 b.w->TTipo->setValue(modo);
             const QStringList faltas = Faltas(w);
-            QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+            QVERIFY2(faltas.isEmpty(), qPrintable(QStringLiteral("modo %1:\n").arg(modo) + faltas.join(QLatin1Char('\n'))));
         }
     }
 

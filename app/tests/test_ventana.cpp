@@ -169,9 +169,12 @@ void TestVentana::cambioDeModo()
     QCOMPARE(w->BExpresion->isVisible(), v.expresion);
     QCOMPARE(w->PorcenAcum->isVisible(), v.porcenAcum);
 
+    // The page modes choose their title too, but lay the page over the
+    // display, which they hide with the keypad.
     QLabel *const pantallas[] = {w->TextoPantalla, w->TextoPantalla1, w->TextoPantalla2};
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(pantallas[i]->isVisible(), i == v.pantalla);
+        QCOMPARE(pantallas[i]->isVisibleTo(w->Panel11), i == v.pantalla);
+    QCOMPARE(w->Panel11->isVisible(), hacia <= 2);
     if (v.titulo)
         QCOMPARE(w->TextoPantalla2->text(), *v.titulo);
 
@@ -362,7 +365,7 @@ void TestVentana::modoDeArranque()
     // The switch routine ran, not just the track bar.
     QCOMPARE(b.w->HelpContext, Vistas[modo].ayuda);
     QLabel *const pantallas[] = {b.w->TextoPantalla, b.w->TextoPantalla1, b.w->TextoPantalla2};
-    QVERIFY(pantallas[Vistas[modo].pantalla]->isVisible());
+    QVERIFY(pantallas[Vistas[modo].pantalla]->isVisibleTo(b.w->Panel11));
 }
 
 void TestVentana::reabrirEnModoGuardado_data()

@@ -12,6 +12,8 @@ private slots:
     void pasos_data();
     void pasos();
     void coloresDelOrigen();
+    void seCierra_data();
+    void seCierra();
     void seAbreJuntoALaVentana();
 };
 
@@ -102,6 +104,32 @@ void TestCambio::coloresDelOrigen()
     QVERIFY(m1->isChecked());
     QCOMPARE(color(m1), QColor(128, 0, 128));
     QCOMPARE(Leer(&v.f, v.ui, "foco"), QStringLiteral("EMoneda1"));
+}
+
+// Escape closes the window from any field, as it closes the loan window;
+// so does its button.
+void TestCambio::seCierra_data()
+{
+    QTest::addColumn<QStringList>("pasos");
+    QTest::addColumn<QString>("campo"); // where Escape is pressed; empty: the button instead
+    QTest::newRow("Escape en la tasa") << QStringList{"@ECambio", "1,1"} << "ECambio";
+    QTest::newRow("Escape en Moneda1") << QStringList{"@ECambio", "2", "@EMoneda1", "100"} << "EMoneda1";
+    QTest::newRow("Escape en Moneda2") << QStringList{"@EMoneda2", "5"} << "EMoneda2";
+    QTest::newRow("botón Cerrar") << QStringList{"@EMoneda1", "5", "!BotCerrar"} << "";
+}
+
+void TestCambio::seCierra()
+{
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, campo);
+    Ventana v;
+    Ejecutar(&v.f, pasos);
+    if (!campo.isEmpty()) {
+        QCOMPARE(Leer(&v.f, v.ui, "foco"), campo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!v.f.isVisible());
+    QCOMPARE(v.f.result(), int(QDialog::Rejected));
 }
 
 void TestCambio::seAbreJuntoALaVentana()
