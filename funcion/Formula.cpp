@@ -188,31 +188,16 @@ void ComprobarLargo(const Salida &out, const Entrada &in)
         throw ErrorFormula(QStringLiteral("Expresión demasiado larga"));
 }
 
-// The deepest parenthesis outside quotes.
-int ProfundidadMaxima(const QString &t)
-{
-    int prof = 0;
+// How deep the parentheses outside quotes go, and where the first one that
+// opens depth nivel stands, counted from 1 (0 when none does).
+struct Anidamiento {
     int maxima = 0;
-    QChar comilla;
-    for (QChar c : t) {
-        if (!comilla.isNull()) {
-            if (c == comilla)
-                comilla = QChar();
-        } else if (EsComilla(c)) {
-            comilla = c;
-        } else if (c == u'(') {
-            maxima = std::max(maxima, ++prof);
-        } else if (c == u')') {
-            --prof;
-        }
-    }
-    return maxima;
-}
+    qsizetype posicion = 0;
+};
 
-// Where the parenthesis outside quotes that opens depth nivel stands,
-// counted from 1; 0 when none does.
-qsizetype PosicionProfundidad(const QString &t, int nivel)
+Anidamiento MedirAnidamiento(const QString &t, int nivel)
 {
+    Anidamiento a;
     int prof = 0;
     QChar comilla;
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -223,13 +208,14 @@ qsizetype PosicionProfundidad(const QString &t, int nivel)
         } else if (EsComilla(c)) {
             comilla = c;
         } else if (c == u'(') {
-            if (++prof == nivel)
-                return i + 1;
+            a.maxima = std::max(a.maxima, ++prof);
+            if (prof == nivel && a.posicion == 0)
+                a.posicion = i + 1;
         } else if (c == u')') {
             --prof;
         }
     }
-    return 0;
+    return a;
 }
 
 QString QuitarBlancos(const QString &t)
@@ -517,11 +503,12 @@ QString EvaluarTexto(const QString &formula, bool quitarComillas, Contexto &ctx)
                                .arg(kLargoMaximoFormula));
     // Refuse deep nesting before any work is spent on it. Only the formula
     // as typed has positions the user can find.
-    if (ctx.profundidad + ProfundidadMaxima(formula) > kProfundidadMaxima) {
+    const Anidamiento anidamiento = MedirAnidamiento(formula, kProfundidadMaxima + 1);
+    if (ctx.profundidad + anidamiento.maxima > kProfundidadMaxima) {
         if (ctx.profundidad > 0)
             throw ErrorFormula(QStringLiteral("Expresión demasiado anidada"));
         throw ErrorFormula(QStringLiteral("Expresión demasiado anidada (el paréntesis de la posición %1 pasa de %2 niveles)")
-                               .arg(PosicionProfundidad(formula, kProfundidadMaxima + 1))
+                               .arg(anidamiento.posicion)
                                .arg(kProfundidadMaxima));
     }
     ctx.Gastar(formula.size());
