@@ -21,6 +21,7 @@
 #include "PanelConfigAlarma.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
+#include "RegistrosMemoria.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
 #include <array>
@@ -323,6 +324,7 @@ public:
     void BMENOSMEMClick();
     // i = 0..4 for LM1..LM5
     void LMClick(int i);
+    // The panel shows the selected register afresh (after a mode switch).
     void TMemoriasChange();
 
     // ---- date mode ----
@@ -419,8 +421,8 @@ public:
     void BotNuevoClick(const QString &propuesto = QString());
     void BotReconstruirClick();
     void BotCalendar2Click();
-    std::array<double, 5> Memorias{};
-    std::array<QString, 5> MemoriasFecha;
+    // The ten memory registers and what their panel shows.
+    RegistrosMemoria Memoria;
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -479,7 +481,13 @@ private:
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
     void AjustarTamano();
-    void RangoMemorias(int primero);
+    // The memory panel as the registers' model says.
+    void MostrarMemorias();
+    // The panel shown after a refresh of the model, the focus back on the entry.
+    void MemoriaRefrescada();
+    // The slider or a key chose a register: the model selects it within the
+    // mode's range, and the panel follows when the selection changed.
+    void SeleccionarMemoria(int registro);
     void MostrarDisplay(QLabel *visible);
     void MostrarTira(QListWidget *visible);
     void AjustarPtasVisibles(bool calculadora);

@@ -1,20 +1,16 @@
-// The ten memory registers: 1..5 hold numbers for the calculator, 6..10
-// hold dates or numbers of days for the date mode. Nothing here writes a tape.
+// The memory panel: its presses go to the registers' model, and the panel
+// shows what the model says. Nothing here writes a tape.
 
 #include "Calculadora.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
-#include "FechaHora.h"
-#include "Formato.h"
-#include "Funcion.h"
 #include "Interfaz.h"
 
-using namespace Funcion;
 using namespace Controles;
 
 void TFormCalculadora::ConectarMemorias()
 {
-    connect(TMemorias, &QSlider::valueChanged, this, [this] { TMemoriasChange(); });
+    connect(TMemorias, &QSlider::valueChanged, this, [this](int n) { SeleccionarMemoria(n); });
     const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
         {BGM, &TFormCalculadora::BGMClick},          {RM, &TFormCalculadora::RMClick},
         {SM, &TFormCalculadora::SMClick},            {MM, &TFormCalculadora::MMClick},
@@ -28,64 +24,59 @@ void TFormCalculadora::ConectarMemorias()
         connect(lm[i], &EtiquetaPulsable::pulsada, this, [this, i] { LMClick(i); });
 }
 
+void TFormCalculadora::MostrarMemorias()
+{
+    const RegistrosMemoria::Vista &v = Memoria.Panel();
+    {
+        const QSignalBlocker bloqueo(TMemorias);
+        TMemorias->setRange(v.primero, v.primero + 4);
+        TMemorias->setValue(v.seleccionado);
+    }
+    LMemoria->setText(v.texto);
+    RM->setEnabled(v.recuperar);
+    SM->setEnabled(v.sumar);
+    MM->setEnabled(v.restar);
+    CM->setEnabled(v.borrar);
+    EtiquetaPulsable *const lm[] = {LM1, LM2, LM3, LM4, LM5};
+    for (int i = 0; i < 5; ++i) {
+        lm[i]->setText(QString::number(v.primero + i));
+        Marcar(lm[i], v.marcas[i]);
+    }
+}
+
+void TFormCalculadora::MemoriaRefrescada()
+{
+    MostrarMemorias();
+    E->setFocus();
+}
+
+void TFormCalculadora::SeleccionarMemoria(int registro)
+{
+    if (Memoria.Seleccionar(registro, ModoActual))
+        MemoriaRefrescada();
+}
+
 void TFormCalculadora::TMemoriasChange()
 {
-    const int n = TMemorias->value();
-    const bool numerica = n >= 1 && n <= 5;
-    if (numerica)
-        LMemoria->setText(FormatoGeneral(Memorias[n - 1]));
-    else if (n >= 6 && n <= 10)
-        LMemoria->setText(MemoriasFecha[n - 6]);
-    const QString t = LMemoria->text();
-    QLabel *const lm[] = {LM1, LM2, LM3, LM4, LM5};
-    if (ModoActual == 0) {
-        const bool hay = !t.isEmpty() && t != QLatin1String("0");
-        for (QToolButton *b : {RM, SM, MM, CM})
-            b->setEnabled(hay);
-        for (int i = 0; i < 5; ++i)
-            Marcar(lm[i], Memorias[i] != 0);
-    } else if (ModoActual == 1) {
-        if (!t.isEmpty()) {
-            RM->setEnabled(true);
-            CM->setEnabled(true);
-        } else {
-            for (QToolButton *b : {RM, CM, SM, MM})
-                b->setEnabled(false);
-        }
-        for (int i = 0; i < 5; ++i)
-            Marcar(lm[i], !MemoriasFecha[i].isEmpty());
-    }
-    E->setFocus();
+    Memoria.Refrescar(ModoActual);
+    MemoriaRefrescada();
 }
 
 void TFormCalculadora::BGMClick()
 {
     Bkk->setChecked(true);
-    const int n = TMemorias->value();
-    if (ModoActual == 0 && n >= 1 && n <= 5 && EntradaCalc != QLatin1String("0")) {
-        Memorias[n - 1] = TextoANumero(EntradaCalc);
-        LMemoria->setText(FormatoGeneral(Memorias[n - 1]));
-        for (QToolButton *b : {RM, SM, MM, CM})
-            b->setEnabled(true);
-    } else if (ModoActual == 1 && n >= 6 && n <= 10 && !EntradaFecha.isEmpty()) {
-        double fecha = 0;
-        if (EntradaFecha.contains(QLatin1Char('/')) && !TextoAFecha(EntradaFecha, fecha)) {
-            SuperioresBajados guarda(ui_);
-            ui_.Aviso(QStringLiteral("valor inválido"));
-        } else {
-            MemoriasFecha[n - 6] = EntradaFecha;
-            LMemoria->setText(EntradaFecha);
-            RM->setEnabled(true);
-            CM->setEnabled(true);
-        }
+    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? EntradaFecha : EntradaCalc);
+    if (!aviso.isEmpty()) {
+        SuperioresBajados guarda(ui_);
+        ui_.Aviso(aviso);
     }
-    TMemoriasChange();
+    MemoriaRefrescada();
 }
 
 void TFormCalculadora::RMClick()
 {
     Bkk->setChecked(true);
-    const QString t = LMemoria->text();
+    const QString t = Memoria.Recuperar(ModoActual);
     if (t.isEmpty())
         return;
     if (ModoActual == 0) {
@@ -100,44 +91,42 @@ void TFormCalculadora::RMClick()
 
 void TFormCalculadora::SMClick()
 {
-    const int n = TMemorias->value();
-    if (ModoActual != 0 || n < 1 || n > 5)
-        return;
-    Memorias[n - 1] += TextoANumero(EntradaCalc);
-    LMemoria->setText(FormatoGeneral(Memorias[n - 1]));
+    Memoria.Sumar(ModoActual, EntradaCalc);
+    MostrarMemorias();
 }
 
 void TFormCalculadora::MMClick()
 {
-    const int n = TMemorias->value();
-    if (n < 1 || n > 5)
-        return;
-    Memorias[n - 1] -= TextoANumero(EntradaCalc);
-    LMemoria->setText(FormatoGeneral(Memorias[n - 1]));
+    Memoria.Restar(EntradaCalc);
+    MostrarMemorias();
 }
 
 void TFormCalculadora::CMClick()
 {
-    const int n = TMemorias->value();
-    if (n >= 1 && n <= 5)
-        Memorias[n - 1] = 0;
-    else if (n >= 6 && n <= 10)
-        MemoriasFecha[n - 6].clear();
-    LMemoria->clear();
-    TMemoriasChange();
+    Memoria.Borrar(ModoActual);
+    MemoriaRefrescada();
 }
 
 void TFormCalculadora::CTMClick()
 {
-    if (ModoActual == 0)
-        Memorias.fill(0);
-    else if (ModoActual == 1)
-        for (QString &m : MemoriasFecha)
-            m.clear();
-    LMemoria->clear();
-    TMemoriasChange();
+    Memoria.BorrarTodas(ModoActual);
+    MemoriaRefrescada();
 }
 
-void TFormCalculadora::BMASMEMClick() { TMemorias->setValue(TMemorias->value() + 1); }
-void TFormCalculadora::BMENOSMEMClick() { TMemorias->setValue(TMemorias->value() - 1); }
-void TFormCalculadora::LMClick(int i) { TMemorias->setValue(TMemorias->minimum() + i); }
+void TFormCalculadora::BMASMEMClick()
+{
+    if (Memoria.Siguiente(ModoActual))
+        MemoriaRefrescada();
+}
+
+void TFormCalculadora::BMENOSMEMClick()
+{
+    if (Memoria.Anterior(ModoActual))
+        MemoriaRefrescada();
+}
+
+void TFormCalculadora::LMClick(int i)
+{
+    if (Memoria.SeleccionarEtiqueta(i, ModoActual))
+        MemoriaRefrescada();
+}

@@ -45,6 +45,7 @@ void TFormCalculadora::TTipoChange()
     }
     HelpContext = contextos[qBound(0, ModoActual, 4)];
     NombrarTeclasDelModo();
+    Memoria.Rango(ModoActual);
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
@@ -109,19 +110,6 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
     PorcenAcum->setVisible(calculadora);
 }
 
-// Registers 1..5 serve the calculator, 6..10 the dates.
-void TFormCalculadora::RangoMemorias(int primero)
-{
-    {
-        const QSignalBlocker bloqueo(TMemorias);
-        TMemorias->setRange(primero, primero + 4);
-        TMemorias->setValue(primero);
-    }
-    QLabel *const lm[] = {LM1, LM2, LM3, LM4, LM5};
-    for (int i = 0; i < 5; ++i)
-        lm[i]->setText(QString::number(primero + i));
-}
-
 void TFormCalculadora::BotonesCalculadora()
 {
     ColorearModos(0);
@@ -149,7 +137,6 @@ void TFormCalculadora::BotonesCalculadora()
     AjustarPtasVisibles(true);
     PanelDecimales->show();
     PanelMemorias->show();
-    RangoMemorias(1);
     GroupDias->hide();
     PanelCoef->hide();
     PanelTiempo->hide();
@@ -186,7 +173,6 @@ void TFormCalculadora::BotonesFechas()
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->show();
-    RangoMemorias(6);
     GroupDias->show();
     PanelCoef->show();
     PanelTiempo->hide();

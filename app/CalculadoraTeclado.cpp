@@ -139,7 +139,7 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
         BBorrarUltimo->setChecked(true);
     }
     if (tecla >= Qt::Key_F6 && tecla <= Qt::Key_F10)
-        TMemorias->setValue(5 * ModoActual + (tecla - Qt::Key_F6) + 1);
+        SeleccionarMemoria(5 * ModoActual + (tecla - Qt::Key_F6) + 1);
     if (SoloModificador(mods, Qt::ControlModifier)) {
         if (derecha)
             TTipo->setValue(TTipo->value() + 1);
@@ -148,9 +148,9 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
     }
     if (SoloModificador(mods, Qt::ShiftModifier)) {
         if (derecha)
-            TMemorias->setValue(TMemorias->value() + 1);
+            BMASMEMClick();
         else if (izquierda)
-            TMemorias->setValue(TMemorias->value() - 1);
+            BMENOSMEMClick();
     }
     if (SoloModificador(mods, Qt::AltModifier)) {
         if (derecha)

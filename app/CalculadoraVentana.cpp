@@ -373,8 +373,7 @@ void TFormCalculadora::LeerVariables()
 {
     const Configuracion &c = md_.Campos;
     ModoInicial = qBound(0, c.ModoIni, 4);
-    Memorias = c.Memorias;
-    MemoriasFecha = c.MemoriasFecha;
+    Memoria.Cargar(c.Memorias, c.MemoriasFecha);
     MaxDigitos = c.MaxDigitos;
     {
         const QSignalBlocker bloqueo(TDecimales);
@@ -426,8 +425,8 @@ void TFormCalculadora::GuardarVariables()
         TTipo->setValue(0);
     Configuracion &c = md_.Campos;
     c.ModoIni = TTipo->value();
-    c.Memorias = Memorias;
-    c.MemoriasFecha = MemoriasFecha;
+    c.Memorias = Memoria.Numeros();
+    c.MemoriasFecha = Memoria.Fechas();
     c.NumDecimales = TDecimales->value();
     c.Avisos = Avisos;
     // Until the page is built the settings still hold what it would show.

@@ -42,8 +42,7 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
         w->RB9->click();
         w->TDecimales->setValue(4);
         w->PorcenAcum->setChecked(true);
-        w->Memorias[2] = 12.5;
-        w->MemoriasFecha[0] = QStringLiteral("01/03/2024");
+        w->Memoria.Cargar({0, 0, 12.5, 0, 0}, {QStringLiteral("01/03/2024"), QString(), QString(), QString(), QString()});
         QVERIFY(primera.Salir());
         QVERIFY(primera.ui.mensajes.isEmpty());
     }
@@ -56,8 +55,8 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
     QCOMPARE(w->TDecimales->value(), 4);
     QCOMPARE(w->Mascara, QStringLiteral("#,##0.0000"));
     QVERIFY(w->PorcenAcum->isChecked());
-    QCOMPARE(w->Memorias[2], 12.5);
-    QCOMPARE(w->MemoriasFecha[0], QStringLiteral("01/03/2024"));
+    QCOMPARE(w->Memoria.Numeros()[2], 12.5);
+    QCOMPARE(w->Memoria.Fechas()[0], QStringLiteral("01/03/2024"));
 }
 
 void TestConfiguracion::sinGuardarAlSalirSoloGuardarAhora()

@@ -35,7 +35,7 @@ void TestMemorias::guardarYRecuperar()
     Banco b;
     b.Teclear("1234,5");
     b.Teclear("g");
-    QCOMPARE(b.w->Memorias[0], 1234.5);
+    QCOMPARE(b.w->Memoria.Numeros()[0], 1234.5);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234,5"));
     QVERIFY(OperarHabilitado(b.w.get()));
     QVERIFY(Amarillo(b.w->LM1));
@@ -53,7 +53,7 @@ void TestMemorias::ceroNoSeGuarda()
     b.Teclear("7G");
     b.w->BBorrarUltimo->click(); // the display back to 0
     b.w->BGM->click();
-    QCOMPARE(b.w->Memorias[0], 7.0);
+    QCOMPARE(b.w->Memoria.Numeros()[0], 7.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("7"));
 }
 
@@ -62,11 +62,11 @@ void TestMemorias::sumarYRestarSinRefresco()
     Banco b;
     b.Teclear("5G");
     b.w->SM->click();
-    QCOMPARE(b.w->Memorias[0], 10.0);
+    QCOMPARE(b.w->Memoria.Numeros()[0], 10.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("10"));
     b.w->MM->click();
     b.w->MM->click();
-    QCOMPARE(b.w->Memorias[0], 0.0);
+    QCOMPARE(b.w->Memoria.Numeros()[0], 0.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     // Until the selection changes the panel keeps its look.
     QVERIFY(Amarillo(b.w->LM1));
@@ -123,27 +123,26 @@ void TestMemorias::seleccion()
 void TestMemorias::borrarTodasSoloLasDelModo()
 {
     Banco b;
-    b.w->Memorias = {1, 2, 3, 4, 5};
-    b.w->MemoriasFecha[2] = QStringLiteral("01/01/2024");
+    b.w->Memoria.Cargar({1, 2, 3, 4, 5}, {QString(), QString(), QStringLiteral("01/01/2024"), QString(), QString()});
     b.w->TMemorias->setValue(3);
     b.w->CTM->click();
-    QCOMPARE(b.w->Memorias, (std::array<double, 5>{0, 0, 0, 0, 0}));
-    QCOMPARE(b.w->MemoriasFecha[2], QStringLiteral("01/01/2024"));
+    QCOMPARE(b.w->Memoria.Numeros(), (std::array<double, 5>{0, 0, 0, 0, 0}));
+    QCOMPARE(b.w->Memoria.Fechas()[2], QStringLiteral("01/01/2024"));
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     b.w->TTipo->setValue(1);
     QVERIFY(Amarillo(b.w->LM3));
     b.w->CTM->click();
-    QCOMPARE(b.w->MemoriasFecha[2], QString());
+    QCOMPARE(b.w->Memoria.Fechas()[2], QString());
     QVERIFY(!Amarillo(b.w->LM3));
 }
 
 void TestMemorias::borrarUna()
 {
     Banco b;
-    b.w->Memorias = {1, 2, 0, 0, 0};
+    b.w->Memoria.Cargar({1, 2, 0, 0, 0}, {});
     b.w->TMemorias->setValue(2);
     b.w->CM->click();
-    QCOMPARE(b.w->Memorias, (std::array<double, 5>{1, 0, 0, 0, 0}));
+    QCOMPARE(b.w->Memoria.Numeros(), (std::array<double, 5>{1, 0, 0, 0, 0}));
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     QVERIFY(Amarillo(b.w->LM1));
     QVERIFY(!Amarillo(b.w->LM2));
@@ -174,7 +173,7 @@ void TestMemorias::fechas()
     b.Teclear(teclas);
     b.Teclear("g");
     QCOMPARE(b.ui.Textos(), mensajes);
-    QCOMPARE(b.w->MemoriasFecha[0], guardado);
+    QCOMPARE(b.w->Memoria.Fechas()[0], guardado);
     QCOMPARE(b.w->RM->isEnabled(), !guardado.isEmpty());
     QVERIFY(!b.w->SM->isEnabled() && !b.w->MM->isEnabled());
     if (guardado.isEmpty())
@@ -196,7 +195,7 @@ void TestMemorias::decimalesFijos()
     b.Teclear("1234");
     QCOMPARE(b.Pantalla(), QStringLiteral("12,34"));
     b.Teclear("g");
-    QCOMPARE(b.w->Memorias[0], 1234.0);
+    QCOMPARE(b.w->Memoria.Numeros()[0], 1234.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234"));
     b.w->BBorrarUltimo->click();
     b.Teclear("r");
@@ -229,8 +228,8 @@ void TestMemorias::sobrevivenAlReinicio()
         QVERIFY(primera.Salir());
     }
     Sesion segunda(carpeta);
-    QCOMPARE(segunda.w->Memorias[0], 42.0);
-    QCOMPARE(segunda.w->MemoriasFecha[4], QStringLiteral("-30"));
+    QCOMPARE(segunda.w->Memoria.Numeros()[0], 42.0);
+    QCOMPARE(segunda.w->Memoria.Fechas()[4], QStringLiteral("-30"));
     QCOMPARE(segunda.w->TMemorias->value(), 6);
     QVERIFY(Amarillo(segunda.w->LM5));
 }
