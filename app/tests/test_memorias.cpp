@@ -11,6 +11,29 @@ bool OperarHabilitado(const TFormCalculadora *w)
 {
     return w->RM->isEnabled() && w->SM->isEnabled() && w->MM->isEnabled() && w->CM->isEnabled();
 }
+
+// Chooses a register as the user would: "LMn" clicks an indicator, "F8" and
+// "F10" are keys, "S>" and "S<" Shift with the arrows, "T7" drags the
+// slider, "+" and "-" press the small step buttons.
+void Elegir(Banco &b, const QString &accion)
+{
+    EtiquetaPulsable *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
+    if (accion.startsWith("LM"))
+        QTest::mouseClick(lm[accion.mid(2).toInt() - 1], Qt::LeftButton);
+    else if (accion == "F8")
+        b.Tecla(Qt::Key_F8);
+    else if (accion == "F10")
+        b.Tecla(Qt::Key_F10);
+    else if (accion == "S>")
+        b.Tecla(Qt::Key_Right, Qt::ShiftModifier);
+    else if (accion == "S<")
+        b.Tecla(Qt::Key_Left, Qt::ShiftModifier);
+    else if (accion.startsWith('T'))
+        b.w->TMemorias->setValue(accion.mid(1).toInt());
+    else
+        for (QChar c : accion)
+            (c == '+' ? b.w->BMASMEM : b.w->BMENOSMEM)->click();
+}
 } // namespace
 
 class TestMemorias : public QObject {
@@ -21,6 +44,8 @@ private slots:
     void sumarYRestarSinRefresco();
     void seleccion_data();
     void seleccion();
+    void guardaEnLaElegida_data();
+    void guardaEnLaElegida();
     void borrarTodasSoloLasDelModo();
     void borrarUna();
     void fechas_data();
@@ -103,21 +128,37 @@ void TestMemorias::seleccion()
     b.w->TTipo->setValue(modo);
     QCOMPARE(b.w->TMemorias->value(), modo == 0 ? 1 : 6);
     QCOMPARE(b.w->LM1->text(), modo == 0 ? QStringLiteral("1") : QStringLiteral("6"));
-    EtiquetaPulsable *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
-    if (accion.startsWith("LM"))
-        QTest::mouseClick(lm[accion.mid(2).toInt() - 1], Qt::LeftButton);
-    else if (accion == "F8")
-        b.Tecla(Qt::Key_F8);
-    else if (accion == "F10")
-        b.Tecla(Qt::Key_F10);
-    else if (accion == "S>")
-        b.Tecla(Qt::Key_Right, Qt::ShiftModifier);
-    else if (accion == "S<")
-        b.Tecla(Qt::Key_Left, Qt::ShiftModifier);
-    else
-        for (QChar c : accion)
-            (c == '+' ? b.w->BMASMEM : b.w->BMENOSMEM)->click();
+    Elegir(b, accion);
     QCOMPARE(b.w->TMemorias->value(), registro);
+}
+
+void TestMemorias::guardaEnLaElegida_data()
+{
+    seleccion_data();
+    QTest::newRow("arrastrar en calculadora") << 0 << "T4" << 4;
+    QTest::newRow("arrastrar en fechas") << 1 << "T9" << 9;
+}
+
+// However a register is chosen, "G" stores into the one the slider shows.
+void TestMemorias::guardaEnLaElegida()
+{
+    QFETCH(int, modo);
+    QFETCH(QString, accion);
+    QFETCH(int, registro);
+    Banco b;
+    b.w->TTipo->setValue(modo);
+    b.w->MascaraFecha->setChecked(false);
+    Elegir(b, accion);
+    b.Teclear("45g");
+    QCOMPARE(b.w->TMemorias->value(), registro);
+    if (modo == 0)
+        QCOMPARE(b.w->Memoria.Numeros()[registro - 1], 45.0);
+    else
+        QCOMPARE(b.w->Memoria.Fechas()[registro - 6], QStringLiteral("45"));
+    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("45"));
+    const QLabel *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Amarillo(lm[i]), b.w->TMemorias->minimum() + i == registro);
 }
 
 void TestMemorias::borrarTodasSoloLasDelModo()
