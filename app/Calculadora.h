@@ -21,6 +21,7 @@
 #include "PanelConfigAlarma.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
+#include "MaquinaTiempo.h"
 #include "RegistrosMemoria.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
@@ -62,7 +63,6 @@ public:
     int ModoInicial = 0;
     QString EntradaCalc = QStringLiteral("0");
     QString EntradaFecha;
-    QString EntradaHora;
     bool NuevaEntrada = false;
     QString Mascara = QStringLiteral("#,##0.00");
     QString ModoRedondeo = QStringLiteral("5");
@@ -80,11 +80,6 @@ public:
     int SumandosFecha = 0;
     QString PrimeraFecha;
     QString SegundaFecha;
-    double TotalHoras = 0;
-    double SumandoHoras = 0;
-    int SumandosHora = 0;
-    double HoraInicio = 0;
-    double HoraFin = 0;
     int DigitosEntrada = 0;
     int DecimalesEntrada = 0;
     int SeleccionSemana = 0;
@@ -94,9 +89,6 @@ public:
     int DiasSeleccionados = 0;
     int HabilesAntes = 0;
     std::array<int, 8> ContadorDias{};
-    // Midnight is a valid time, so a start or end is kept apart from its value.
-    bool HoraInicioFijada = false;
-    bool HoraFinFijada = false;
     bool Avisos = true;
     QString Version;
 
@@ -423,6 +415,28 @@ public:
     void BotCalendar2Click();
     // The ten memory registers and what their panel shows.
     RegistrosMemoria Memoria;
+
+private:
+    // Shows on the window's controls what the adding machine's modes say.
+    class SalidaVentana : public SalidaMaquina {
+    public:
+        explicit SalidaVentana(TFormCalculadora &w) : w_(w) {}
+        void Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado) override;
+        void VaciarTira(Tira::TipoTira tira) override;
+        void Pantalla(const QString &texto) override;
+        void Tecleado(const QString &texto) override;
+        void Sumandos(int n) override;
+        void Resultado(const QString &texto) override;
+        void Aviso(const QString &mensaje) override;
+
+    private:
+        TFormCalculadora &w_;
+    };
+    SalidaVentana salida_{*this};
+
+public:
+    // The time mode's entry, total and pending difference.
+    MaquinaTiempo Horas{salida_};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();

@@ -105,11 +105,7 @@ void TFormCalculadora::B1Click(QToolButton *sender)
         AnadirCaracter1(QString(digito));
         break;
     case 2:
-        if (NuevaEntrada) {
-            NuevaEntrada = false;
-            EntradaHora.clear();
-        }
-        AnadirCaracter2(QString(digito));
+        Horas.Digito(digito, NuevaEntrada);
         break;
     default:
         break;
@@ -142,8 +138,7 @@ void TFormCalculadora::BBorrarUltimoClick()
         VerPantalla1();
         break;
     case 2:
-        EntradaHora.clear();
-        VerPantalla2();
+        Horas.PonerEntrada(QString());
         break;
     default:
         break;

@@ -225,8 +225,7 @@ void TFormCalculadora::BotonesTiempo()
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
     BotCopPPPesetas->hide();
-    EntradaHora.clear();
-    VerPantalla2();
+    Horas.PonerEntrada(QString());
 }
 
 // The two panel modes share everything but their panel and title; the

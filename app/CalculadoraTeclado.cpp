@@ -323,7 +323,7 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
         return Pulsar(BSS, &TFormCalculadora::BSSClick);
     QChar tecla = c;
     if (tecla == Intro)
-        tecla = (NuevaEntrada && EntradaHora.isEmpty()) ? QLatin1Char('T') : QLatin1Char('*');
+        tecla = Horas.IntroEsTotal(NuevaEntrada) ? QLatin1Char('T') : QLatin1Char('*');
     if (tecla == QLatin1Char('*') || Es(tecla, 'X') || Es(tecla, 'H'))
         return Pulsar(BPOR, &TFormCalculadora::BPORClick);
     if (Es(tecla, 'T'))
@@ -342,10 +342,7 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
         return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
     if (tecla == QLatin1Char('/'))
         return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    if (NuevaEntrada) {
-        NuevaEntrada = false;
-        EntradaHora.clear();
-    }
+    Horas.EmpezarEntrada(NuevaEntrada);
     if (QToolButton *b = BotonDigito(tecla)) {
         b->setChecked(true);
         B1Click(b);

@@ -81,8 +81,7 @@ void TFormCalculadora::Papel2Click()
     const QListWidgetItem *item = Papel2->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Tiempo, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        EntradaHora = *t;
-        VerPantalla2();
+        Horas.PonerEntrada(*t);
     }
     ReponerFoco();
 }

@@ -5,7 +5,6 @@
 #include "Formato.h"
 #include "Interfaz.h"
 #include "LineasTira.h"
-#include "TotalHoras.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -83,13 +82,7 @@ void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
 
 void TFormCalculadora::TiraPapel2(const QString &texto, QChar marca)
 {
-    Tira::EstadoTiempo estado;
-    estado.totalHoras = VerTotalHoras(TotalHoras);
-    estado.marcas = ContadorMarcas;
-    estado.sumandos = SumandosHora;
-    QString resultado;
-    const QStringList lineas = Tira::LineasTiempo(texto, marca, estado, &resultado);
-    EscribirLineas(Papel2, LPapel2, lineas, resultado);
+    Horas.Anotar(texto, marca, ContadorMarcas);
 }
 
 void TFormCalculadora::BBorrarTiraClick()
@@ -142,17 +135,8 @@ void TFormCalculadora::BBorrarTodoClick()
             TiraPapel1(QString(), QLatin1Char(' '));
             break;
         case 2:
-            EntradaHora.clear();
-            LnumCar->setText(EntradaHora);
-            VerPantalla2();
-            HoraInicio = HoraFin = TotalHoras = 0;
-            HoraInicioFijada = HoraFinFijada = false;
-            SumandosHora = 0;
-            LRe1->setText(QStringLiteral("0"));
-            LSumandos->setText(QStringLiteral("0"));
-            Papel2->clear();
-            TiraPapel2(QStringLiteral("0"), QLatin1Char('C'));
-            TiraPapel2(QString(), QLatin1Char(' '));
+            LnumCar->setText(QString());
+            Horas.BorrarTodo();
             break;
         default:
             break;

@@ -128,9 +128,9 @@ void TestTiraEdicion::clicFechasYTiempo()
     b.w->TTipo->setValue(2);
     b.w->Papel2->addItems({V("01:30:00", '+'), "Lap          00:01:02 L"});
     Clic(b.w->Papel2, 0);
-    QCOMPARE(b.w->EntradaHora, QStringLiteral("01:30:00"));
+    QCOMPARE(b.w->Horas.Valores().entrada, QStringLiteral("01:30:00"));
     Clic(b.w->Papel2, 1);
-    QCOMPARE(b.w->EntradaHora, QStringLiteral("01:30:00"));
+    QCOMPARE(b.w->Horas.Valores().entrada, QStringLiteral("01:30:00"));
 }
 
 // The first calculation is corrected; the open one keeps its live count and sum.

@@ -132,7 +132,11 @@ void TestVentana::cambioDeModo()
     const QString textoPorcent = w->BPORCENT->text();
     const bool igual = w->BIGUAL->isEnabled();
     const bool pegar = w->BotPegPorta->isEnabled();
-    w->EntradaHora = QStringLiteral("12:30:00");
+    {
+        MaquinaTiempo::Estado horas = w->Horas.Valores();
+        horas.entrada = QStringLiteral("12:30:00");
+        w->Horas.Reponer(horas);
+    }
     auto *numero = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
     auto *por = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
     auto *resultado = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditResultado"));
@@ -213,7 +217,7 @@ void TestVentana::cambioDeModo()
     QCOMPARE(w->BotCopPPPesetas->isVisible(), v.copiar);
 
     // Only time mode starts its display text afresh, only Varios its fields.
-    QCOMPARE(w->EntradaHora, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
+    QCOMPARE(w->Horas.Valores().entrada, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
     QCOMPARE(numero->text(), hacia == 3 ? QString() : QStringLiteral("123"));
     QCOMPARE(por->text(), hacia == 3 ? QString() : QStringLiteral("16"));
     QCOMPARE(resultado->text(), hacia == 3 ? QString() : QStringLiteral("19,68"));
@@ -284,8 +288,12 @@ void TestVentana::modosConservanSusCifras()
     w->SumandosFecha = 2;
     w->Papel1->addItem(QStringLiteral("01/03/2024 F"));
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
-    w->TotalHoras = 0.5;
-    w->SumandosHora = 1;
+    {
+        MaquinaTiempo::Estado horas = w->Horas.Valores();
+        horas.total = 0.5;
+        horas.sumandos = 1;
+        w->Horas.Reponer(horas);
+    }
     w->Papel2->addItem(QStringLiteral("12:00:00 +"));
 
     for (int modo : {3, 4, 0}) {
@@ -308,8 +316,8 @@ void TestVentana::modosConservanSusCifras()
     QCOMPARE(Banco::Lineas(w->Papel1), QStringList{QStringLiteral("01/03/2024 F")});
 
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
-    QCOMPARE(w->TotalHoras, 0.5);
-    QCOMPARE(w->SumandosHora, 1);
+    QCOMPARE(w->Horas.Valores().total, 0.5);
+    QCOMPARE(w->Horas.Valores().sumandos, 1);
     QCOMPARE(Banco::Lineas(w->Papel2), QStringList{QStringLiteral("12:00:00 +")});
 
     // A digit after an operation starts a new number whatever mode sits between.
