@@ -1,0 +1,114 @@
+#pragma once
+// The date mode: two dates give the days between them, a date and a number
+// of days give the date reached, numbers of days add up like amounts, and
+// the selected weekdays are counted between two dates. Every step goes to
+// the date tape through the window's SalidaMaquina.
+//
+// The options are the window's check boxes as plain values, set whenever
+// the user changes them. The holidays come from the window's calendar
+// through the two lookups in Festivos; an empty lookup means no calendar.
+// A new entry after an operation is decided by the flag all modes share,
+// taken by reference from its owner as the time mode does.
+
+#include "Dias.h"
+#include "Salida.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class MaquinaFechas {
+public:
+    struct Opciones {
+        bool habiles = false;   // business days instead of calendar days
+        bool sabadosNo = false; // Saturday is not a business day
+        bool ambosInc = false;  // the first day counts too
+        bool dma = false;       // the days between two dates also as years, months and days
+        bool mascara = false;   // the entry is typed as dd/mm/yyyy
+        bool mult15 = false;    // the coefficient's days times 1,5
+        QString coeficiente = QStringLiteral("1");
+    };
+
+    // Asked afresh for every count, so that a calendar opened or closed
+    // meanwhile is used as it is now.
+    struct Festivos {
+        std::function<ConsultaFestivos()> consulta;
+        std::function<ConteoFestivos()> conteo;
+    };
+
+    struct Estado {
+        QString entrada;              // a date or a number of days, as typed
+        double suma = 0;              // running total of days
+        double sumando = 0;           // the last number of days added
+        int sumandos = 0;
+        QString primera, segunda;     // the dates of a difference under way
+        // Weekday selection, by weekday number (1 Sunday .. 7 Saturday).
+        std::array<bool, 8> marcados{};
+        int seleccionados = 0;
+        // What "Hábiles" was before the selection switched it on: 0 nothing, 1 off, 2 on.
+        int habilesAntes = 0;
+        ContadorSemana contadorDias{};
+    };
+
+    MaquinaFechas(SalidaMaquina &salida, Festivos festivos) : salida_(salida), festivos_(std::move(festivos)) {}
+
+    const Estado &Valores() const { return e_; }
+    // Takes the state as it is, showing nothing.
+    void Reponer(const Estado &e) { e_ = e; }
+    const Opciones &VerOpciones() const { return o_; }
+    void PonerOpciones(const Opciones &o) { o_ = o; }
+    // Called with every date the tape shows, so a date picker can follow it.
+    void AlAnotarFecha(std::function<void(double)> f) { alAnotarFecha_ = std::move(f); }
+
+    // Clears the entry without showing it when an operation asked for a new one.
+    void EmpezarEntrada(bool &nuevaEntrada);
+    // A digit or "/" typed on the entry; the mask refuses what cannot be a date.
+    void Caracter(QChar c);
+    void Digito(QChar digito, bool &nuevaEntrada);
+    // "/" types a separator, except on a negative number of days.
+    void Barra();
+    // The date key: a first date, a second date, or a number of days after a date.
+    void PorFecha(bool &nuevaEntrada);
+    // "+" or "-": the entry adds to or takes from the running total of days.
+    void Sumar(QChar signo, bool &nuevaEntrada);
+    // Enter is the date key while a date is typed or a difference is under way.
+    bool IntroEsFecha() const { return e_.entrada.contains(QLatin1Char('/')) || !e_.primera.isEmpty(); }
+    void Total(bool &nuevaEntrada);
+    void Subtotal();
+    void Signo();
+    void BorrarUno();
+    // The entry becomes texto (empty, a register or a value picked on the tape) and shows.
+    void PonerEntrada(const QString &texto);
+    // Forgets the entry, the total and a difference under way; the tape starts afresh.
+    void BorrarTodo();
+    // The mask switched: the entry is shown with or without its separators.
+    void CambiarMascara(bool mascara);
+    // Marks or unmarks weekday dia (1 Sunday .. 7 Saturday) and says whether
+    // it is marked now. A selection counts business days, so it switches
+    // "Hábiles" on while the calendar allows it and back off when emptied;
+    // the window reads VerOpciones().habiles afterwards.
+    bool Seleccionar(int dia, bool habilesDisponible);
+    void LimpiarSeleccion();
+    // Writes one line kind with the current options and count.
+    void Anotar(const QString &texto, QChar marca);
+
+private:
+    void VerPantalla() { salida_.Pantalla(e_.entrada); }
+    void MostrarEntrada();
+    void FechaMasDias(double inicio, bool &nuevaEntrada);
+    void ErrorFecha();
+    double CalcularDias(double primera, double segunda);
+    double CalcularFecha(double fecha, double dias);
+    void ImprimirDias();
+    OpcionesDias OpcionesCuenta() const;
+    ConsultaFestivos Consulta() const { return festivos_.consulta ? festivos_.consulta() : ConsultaFestivos{}; }
+    ConteoFestivos Conteo() const { return festivos_.conteo ? festivos_.conteo() : ConteoFestivos{}; }
+
+    SalidaMaquina &salida_;
+    Festivos festivos_;
+    Opciones o_;
+    Estado e_;
+    std::function<void(double)> alAnotarFecha_;
+};
