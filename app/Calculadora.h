@@ -22,6 +22,7 @@
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "MaquinaTiempo.h"
+#include "MaquinaFechas.h"
 #include "RegistrosMemoria.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
@@ -62,7 +63,6 @@ public:
     int ModoActual = 0;
     int ModoInicial = 0;
     QString EntradaCalc = QStringLiteral("0");
-    QString EntradaFecha;
     bool NuevaEntrada = false;
     QString Mascara = QStringLiteral("#,##0.00");
     QString ModoRedondeo = QStringLiteral("5");
@@ -75,20 +75,8 @@ public:
     double Multiplicador = 0;
     double Dividendo = 0;
     double Divisor = 0;
-    double SumaDias = 0;
-    double SumandoDias = 0;
-    int SumandosFecha = 0;
-    QString PrimeraFecha;
-    QString SegundaFecha;
     int DigitosEntrada = 0;
     int DecimalesEntrada = 0;
-    int SeleccionSemana = 0;
-    // Weekday counting: selected labels, what "Hábiles" was before the
-    // selection switched it on (0 nothing, 1 off, 2 on), counts by weekday
-    // number (1 Sunday .. 7 Saturday).
-    int DiasSeleccionados = 0;
-    int HabilesAntes = 0;
-    std::array<int, 8> ContadorDias{};
     bool Avisos = true;
     QString Version;
 
@@ -329,12 +317,6 @@ public:
     void EditCoefChange();
 
     // ---- day counting (dates are day serials) ----
-    double CalcularDias(double primera, double segunda);
-    double DiasHabiles(double desde, double hasta);
-    void NumDiasSem(double desde, double hasta);
-    double CalcularFecha(double fecha, double dias);
-    double NumDiasHabiles(double fecha, double dias);
-    void ImprimirDias();
     void HabilesClick();
     void SabadosNoClick();
     void AmbosIncClick();
@@ -420,7 +402,7 @@ private:
     // Shows on the window's controls what the adding machine's modes say.
     class SalidaVentana : public SalidaMaquina {
     public:
-        explicit SalidaVentana(TFormCalculadora &w) : w_(w) {}
+        SalidaVentana(TFormCalculadora &w, Tira::TipoTira modo) : w_(w), modo_(modo) {}
         void Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado) override;
         void VaciarTira(Tira::TipoTira tira) override;
         void Pantalla(const QString &texto) override;
@@ -431,12 +413,18 @@ private:
 
     private:
         TFormCalculadora &w_;
+        Tira::TipoTira modo_; // whose display and echo Pantalla and Tecleado write
     };
-    SalidaVentana salida_{*this};
+    SalidaVentana salidaTiempo_{*this, Tira::TipoTira::Tiempo};
+    SalidaVentana salidaFechas_{*this, Tira::TipoTira::Fechas};
+    // The date mode reads its options from the check boxes whenever they change.
+    void PasarOpcionesFechas();
 
 public:
     // The time mode's entry, total and pending difference.
-    MaquinaTiempo Horas{salida_};
+    MaquinaTiempo Horas{salidaTiempo_};
+    // The date mode's entry, sums, difference under way and weekday selection.
+    MaquinaFechas Fechas{salidaFechas_, {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); }}};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -524,13 +512,11 @@ private:
     bool TratarTecla(QKeyEvent *k);
     // date mode branches of the shared keys
     void PorFecha();
-    void FechaMasDias(double inicio);
     void SumarDias(QChar signo);
     void TotalFechas();
     void SubtotalFechas();
     void SignoFecha();
     void BorrarUnoFecha();
-    void ErrorFecha();
     bool TratarEditCoef(QEvent *ev);
     // time mode branches of the shared keys
     void SumarHora();

@@ -98,11 +98,7 @@ void TFormCalculadora::B1Click(QToolButton *sender)
         AnadirCaracter(QString(digito));
         break;
     case 1:
-        if (NuevaEntrada) {
-            NuevaEntrada = false;
-            EntradaFecha.clear();
-        }
-        AnadirCaracter1(QString(digito));
+        Fechas.Digito(digito, NuevaEntrada);
         break;
     case 2:
         Horas.Digito(digito, NuevaEntrada);
@@ -134,8 +130,7 @@ void TFormCalculadora::BBorrarUltimoClick()
         ContarDigDec(QString());
         break;
     case 1:
-        EntradaFecha.clear();
-        VerPantalla1();
+        Fechas.PonerEntrada(QString());
         break;
     case 2:
         Horas.PonerEntrada(QString());

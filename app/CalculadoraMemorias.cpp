@@ -65,7 +65,7 @@ void TFormCalculadora::TMemoriasChange()
 void TFormCalculadora::BGMClick()
 {
     Bkk->setChecked(true);
-    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? EntradaFecha : EntradaCalc);
+    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? Fechas.Valores().entrada : EntradaCalc);
     if (!aviso.isEmpty()) {
         SuperioresBajados guarda(ui_);
         ui_.Aviso(aviso);
@@ -84,8 +84,7 @@ void TFormCalculadora::RMClick()
         ContarDigDec(EntradaCalc);
         VerPantalla(EntradaCalc);
     } else if (ModoActual == 1) {
-        EntradaFecha = t;
-        VerPantalla1();
+        Fechas.PonerEntrada(t);
     }
 }
 

@@ -168,8 +168,8 @@ void TFormCalculadora::BotonesFechas()
     MostrarTira(Papel1);
     Label7->show();
     Label8->show();
-    LSumandos->setText(QString::number(SumandosFecha));
-    LRe1->setText(FormatearNumero(SumaDias, QStringLiteral("#,##0")));
+    LSumandos->setText(QString::number(Fechas.Valores().sumandos));
+    LRe1->setText(FormatearNumero(Fechas.Valores().suma, QStringLiteral("#,##0")));
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->show();

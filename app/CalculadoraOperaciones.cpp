@@ -104,11 +104,8 @@ void TFormCalculadora::BDIVClick()
     Bkk->setChecked(true);
     if (!BDIV->isEnabled())
         return;
-    if (ModoActual == 1) {
-        if (!EntradaFecha.contains(QLatin1Char('-')))
-            AnadirCaracter1(QStringLiteral("/"));
-        return;
-    }
+    if (ModoActual == 1)
+        return Fechas.Barra();
     if (ModoActual != 0)
         return;
     Dividendo = EmpezarCadena(QLatin1Char('/'));
@@ -256,7 +253,7 @@ void TFormCalculadora::BCNTClick()
     if (ModoActual == 0)
         TiraPapel(QLatin1Char('N'), 0);
     else if (ModoActual == 1)
-        TiraPapel1(QString(), QLatin1Char('N'));
+        Fechas.Anotar(QString(), QLatin1Char('N'));
 }
 
 void TFormCalculadora::BSIGNOClick()

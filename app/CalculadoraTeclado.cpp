@@ -265,8 +265,7 @@ void TFormCalculadora::TeclaFechas(QChar &c)
         return Pulsar(BSS, &TFormCalculadora::BSSClick);
     QChar tecla = c;
     if (tecla == Intro)
-        tecla = (EntradaFecha.contains(QLatin1Char('/')) || !PrimeraFecha.isEmpty()) ? QLatin1Char('*')
-                                                                                     : QLatin1Char('T');
+        tecla = Fechas.IntroEsFecha() ? QLatin1Char('*') : QLatin1Char('T');
     if (tecla == QLatin1Char('*') || Es(tecla, 'X') || Es(tecla, 'F'))
         return Pulsar(BPOR, &TFormCalculadora::BPORClick);
     if (Es(tecla, 'T'))
@@ -283,10 +282,7 @@ void TFormCalculadora::TeclaFechas(QChar &c)
         tecla = QLatin1Char('/');
     if (tecla == QLatin1Char('/'))
         return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    if (NuevaEntrada) {
-        NuevaEntrada = false;
-        EntradaFecha.clear();
-    }
+    Fechas.EmpezarEntrada(NuevaEntrada);
     if (QToolButton *b = BotonDigito(tecla)) {
         b->setChecked(true);
         B1Click(b);

@@ -2,6 +2,7 @@
 // machine's modes say to show lands on the window's controls.
 
 #include "Calculadora.h"
+#include "EtiquetaPulsable.h"
 #include "Interfaz.h"
 
 void TFormCalculadora::VerPantalla2() { TextoPantalla2->setText(Horas.Valores().entrada); }
@@ -48,9 +49,24 @@ void TFormCalculadora::SalidaVentana::VaciarTira(Tira::TipoTira tira)
     }
 }
 
-// Only the time mode speaks through here yet; its display and echo are its own.
-void TFormCalculadora::SalidaVentana::Pantalla(const QString &texto) { w_.TextoPantalla2->setText(texto); }
-void TFormCalculadora::SalidaVentana::Tecleado(const QString &texto) { w_.LNumCar2->setText(texto); }
+// Each mode has a display and an echo of its own.
+void TFormCalculadora::SalidaVentana::Pantalla(const QString &texto)
+{
+    switch (modo_) {
+    case Tira::TipoTira::Calculadora: w_.TextoPantalla->setText(texto); break;
+    case Tira::TipoTira::Fechas: w_.TextoPantalla1->setText(texto); break;
+    case Tira::TipoTira::Tiempo: w_.TextoPantalla2->setText(texto); break;
+    }
+}
+
+void TFormCalculadora::SalidaVentana::Tecleado(const QString &texto)
+{
+    switch (modo_) {
+    case Tira::TipoTira::Calculadora: w_.LnumCar->setText(texto); break;
+    case Tira::TipoTira::Fechas: w_.LNumCar1->setText(texto); break;
+    case Tira::TipoTira::Tiempo: w_.LNumCar2->setText(texto); break;
+    }
+}
 void TFormCalculadora::SalidaVentana::Sumandos(int n) { w_.LSumandos->setText(QString::number(n)); }
 void TFormCalculadora::SalidaVentana::Resultado(const QString &texto) { w_.LRe1->setText(texto); }
 

@@ -69,9 +69,8 @@ void TFormCalculadora::Papel1Click()
     const QListWidgetItem *item = Papel1->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        EntradaFecha = *t;
-        ContarDigDec(EntradaFecha);
-        VerPantalla1();
+        Fechas.PonerEntrada(*t);
+        ContarDigDec(*t);
     }
     ReponerFoco();
 }
@@ -140,13 +139,14 @@ void TFormCalculadora::Papel1DblClick()
 {
     const auto e = EditarSumandoDe(Papel1, TipoTira::Fechas);
     if (e) {
-        EntradaFecha = e->entrada;
-        VerPantalla1();
+        Fechas.PonerEntrada(e->entrada);
         if (e->contadoresVivos) {
-            SumandosFecha = e->sumandos;
-            SumaDias = e->suma;
-            LSumandos->setText(QString::number(SumandosFecha));
-            LRe1->setText(FormatearNumero(SumaDias, QStringLiteral("#,##0")));
+            MaquinaFechas::Estado f = Fechas.Valores();
+            f.sumandos = e->sumandos;
+            f.suma = e->suma;
+            Fechas.Reponer(f);
+            LSumandos->setText(QString::number(f.sumandos));
+            LRe1->setText(FormatearNumero(f.suma, QStringLiteral("#,##0")));
         }
     }
     ReponerFoco();

@@ -64,20 +64,7 @@ void TFormCalculadora::TiraPapel(QChar marca, double valor)
 
 void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
 {
-    Tira::EstadoFechas estado;
-    estado.ambosInc = AmbosInc->isChecked();
-    estado.habiles = Habiles->isChecked();
-    estado.sabadosNo = SabadosNo->isChecked();
-    estado.coeficiente = EditCoef->text();
-    estado.sumandos = SumandosFecha;
-    double fecha = 0;
-    const QStringList lineas = Tira::LineasFechas(texto, marca, estado, &fecha);
-    if (fecha != 0) {
-        // The picker follows the tape; only the user's own picks are entries.
-        const QSignalBlocker bloqueo(Fecha);
-        Fecha->setDate(SerialAFecha(fecha));
-    }
-    EscribirLineas(Papel1, LPapel1, lineas, FormatearNumero(SumaDias, QStringLiteral("#,##0")));
+    Fechas.Anotar(texto, marca);
 }
 
 void TFormCalculadora::TiraPapel2(const QString &texto, QChar marca)
@@ -121,18 +108,8 @@ void TFormCalculadora::BBorrarTodoClick()
             TiraPapel(QLatin1Char(' '), 0);
             break;
         case 1:
-            EntradaFecha.clear();
-            LnumCar->setText(EntradaFecha);
-            VerPantalla1();
-            PrimeraFecha.clear();
-            SegundaFecha.clear();
-            SumandoDias = SumaDias = 0;
-            SumandosFecha = 0;
-            LRe1->setText(FormatearNumero(0, Mascara));
-            LSumandos->setText(QStringLiteral("0"));
-            Papel1->clear();
-            TiraPapel1(QString(), QLatin1Char('B'));
-            TiraPapel1(QString(), QLatin1Char(' '));
+            LnumCar->setText(QString());
+            Fechas.BorrarTodo();
             break;
         case 2:
             LnumCar->setText(QString());

@@ -159,12 +159,10 @@ void TFormCalculadora::FormCreate()
                      + QStringLiteral("       Ver.: ") + VersionPrograma;
     setWindowTitle(tituloVentana_);
     EntradaCalc = QStringLiteral("0");
-    EntradaFecha.clear();
     Sumandos = 0;
     Mascara = QStringLiteral("#,##0.00");
     Sumando = 0;
     Suma = 0;
-    SeleccionSemana = 0;
     {
         const QSignalBlocker bloqueo(Fecha);
         Fecha->setDate(QDate::currentDate());

@@ -222,7 +222,7 @@ void TestMemorias::fechas()
     b.w->BBorrarUltimo->click();
     QCOMPARE(b.w->TextoPantalla1->text(), QString());
     b.Teclear("r");
-    QCOMPARE(b.w->EntradaFecha, guardado);
+    QCOMPARE(b.w->Fechas.Valores().entrada, guardado);
     QCOMPARE(b.w->TextoPantalla1->text(), guardado);
     // The date registers are apart from the calculator's.
     b.w->TTipo->setValue(0);

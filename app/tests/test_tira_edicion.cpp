@@ -120,11 +120,11 @@ void TestTiraEdicion::clicFechasYTiempo()
     b.w->TTipo->setValue(1);
     b.w->Papel1->addItems({"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
     Clic(b.w->Papel1, 0);
-    QCOMPARE(b.w->EntradaFecha, QStringLiteral("15"));
+    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("15"));
     Clic(b.w->Papel1, 1);
-    QCOMPARE(b.w->EntradaFecha, QStringLiteral("01/03/2024"));
+    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     Clic(b.w->Papel1, 2);
-    QCOMPARE(b.w->EntradaFecha, QStringLiteral("01/03/2024"));
+    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     b.w->TTipo->setValue(2);
     b.w->Papel2->addItems({V("01:30:00", '+'), "Lap          00:01:02 L"});
     Clic(b.w->Papel2, 0);
@@ -211,9 +211,9 @@ void TestTiraEdicion::dobleClicFechas()
     QCOMPARE(visto.at(1), QStringLiteral("modsum1"));
     QVERIFY(b.Lineas(b.w->Papel1).contains(V("13", '+')));
     QVERIFY(b.Lineas(b.w->Papel1).contains(V("18", 'T')));
-    QCOMPARE(b.w->EntradaFecha, QStringLiteral("12,5"));
-    QCOMPARE(b.w->SumandosFecha, 2);
-    QCOMPARE(b.w->SumaDias, 18.0);
+    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("12,5"));
+    QCOMPARE(b.w->Fechas.Valores().sumandos, 2);
+    QCOMPARE(b.w->Fechas.Valores().suma, 18.0);
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("18"));
 }
 

@@ -120,8 +120,12 @@ void TestVentana::cambioDeModo()
     TFormCalculadora *w = b.w.get();
     w->Sumandos = 3;
     w->Suma = 1234.5;
-    w->SumandosFecha = 7;
-    w->SumaDias = 1234;
+    {
+        MaquinaFechas::Estado fechas = w->Fechas.Valores();
+        fechas.sumandos = 7;
+        fechas.suma = 1234;
+        w->Fechas.Reponer(fechas);
+    }
     w->TTipo->setValue(desde);
     QCOMPARE(w->ModoActual, desde);
 
@@ -283,9 +287,13 @@ void TestVentana::modosConservanSusCifras()
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
 
     QTest::mouseClick(w->LModo1, Qt::LeftButton);
-    w->EntradaFecha = QStringLiteral("01/03/2024");
-    w->SumaDias = 45;
-    w->SumandosFecha = 2;
+    {
+        MaquinaFechas::Estado fechas = w->Fechas.Valores();
+        fechas.entrada = QStringLiteral("01/03/2024");
+        fechas.suma = 45;
+        fechas.sumandos = 2;
+        w->Fechas.Reponer(fechas);
+    }
     w->Papel1->addItem(QStringLiteral("01/03/2024 F"));
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
     {
@@ -309,7 +317,7 @@ void TestVentana::modosConservanSusCifras()
     QCOMPARE(b.Tira(), tira);
 
     QTest::mouseClick(w->LModo1, Qt::LeftButton);
-    QCOMPARE(w->EntradaFecha, QStringLiteral("01/03/2024"));
+    QCOMPARE(w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     QCOMPARE(w->TextoPantalla1->text(), QStringLiteral("01/03/2024"));
     QCOMPARE(w->LSumandos->text(), QStringLiteral("2"));
     QCOMPARE(w->LRe1->text(), QStringLiteral("45"));
