@@ -1,0 +1,128 @@
+#pragma once
+// The calculator mode: numbers typed digit by digit, "+" and "-" feeding the
+// adding register closed by "T", and "x", "/", "=" and "%" as chain
+// operations whose result goes to the display. Every step goes to the
+// calculator tape through the window's output.
+//
+// The new-entry flag lives here: the calculator is the mode that sets it
+// most, and the time and date models, which share it, receive it by
+// reference through NuevaEntrada() so that a digit after "+" starts afresh
+// whatever mode sits between.
+
+#include "Salida.h"
+
+#include <QChar>
+#include <QString>
+
+// The calculator shows two things the other modes have no use for.
+class SalidaCalculo : public SalidaMaquina {
+public:
+    // How many characters and decimals the entry has.
+    virtual void Cifras(int digitos, int decimales) = 0;
+    // The entry's equivalent in pesetas, unless the user is typing pesetas.
+    virtual void Pesetas(double pesetas) = 0;
+};
+
+class MaquinaCalculo {
+public:
+    // What the option controls say; the window sets them when they change.
+    struct Opciones {
+        int decimales = 2;
+        bool flotante = false;        // the decimals selector at its floating end
+        bool fijaDecimales = false;   // digits typed fill the decimals first
+        QString redondeo = QStringLiteral("5"); // "0" down, "5" half up, "9" up
+        bool porcentajeAcumulado = false;       // "%" also prints the amount plus the percentage
+    };
+
+    struct Estado {
+        QString entrada = QStringLiteral("0");
+        bool nuevaEntrada = false;
+        QString mascara = QStringLiteral("#,##0.00");
+        int maxDigitos = 14;
+        QString ultimaOperacion;
+        double sumando = 0, suma = 0;
+        int sumandos = 0;
+        double multiplicando = 0, multiplicador = 0, dividendo = 0, divisor = 0;
+        int digitosEntrada = 0, decimalesEntrada = 0;
+    };
+
+    explicit MaquinaCalculo(SalidaCalculo &salida) : salida_(salida) {}
+
+    const Estado &Valores() const { return e_; }
+    // Takes the state as it is, showing nothing.
+    void Reponer(const Estado &e) { e_ = e; }
+    const Opciones &Ajustes() const { return o_; }
+    // Takes new options without redrawing; DecimalesCambiados() redraws.
+    void PonerOpciones(const Opciones &o) { o_ = o; }
+    bool &NuevaEntrada() { return e_.nuevaEntrada; }
+
+    // The number the display stands for, scaled when decimals are fixed.
+    double ValorPantalla() const;
+    double Redondeo(double x) const;
+
+    void Digito(QChar digito);
+    void Coma();
+    void Signo();
+    // Drops the last character typed.
+    void BorrarUno();
+    // Clears the entry to "0".
+    void BorrarUltimo();
+    // Forgets the entry, the registers and the tape, which restarts with "C".
+    void BorrarTodo();
+
+    void Sumar(QChar signo); // '+' or '-'
+    void Por();
+    void Dividir();
+    void Igual();
+    void Porcentaje();
+    void Total();
+    void Subtotal();
+    void Cuenta();
+    // A sum in another mode drops a pending "x" or "/".
+    void OlvidarCadena() { e_.multiplicando = e_.multiplicador = e_.dividendo = e_.divisor = 0; }
+
+    // The decimals, floating or fixed decimals changed: new mask, entry redrawn.
+    void DecimalesCambiados();
+    // The entry becomes texto (a recalled register, a formula's result, a
+    // number picked on the tape) and shows.
+    void PonerEntrada(const QString &texto);
+    // Pesetas typed in the peseta box become the entry in euros.
+    void PonerPesetas(double pesetas);
+    // Writes one calculator line with the current count and options.
+    void Anotar(QChar marca, double valor);
+    // Right arrow: "00" appended, as the double-zero key of a desk machine.
+    void DobleCero();
+    // A pasted line goes into the sum: printed, counted, the sum shown. False
+    // when it would overflow and was left out.
+    bool SumarPegado(double v);
+    // Clears the entry when an operation asked for a new one.
+    void EmpezarEntrada();
+    // A recalled register becomes the entry: counted, then shown.
+    void Recuperar(const QString &texto);
+    // A number picked on the tape becomes the entry, kept scaled when
+    // decimals are fixed.
+    void TomarDeLaTira(const QString &texto);
+    // A corrected tape: the entry it leaves and, while the sum is still
+    // open on it, the corrected count and sum; a closed sum starts afresh.
+    void Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma, bool cerrada);
+    void PonerMaxDigitos(int n) { e_.maxDigitos = n; }
+    // The count and the sum so far, when the mode is shown again.
+    void MostrarContadores();
+    // A fresh window: no entry, no sum, two decimals.
+    void Reiniciar();
+
+    // The digit and decimal counters for t (the date mode shows them too).
+    void ContarDigDec(const QString &t);
+
+private:
+    void VerPantalla(QString &t);
+    void RedibujarTrasDigito();
+    void AnadirCaracter(const QString &c);
+    void ResultadoEnPantalla(double r, bool conMascara);
+    double EmpezarCadena(QChar marca);
+    void Desbordamiento() { Anotar(QLatin1Char('E'), 0); }
+
+    SalidaCalculo &salida_;
+    Estado e_;
+    Opciones o_;
+};
