@@ -22,6 +22,7 @@
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "MaquinaTiempo.h"
+#include "MaquinaCalculo.h"
 #include "MaquinaFechas.h"
 #include "RegistrosMemoria.h"
 #include "Sonido.h"
@@ -62,21 +63,6 @@ public:
     // ---- window state shared by the modes ----
     int ModoActual = 0;
     int ModoInicial = 0;
-    QString EntradaCalc = QStringLiteral("0");
-    bool NuevaEntrada = false;
-    QString Mascara = QStringLiteral("#,##0.00");
-    QString ModoRedondeo = QStringLiteral("5");
-    int MaxDigitos = 14;
-    QString UltimaOperacion;
-    double Sumando = 0;
-    double Suma = 0;
-    int Sumandos = 0;
-    double Multiplicando = 0;
-    double Multiplicador = 0;
-    double Dividendo = 0;
-    double Divisor = 0;
-    int DigitosEntrada = 0;
-    int DecimalesEntrada = 0;
     bool Avisos = true;
     QString Version;
 
@@ -227,9 +213,6 @@ public:
     bool BarraTareasVisible() const { return barraTareasVisible_; }
 
     // ---- number entry and display ----
-    void VerPantalla(QString &t);
-    void AnadirCaracter(const QString &c);
-    void ContarDigDec(const QString &t);
     void B1Click(QToolButton *sender);
     void BCOMAClick();
     void BBorrarUltimoClick();
@@ -245,7 +228,7 @@ public:
     void CKPtasClick();
     void EditPtasChange();
     // Value of the calculator display as the operations read it.
-    double ValorPantalla() const;
+    double ValorPantalla() const { return Calculo.ValorPantalla(); }
     bool Flotante() const;
     int Decimales() const;
     QToolButton *BotonDigito(QChar digito) const;
@@ -284,8 +267,6 @@ public:
     void BSSClick();
     void BCNTClick();
     void BSIGNOClick();
-    // round(x) with the chosen decimals and mode; x itself when floating.
-    double Redondeo(double x) const;
 
     // ---- keyboard ----
     void FormKeyPress(QChar &c);
@@ -400,7 +381,7 @@ public:
 
 private:
     // Shows on the window's controls what the adding machine's modes say.
-    class SalidaVentana : public SalidaMaquina {
+    class SalidaVentana : public SalidaCalculo {
     public:
         SalidaVentana(TFormCalculadora &w, Tira::TipoTira modo) : w_(w), modo_(modo) {}
         void Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado) override;
@@ -410,6 +391,8 @@ private:
         void Sumandos(int n) override;
         void Resultado(const QString &texto) override;
         void Aviso(const QString &mensaje) override;
+        void Cifras(int digitos, int decimales) override;
+        void Pesetas(double pesetas) override;
 
     private:
         TFormCalculadora &w_;
@@ -417,10 +400,17 @@ private:
     };
     SalidaVentana salidaTiempo_{*this, Tira::TipoTira::Tiempo};
     SalidaVentana salidaFechas_{*this, Tira::TipoTira::Fechas};
+    SalidaVentana salidaCalculo_{*this, Tira::TipoTira::Calculadora};
+    // The calculator takes the option controls as values whenever they change.
+    void PasarOpcionesCalculo();
+    void PonerRedondeo(const QString &modo);
     // The date mode reads its options from the check boxes whenever they change.
     void PasarOpcionesFechas();
 
 public:
+    // The calculator's entry, adding register and chain operation; it also
+    // owns the new-entry flag the time and date modes share.
+    MaquinaCalculo Calculo{salidaCalculo_};
     // The time mode's entry, total and pending difference.
     MaquinaTiempo Horas{salidaTiempo_};
     // The date mode's entry, sums, difference under way and weekday selection.
@@ -498,12 +488,7 @@ private:
     void PasoDigitos();
     void PasoConfiguracion();
     void AplicarBarraTareas();
-    void RedibujarTrasDigito();
     void EscribirLineas(QListWidget *tira, QLabel *cuenta, const QStringList &lineas, const QString &resultado);
-    void ResultadoEnPantalla(double r, bool conMascara);
-    void Desbordamiento();
-    void Sumar(QChar signo);
-    double EmpezarCadena(QChar marca);
     void Pulsar(QToolButton *boton, void (TFormCalculadora::*manejador)());
     void TeclaCalculadora(QChar &c);
     void TeclaFechas(QChar &c);

@@ -5,24 +5,20 @@
 #include "Formato.h"
 #include "Funcion.h"
 
-#include <cmath>
-
 using namespace Funcion;
-
-namespace {
-
-double Potencia10(int n) { return std::pow(10.0, n); }
-
-} // namespace
 
 int TFormCalculadora::Decimales() const { return TDecimales->value(); }
 
 bool TFormCalculadora::Flotante() const { return TDecimales->value() == TDecimales->maximum(); }
 
-double TFormCalculadora::ValorPantalla() const
+void TFormCalculadora::PasarOpcionesCalculo()
 {
-    const double v = TextoANumero(EntradaCalc);
-    return FijaDec->isChecked() ? v / Potencia10(Decimales()) : v;
+    MaquinaCalculo::Opciones o = Calculo.Ajustes();
+    o.decimales = Decimales();
+    o.flotante = Flotante();
+    o.fijaDecimales = FijaDec->isChecked();
+    o.porcentajeAcumulado = PorcenAcum->isChecked();
+    Calculo.PonerOpciones(o);
 }
 
 QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
@@ -32,56 +28,20 @@ QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
     return (i >= 0 && i <= 9) ? digitos[i] : nullptr;
 }
 
-void TFormCalculadora::VerPantalla(QString &t)
+void TFormCalculadora::SalidaVentana::Cifras(int digitos, int decimales)
 {
-    if (t.length() > 1 && t.startsWith(QLatin1Char('0')) && t.at(1) != QLatin1Char(','))
-        t.remove(0, 1);
-    if (t == QLatin1String(","))
-        t = QStringLiteral("0,");
-    TextoPantalla->setText(t);
-    if (!EditPtas->hasFocus()) {
-        const double p = static_cast<double>(EurosAPesetas(TextoANumero(t)));
-        const QSignalBlocker bloqueo(EditPtas);
-        EditPtas->setText(FormatoGeneral(p));
-        LPtas->setText(FormatearNumero(p, QStringLiteral("#,##0")));
-    }
-    LnumCar->setText(t);
+    w_.LDigitos->setText(QString::number(digitos));
+    w_.LDecimales->setText(QString::number(decimales));
 }
 
-void TFormCalculadora::ContarDigDec(const QString &t)
+// While pesetas are being typed the box keeps what the user typed.
+void TFormCalculadora::SalidaVentana::Pesetas(double pesetas)
 {
-    const int coma = t.indexOf(QLatin1Char(','));
-    DigitosEntrada = t.length();
-    DecimalesEntrada = coma < 0 ? 0 : t.length() - coma - 1;
-    LDigitos->setText(QString::number(DigitosEntrada));
-    LDecimales->setText(QString::number(DecimalesEntrada));
-}
-
-// Shows EntradaCalc as a digit leaves it: scaled when decimals are fixed.
-void TFormCalculadora::RedibujarTrasDigito()
-{
-    if (FijaDec->isChecked()) {
-        QString copia = FormatoGeneral(TextoANumero(EntradaCalc) / Potencia10(Decimales()));
-        VerPantalla(copia);
-    } else {
-        VerPantalla(EntradaCalc);
-    }
-}
-
-void TFormCalculadora::AnadirCaracter(const QString &c)
-{
-    if (FijaDec->isChecked() && c == QLatin1String(","))
+    if (w_.EditPtas->hasFocus())
         return;
-    if (EntradaCalc == QLatin1String("0") && c == QLatin1String("0")) {
-        // No second leading zero, but a fresh "0" must still show.
-        RedibujarTrasDigito();
-        return;
-    }
-    if (EntradaCalc.length() > MaxDigitos + 1)
-        return;
-    EntradaCalc += c;
-    ContarDigDec(EntradaCalc);
-    RedibujarTrasDigito();
+    const QSignalBlocker bloqueo(w_.EditPtas);
+    w_.EditPtas->setText(FormatoGeneral(pesetas));
+    w_.LPtas->setText(FormatearNumero(pesetas, QStringLiteral("#,##0")));
 }
 
 void TFormCalculadora::B1Click(QToolButton *sender)
@@ -90,18 +50,13 @@ void TFormCalculadora::B1Click(QToolButton *sender)
     const QChar digito(sender->property("tag").toInt());
     switch (ModoActual) {
     case 0:
-        if (NuevaEntrada) {
-            NuevaEntrada = false;
-            EntradaCalc = QStringLiteral("0");
-            ContarDigDec(QString());
-        }
-        AnadirCaracter(QString(digito));
+        Calculo.Digito(digito);
         break;
     case 1:
-        Fechas.Digito(digito, NuevaEntrada);
+        Fechas.Digito(digito, Calculo.NuevaEntrada());
         break;
     case 2:
-        Horas.Digito(digito, NuevaEntrada);
+        Horas.Digito(digito, Calculo.NuevaEntrada());
         break;
     default:
         break;
@@ -110,13 +65,7 @@ void TFormCalculadora::B1Click(QToolButton *sender)
 
 void TFormCalculadora::BCOMAClick()
 {
-    if (NuevaEntrada) {
-        NuevaEntrada = false;
-        EntradaCalc = QStringLiteral("0");
-        ContarDigDec(QString());
-    }
-    if (!EntradaCalc.contains(QLatin1Char(',')))
-        AnadirCaracter(QStringLiteral(","));
+    Calculo.Coma();
     Bkk->setChecked(true);
 }
 
@@ -125,9 +74,7 @@ void TFormCalculadora::BBorrarUltimoClick()
     Bkk->setChecked(true);
     switch (ModoActual) {
     case 0:
-        EntradaCalc = QStringLiteral("0");
-        VerPantalla(EntradaCalc);
-        ContarDigDec(QString());
+        Calculo.BorrarUltimo();
         break;
     case 1:
         Fechas.PonerEntrada(QString());
@@ -147,32 +94,14 @@ void TFormCalculadora::BBorrarUnoClick()
         return BorrarUnoFecha();
     if (ModoActual == 2)
         return BorrarUnoHora();
-    if (ModoActual != 0 || EntradaCalc.isEmpty())
-        return;
-    EntradaCalc.chop(1);
-    NuevaEntrada = false;
-    DigitosEntrada = EntradaCalc.length();
-    const int coma = EntradaCalc.indexOf(QLatin1Char(','));
-    DecimalesEntrada = coma < 0 ? EntradaCalc.length() : EntradaCalc.length() - (coma + 1);
-    LDigitos->setText(QString::number(DigitosEntrada));
-    LDecimales->setText(QString::number(DecimalesEntrada));
-    LnumCar->setText(EntradaCalc);
-    // With fixed decimals the shortened digits keep their scale on screen.
-    RedibujarTrasDigito();
+    if (ModoActual == 0)
+        Calculo.BorrarUno();
 }
 
 void TFormCalculadora::TDecimalesChange()
 {
-    const int n = Decimales();
-    Mascara = QStringLiteral("#,##0");
-    if (n > 0)
-        Mascara += QLatin1Char('.') + QString(n, QLatin1Char('0'));
-    if (n == TDecimales->maximum())
-        Mascara.clear();
-    if (EntradaCalc.isEmpty())
-        EntradaCalc = QStringLiteral("0");
-    RedibujarTrasDigito();
-    ContarDigDec(EntradaCalc);
+    PasarOpcionesCalculo();
+    Calculo.DecimalesCambiados();
     ReponerFoco();
 }
 
@@ -191,20 +120,27 @@ void TFormCalculadora::FijaDecClick() { TDecimalesChange(); }
 
 void TFormCalculadora::RB0Click()
 {
-    ModoRedondeo = QStringLiteral("0");
+    PonerRedondeo(QStringLiteral("0"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB5Click()
 {
-    ModoRedondeo = QStringLiteral("5");
+    PonerRedondeo(QStringLiteral("5"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB9Click()
 {
-    ModoRedondeo = QStringLiteral("9");
+    PonerRedondeo(QStringLiteral("9"));
     ReponerFoco();
+}
+
+void TFormCalculadora::PonerRedondeo(const QString &modo)
+{
+    MaquinaCalculo::Opciones o = Calculo.Ajustes();
+    o.redondeo = modo;
+    Calculo.PonerOpciones(o);
 }
 
 void TFormCalculadora::CKPtasClick()
@@ -230,7 +166,7 @@ void TFormCalculadora::CKPtasClick()
     LPtas->show();
     for (QToolButton *b : operaciones)
         b->setEnabled(true);
-    const double pts = static_cast<double>(EurosAPesetas(TextoANumero(EntradaCalc)));
+    const double pts = static_cast<double>(EurosAPesetas(TextoANumero(Calculo.Valores().entrada)));
     {
         const QSignalBlocker bloqueo(EditPtas);
         EditPtas->setText(FormatoGeneral(pts));
@@ -243,8 +179,5 @@ void TFormCalculadora::EditPtasChange()
 {
     if (!EditPtas->hasFocus())
         return;
-    EntradaCalc = FormatearNumero(TextoANumero(EditPtas->text()) / PesetasPorEuro, Mascara);
-    if (EntradaCalc.isEmpty() && !Mascara.isEmpty())
-        EntradaCalc = QStringLiteral("0");
-    VerPantalla(EntradaCalc);
+    Calculo.PonerPesetas(TextoANumero(EditPtas->text()));
 }

@@ -22,12 +22,12 @@ void TFormCalculadora::AnadirCaracter1(const QString &c)
 
 void TFormCalculadora::PorFecha()
 {
-    Fechas.PorFecha(NuevaEntrada);
+    Fechas.PorFecha(Calculo.NuevaEntrada());
     Gauge1->hide();
 }
 
-void TFormCalculadora::SumarDias(QChar signo) { Fechas.Sumar(signo, NuevaEntrada); }
-void TFormCalculadora::TotalFechas() { Fechas.Total(NuevaEntrada); }
+void TFormCalculadora::SumarDias(QChar signo) { Fechas.Sumar(signo, Calculo.NuevaEntrada()); }
+void TFormCalculadora::TotalFechas() { Fechas.Total(Calculo.NuevaEntrada()); }
 void TFormCalculadora::SubtotalFechas() { Fechas.Subtotal(); }
 void TFormCalculadora::SignoFecha() { Fechas.Signo(); }
 void TFormCalculadora::BorrarUnoFecha() { Fechas.BorrarUno(); }

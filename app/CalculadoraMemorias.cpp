@@ -65,7 +65,7 @@ void TFormCalculadora::TMemoriasChange()
 void TFormCalculadora::BGMClick()
 {
     Bkk->setChecked(true);
-    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? Fechas.Valores().entrada : EntradaCalc);
+    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? Fechas.Valores().entrada : Calculo.Valores().entrada);
     if (!aviso.isEmpty()) {
         SuperioresBajados guarda(ui_);
         ui_.Aviso(aviso);
@@ -80,9 +80,7 @@ void TFormCalculadora::RMClick()
     if (t.isEmpty())
         return;
     if (ModoActual == 0) {
-        EntradaCalc = t;
-        ContarDigDec(EntradaCalc);
-        VerPantalla(EntradaCalc);
+        Calculo.Recuperar(t);
     } else if (ModoActual == 1) {
         Fechas.PonerEntrada(t);
     }
@@ -90,13 +88,13 @@ void TFormCalculadora::RMClick()
 
 void TFormCalculadora::SMClick()
 {
-    Memoria.Sumar(ModoActual, EntradaCalc);
+    Memoria.Sumar(ModoActual, Calculo.Valores().entrada);
     MostrarMemorias();
 }
 
 void TFormCalculadora::MMClick()
 {
-    Memoria.Restar(EntradaCalc);
+    Memoria.Restar(Calculo.Valores().entrada);
     MostrarMemorias();
 }
 

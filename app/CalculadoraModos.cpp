@@ -128,8 +128,7 @@ void TFormCalculadora::BotonesCalculadora()
     MostrarTira(Papel);
     Label7->show();
     Label8->show();
-    LSumandos->setText(QString::number(Sumandos));
-    LRe1->setText(FormatearNumero(Suma, Mascara));
+    Calculo.MostrarContadores();
     const bool estabaPtas = CKPtas->isChecked();
     CKPtas->setChecked(false);
     if (estabaPtas)

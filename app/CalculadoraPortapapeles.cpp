@@ -100,16 +100,8 @@ void TFormCalculadora::BotPegPortaClick()
     pegando_ = true;
     avisoPendiente_.clear();
     for (const QString &linea : std::as_const(lineas)) {
-        const double v = TextoANumero(linea);
-        const double nueva = Suma + v;
-        if (!std::isfinite(nueva))
-            continue; // a line that would overflow the sum is skipped alone
-        Suma = nueva;
-        ++Sumandos;
-        LSumandos->setText(QString::number(Sumandos));
-        TiraPapel(QLatin1Char('+'), v);
-        QString copia = FormatoGeneral(Suma);
-        VerPantalla(copia);
+        // A line that would overflow the sum is skipped alone.
+        Calculo.SumarPegado(TextoANumero(linea));
     }
     pegando_ = false;
     if (!avisoPendiente_.isEmpty()) {

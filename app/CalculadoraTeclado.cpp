@@ -158,11 +158,8 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
         else if (izquierda)
             TDecimales->setValue(TDecimales->value() - 1);
     }
-    if (tecla == Qt::Key_Right && ModoActual == 0 && EntradaCalc.length() < MaxDigitos) {
-        EntradaCalc += QStringLiteral("00");
-        ContarDigDec(EntradaCalc);
-        RedibujarTrasDigito();
-    }
+    if (tecla == Qt::Key_Right && ModoActual == 0)
+        Calculo.DobleCero();
 }
 
 void TFormCalculadora::FormKeyPress(QChar &c)
@@ -218,9 +215,10 @@ void TFormCalculadora::TeclaCalculadora(QChar &c)
         return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
     QChar tecla = c;
     if (tecla == Intro) {
-        if (UltimaOperacion.isEmpty())
+        const QString &ultima = Calculo.Valores().ultimaOperacion;
+        if (ultima.isEmpty())
             return;
-        const QChar primera = UltimaOperacion.at(0);
+        const QChar primera = ultima.at(0);
         tecla = (primera == QLatin1Char('/') || primera == QLatin1Char('X')) ? QLatin1Char('=') : QLatin1Char('T');
     }
     if (tecla == QLatin1Char('='))
@@ -229,7 +227,7 @@ void TFormCalculadora::TeclaCalculadora(QChar &c)
         Pulsar(BTOTAL, &TFormCalculadora::BTOTALClick);
         if (EditPtas->hasFocus()) {
             E->setFocus(Qt::OtherFocusReason);
-            const double pts = static_cast<double>(EurosAPesetas(TextoANumero(EntradaCalc)));
+            const double pts = static_cast<double>(EurosAPesetas(TextoANumero(Calculo.Valores().entrada)));
             {
                 const QSignalBlocker bloqueo(EditPtas);
                 EditPtas->setText(FormatoGeneral(pts));
@@ -245,11 +243,7 @@ void TFormCalculadora::TeclaCalculadora(QChar &c)
         return Pulsar(BSS, &TFormCalculadora::BSSClick);
     if (tecla == QLatin1Char('&'))
         return Pulsar(BSIGNO, &TFormCalculadora::BSIGNOClick);
-    if (NuevaEntrada) {
-        NuevaEntrada = false;
-        EntradaCalc = QStringLiteral("0");
-        DigitosEntrada = DecimalesEntrada = 0;
-    }
+    Calculo.EmpezarEntrada();
     TeclaDigito(tecla);
 }
 
@@ -282,7 +276,7 @@ void TFormCalculadora::TeclaFechas(QChar &c)
         tecla = QLatin1Char('/');
     if (tecla == QLatin1Char('/'))
         return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    Fechas.EmpezarEntrada(NuevaEntrada);
+    Fechas.EmpezarEntrada(Calculo.NuevaEntrada());
     if (QToolButton *b = BotonDigito(tecla)) {
         b->setChecked(true);
         B1Click(b);
@@ -319,7 +313,7 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
         return Pulsar(BSS, &TFormCalculadora::BSSClick);
     QChar tecla = c;
     if (tecla == Intro)
-        tecla = Horas.IntroEsTotal(NuevaEntrada) ? QLatin1Char('T') : QLatin1Char('*');
+        tecla = Horas.IntroEsTotal(Calculo.NuevaEntrada()) ? QLatin1Char('T') : QLatin1Char('*');
     if (tecla == QLatin1Char('*') || Es(tecla, 'X') || Es(tecla, 'H'))
         return Pulsar(BPOR, &TFormCalculadora::BPORClick);
     if (Es(tecla, 'T'))
@@ -338,7 +332,7 @@ void TFormCalculadora::TeclaTiempo(QChar &c)
         return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
     if (tecla == QLatin1Char('/'))
         return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    Horas.EmpezarEntrada(NuevaEntrada);
+    Horas.EmpezarEntrada(Calculo.NuevaEntrada());
     if (QToolButton *b = BotonDigito(tecla)) {
         b->setChecked(true);
         B1Click(b);

@@ -12,9 +12,9 @@ void TFormCalculadora::AnadirCaracter2(const QString &c)
     if (c.isEmpty())
         return;
     if (c == QLatin1String(":"))
-        Horas.Separador(NuevaEntrada);
+        Horas.Separador(Calculo.NuevaEntrada());
     else
-        Horas.Digito(c.at(0), NuevaEntrada);
+        Horas.Digito(c.at(0), Calculo.NuevaEntrada());
 }
 
 void TFormCalculadora::SumarHora()
@@ -22,11 +22,11 @@ void TFormCalculadora::SumarHora()
     // The calculator's chain operation is still the window's: a time added
     // drops it here, as "-" does in this mode, until the calculator has a
     // model of its own.
-    if (Horas.Sumar(NuevaEntrada))
-        Multiplicando = Multiplicador = Dividendo = Divisor = 0;
+    if (Horas.Sumar(Calculo.NuevaEntrada()))
+        Calculo.OlvidarCadena();
 }
 
-void TFormCalculadora::DiferenciaHoras() { Horas.Diferencia(NuevaEntrada); }
+void TFormCalculadora::DiferenciaHoras() { Horas.Diferencia(Calculo.NuevaEntrada()); }
 void TFormCalculadora::TotalHora() { Horas.Total(); }
 void TFormCalculadora::SubtotalHora() { Horas.Subtotal(); }
 void TFormCalculadora::BorrarUnoHora() { Horas.BorrarUno(); }

@@ -55,11 +55,7 @@ void TFormCalculadora::PapelClick()
     const QListWidgetItem *item = Papel->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Calculadora, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        EntradaCalc = *t;
-        VerPantalla(EntradaCalc);
-        if (FijaDec->isChecked())
-            EntradaCalc = FormatoGeneral(TextoANumero(EntradaCalc) * std::pow(10.0, Decimales()));
-        ContarDigDec(EntradaCalc);
+        Calculo.TomarDeLaTira(*t);
     }
     ReponerFoco();
 }
@@ -70,7 +66,7 @@ void TFormCalculadora::Papel1Click()
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
         Fechas.PonerEntrada(*t);
-        ContarDigDec(*t);
+        Calculo.ContarDigDec(*t);
     }
     ReponerFoco();
 }
@@ -104,8 +100,8 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
     Tira::AjustesEdicion a;
     a.decimales = Decimales();
     a.flotante = Flotante();
-    a.mascara = Mascara;
-    a.modoRedondeo = ModoRedondeo;
+    a.mascara = Calculo.Valores().mascara;
+    a.modoRedondeo = Calculo.Ajustes().redondeo;
     auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo, a);
     if (e)
         for (const auto &[j, texto] : std::as_const(e->cambios))
@@ -117,20 +113,7 @@ void TFormCalculadora::PapelDblClick()
 {
     const auto e = EditarSumandoDe(Papel, TipoTira::Calculadora);
     if (e) {
-        EntradaCalc = e->entrada;
-        VerPantalla(EntradaCalc);
-        if (e->contadoresVivos) {
-            Sumandos = e->sumandos;
-            LSumandos->setText(QString::number(Sumandos));
-            Suma = e->suma;
-            LRe1->setText(FormatearNumero(Suma, Mascara));
-            if (e->cerrada) {
-                // The labels keep the corrected figures; the next calculation starts afresh.
-                Sumandos = 0;
-                Sumando = 0;
-                Suma = 0;
-            }
-        }
+        Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
     }
     ReponerFoco();
 }

@@ -52,15 +52,7 @@ void TFormCalculadora::EscribirLineas(QListWidget *tira, QLabel *cuenta, const Q
     ui_.Informacion(QString::fromUtf8(aviso));
 }
 
-void TFormCalculadora::TiraPapel(QChar marca, double valor)
-{
-    Tira::EstadoCalculadora estado;
-    estado.decimales = Decimales();
-    estado.flotante = Flotante();
-    estado.mascara = Mascara;
-    estado.sumandos = Sumandos;
-    EscribirLineas(Papel, LPapel, Tira::LineasCalculadora(marca, valor, estado), FormatearNumero(Suma, Mascara));
-}
+void TFormCalculadora::TiraPapel(QChar marca, double valor) { Calculo.Anotar(marca, valor); }
 
 void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
 {
@@ -92,20 +84,10 @@ void TFormCalculadora::BBorrarTodoClick()
             return;
         switch (ModoActual) {
         case 0:
-            EntradaCalc = QStringLiteral("0");
-            LnumCar->setText(EntradaCalc);
+            // The peseta box empties even while pesetas are being typed in it.
             EditPtas->clear();
             LPtas->clear();
-            Multiplicando = Multiplicador = Dividendo = Divisor = 0;
-            VerPantalla(EntradaCalc);
-            Sumando = Suma = 0;
-            LRe1->setText(FormatearNumero(0, Mascara));
-            Sumandos = 0;
-            LSumandos->setText(QStringLiteral("0"));
-            ContarDigDec(QString());
-            Papel->clear();
-            TiraPapel(QLatin1Char('C'), 0);
-            TiraPapel(QLatin1Char(' '), 0);
+            Calculo.BorrarTodo();
             break;
         case 1:
             LnumCar->setText(QString());

@@ -105,6 +105,8 @@ void TFormCalculadora::Conectar()
     connect(CKPtas, &QCheckBox::clicked, this, [this] { CKPtasClick(); });
     connect(EditPtas, &QLineEdit::textChanged, this, [this] { EditPtasChange(); });
     connect(PorcenAcum, &QCheckBox::clicked, this, [this] { FormClick(); });
+    connect(PorcenAcum, &QCheckBox::toggled, this, [this] { PasarOpcionesCalculo(); });
+    connect(FijaDec, &QCheckBox::toggled, this, [this] { PasarOpcionesCalculo(); });
     connect(E, &QLineEdit::textChanged, this, [this] { EKeyPress(); });
     connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, [this] { TextoPantalla1Click(); });
     connect(TextoPantalla1, &EtiquetaPulsable::movida, this, [this] { TextoPantalla1Click(); });
@@ -158,11 +160,7 @@ void TFormCalculadora::FormCreate()
     tituloVentana_ = FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
                      + QStringLiteral("       Ver.: ") + VersionPrograma;
     setWindowTitle(tituloVentana_);
-    EntradaCalc = QStringLiteral("0");
-    Sumandos = 0;
-    Mascara = QStringLiteral("#,##0.00");
-    Sumando = 0;
-    Suma = 0;
+    Calculo.Reiniciar();
     {
         const QSignalBlocker bloqueo(Fecha);
         Fecha->setDate(QDate::currentDate());
@@ -372,12 +370,12 @@ void TFormCalculadora::LeerVariables()
     const Configuracion &c = md_.Campos;
     ModoInicial = qBound(0, c.ModoIni, 4);
     Memoria.Cargar(c.Memorias, c.MemoriasFecha);
-    MaxDigitos = c.MaxDigitos;
+    Calculo.PonerMaxDigitos(c.MaxDigitos);
     {
         const QSignalBlocker bloqueo(TDecimales);
         TDecimales->setMaximum(qMax(0, c.MaxDecimales));
     }
-    ModoRedondeo = c.MRedondeo;
+    PonerRedondeo(c.MRedondeo);
     if (c.MRedondeo == QLatin1String("0"))
         RB0->setChecked(true);
     else if (c.MRedondeo == QLatin1String("9"))
@@ -414,6 +412,7 @@ void TFormCalculadora::LeerVariables()
     PanelConfigAlarma->HoraAlarma->setText(c.HoraAlarma);
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
+    PasarOpcionesCalculo();
     move(c.Left, c.Top);
 }
 
@@ -454,7 +453,7 @@ void TFormCalculadora::GuardarVariables()
     c.VecesAlarma = PanelConfigAlarma->VecesAlarma->value();
     c.NSonido = PanelConfigAlarma->NSonido->value();
     c.HoraAlarma = PanelConfigAlarma->HoraAlarma->text();
-    c.MRedondeo = ModoRedondeo;
+    c.MRedondeo = Calculo.Ajustes().redondeo;
     c.Left = x();
     c.Top = y();
 }

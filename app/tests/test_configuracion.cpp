@@ -51,9 +51,9 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
     TFormCalculadora *w = segunda.w.get();
     QCOMPARE(w->ModoActual, 2);
     QVERIFY(w->RB9->isChecked());
-    QCOMPARE(w->ModoRedondeo, QStringLiteral("9"));
+    QCOMPARE(w->Calculo.Ajustes().redondeo, QStringLiteral("9"));
     QCOMPARE(w->TDecimales->value(), 4);
-    QCOMPARE(w->Mascara, QStringLiteral("#,##0.0000"));
+    QCOMPARE(w->Calculo.Valores().mascara, QStringLiteral("#,##0.0000"));
     QVERIFY(w->PorcenAcum->isChecked());
     QCOMPARE(w->Memoria.Numeros()[2], 12.5);
     QCOMPARE(w->Memoria.Fechas()[0], QStringLiteral("01/03/2024"));
@@ -99,7 +99,7 @@ void TestConfiguracion::restaurarValoresIniciales()
     b.w->BotGuardar->click();
     b.w->BotGuardarPredeterminados->click();
     QVERIFY(b.w->RB5->isChecked());
-    QCOMPARE(b.w->ModoRedondeo, QStringLiteral("5"));
+    QCOMPARE(b.w->Calculo.Ajustes().redondeo, QStringLiteral("5"));
     QCOMPARE(b.w->TDecimales->value(), 2);
     QVERIFY(b.w->BotPPP->isChecked());
     QVERIFY(b.ui.mensajes.isEmpty());

@@ -68,7 +68,7 @@ void TestMemorias::guardarYRecuperar()
     b.Teclear("+9");
     b.Teclear("R");
     // The general-format text comes back, not the masked display.
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("1234,5"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234,5"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,5"));
 }
 
@@ -240,7 +240,7 @@ void TestMemorias::decimalesFijos()
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234"));
     b.w->BBorrarUltimo->click();
     b.Teclear("r");
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("1234"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234")); // unscaled
 }
 

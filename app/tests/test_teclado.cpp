@@ -81,12 +81,12 @@ void TestTeclado::letraTrasOperacionReiniciaSinRedibujar()
 {
     Banco b;
     b.Teclear("12+z");
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("0"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("0"));
     QCOMPARE(b.Pantalla(), QStringLiteral("12"));
-    QVERIFY(!b.w->NuevaEntrada);
+    QVERIFY(!b.w->Calculo.Valores().nuevaEntrada);
     b.Teclear("+");
     QCOMPARE(b.Tira().last(), V("0,00", '+'));
-    QCOMPARE(b.w->Suma, 12.0);
+    QCOMPARE(b.w->Calculo.Valores().suma, 12.0);
 }
 
 void TestTeclado::suprimir()
@@ -108,7 +108,7 @@ void TestTeclado::suprimir()
     QTRY_VERIFY(por->hasFocus());
     QTest::keyClick(por, Qt::Key_Delete);
     QVERIFY(por->text().isEmpty());
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("45"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("45"));
 }
 
 void TestTeclado::flechasConModificadores_data()
@@ -164,14 +164,14 @@ void TestTeclado::teclaDobleCero()
     // Not consulted after an operation: the zeros extend the shown result.
     b.Teclear("+");
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("12000000"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("12000000"));
     // Refused once the text reaches the digit limit.
-    b.w->EntradaCalc = QString(14, QLatin1Char('9'));
+    b.w->Calculo.PonerEntrada(QString(14, QLatin1Char('9')));
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->EntradaCalc.length(), 14);
-    b.w->EntradaCalc = QString(13, QLatin1Char('9'));
+    QCOMPARE(b.w->Calculo.Valores().entrada.length(), 14);
+    b.w->Calculo.PonerEntrada(QString(13, QLatin1Char('9')));
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->EntradaCalc.length(), 15);
+    QCOMPARE(b.w->Calculo.Valores().entrada.length(), 15);
 }
 
 void TestTeclado::teclasDeFuncionEligenMemoria_data()

@@ -363,10 +363,10 @@ void TestTiempo::sumaDeLaCalculadoraIntacta()
     b.w->TTipo->setValue(2);
     b.Teclear("0100+0230+t");
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("3h 30m 00s "));
-    QCOMPARE(b.w->Suma, 12.0);
-    QCOMPARE(b.w->Sumandos, 1);
+    QCOMPARE(b.w->Calculo.Valores().suma, 12.0);
+    QCOMPARE(b.w->Calculo.Valores().sumandos, 1);
     // A time sum drops the calculator's pending multiplication.
-    QCOMPARE(b.w->Multiplicando, 0.0);
+    QCOMPARE(b.w->Calculo.Valores().multiplicando, 0.0);
 
     b.w->TTipo->setValue(0);
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("12,00"));

@@ -71,8 +71,8 @@ void TestTiraArchivos::vaciaYVuelta()
     QCOMPARE(b.Tira(), QStringList());
     QCOMPARE(b.w->ModoActual, 0);
     QCOMPARE(b.w->LPapel->text(), QStringLiteral("0"));
-    QCOMPARE(b.w->Sumandos, 2); // loading leaves the live calculation alone
-    QCOMPARE(b.w->Suma, 12.0);
+    QCOMPARE(b.w->Calculo.Valores().sumandos, 2); // loading leaves the live calculation alone
+    QCOMPARE(b.w->Calculo.Valores().suma, 12.0);
     QVERIFY(b.ui.mensajes.isEmpty());
 }
 

@@ -96,7 +96,7 @@ void TestTiraEdicion::clicPasaElValor()
     Banco b;
     b.Teclear("1234,56+");
     Clic(b.w->Papel, Fila(b.w->Papel, V("1.234,56", '+')));
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("1234,56"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234,56"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
     QCOMPARE(b.w->LDecimales->text(), QStringLiteral("2"));
     QCOMPARE(QApplication::focusWidget(), b.w->E);
@@ -111,7 +111,7 @@ void TestTiraEdicion::clicConDecimalesFijos()
     b.w->Papel->addItem(V("1.234,56", '+'));
     Clic(b.w->Papel, 0);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("123456"));
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("123456"));
 }
 
 void TestTiraEdicion::clicFechasYTiempo()
@@ -149,9 +149,9 @@ void TestTiraEdicion::dobleClicCalculoAnterior()
     esperada[antes.indexOf(V("25,00", 'T'))] = V("30,00", 'T');
     QCOMPARE(b.Tira(), esperada);
     QVERIFY(b.Tira().contains(QStringLiteral("CNT: 3")));
-    QCOMPARE(b.w->EntradaCalc, QStringLiteral("15"));
-    QCOMPARE(b.w->Sumandos, 2);
-    QCOMPARE(b.w->Suma, 3.0);
+    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("15"));
+    QCOMPARE(b.w->Calculo.Valores().sumandos, 2);
+    QCOMPARE(b.w->Calculo.Valores().suma, 3.0);
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
 }
 
@@ -164,9 +164,9 @@ void TestTiraEdicion::dobleClicUltimoCerrado()
     QVERIFY(b.Tira().contains(V("8,00", 'T')));
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("8,00"));
-    QCOMPARE(b.w->Sumandos, 0);
-    QCOMPARE(b.w->Suma, 0.0);
-    QCOMPARE(b.w->Sumando, 0.0);
+    QCOMPARE(b.w->Calculo.Valores().sumandos, 0);
+    QCOMPARE(b.w->Calculo.Valores().suma, 0.0);
+    QCOMPARE(b.w->Calculo.Valores().sumando, 0.0);
     b.Teclear("4+T");
     QVERIFY(b.Tira().contains(V("4,00", 'T')));
 }
@@ -195,8 +195,8 @@ void TestTiraEdicion::dobleClicSinCambio()
     DobleClic(b.w->Papel, Fila(b.w->Papel, linea));
     QCOMPARE(b.ui.modales.isEmpty(), dialogo);
     QCOMPARE(b.Tira(), antes);
-    QCOMPARE(b.w->Sumandos, 1);
-    QCOMPARE(b.w->Suma, 3.0);
+    QCOMPARE(b.w->Calculo.Valores().sumandos, 1);
+    QCOMPARE(b.w->Calculo.Valores().suma, 3.0);
 }
 
 void TestTiraEdicion::dobleClicFechas()
@@ -264,7 +264,7 @@ void TestTiraEdicion::anotacionTeclasYFoco()
     QCOMPARE(QApplication::focusWidget(), b.w->E);
     b.Teclear("4+");
     QCOMPARE(b.Tira().size(), 3);
-    QCOMPARE(b.w->Suma, 4.0);
+    QCOMPARE(b.w->Calculo.Valores().suma, 4.0);
     b.w->TTipo->setValue(2);
     Anotar(b, "en tiempo");
     QCOMPARE(b.Lineas(b.w->Papel2), QStringList{"en tiempo"});

@@ -118,8 +118,12 @@ void TestVentana::cambioDeModo()
     QFETCH(int, hacia);
     Banco b;
     TFormCalculadora *w = b.w.get();
-    w->Sumandos = 3;
-    w->Suma = 1234.5;
+    {
+        MaquinaCalculo::Estado calculo = w->Calculo.Valores();
+        calculo.sumandos = 3;
+        calculo.suma = 1234.5;
+        w->Calculo.Reponer(calculo);
+    }
     {
         MaquinaFechas::Estado fechas = w->Fechas.Valores();
         fechas.sumandos = 7;
@@ -308,10 +312,10 @@ void TestVentana::modosConservanSusCifras()
         QTest::mouseClick(EtiquetaModo(w, modo), Qt::LeftButton);
         QCOMPARE(w->ModoActual, modo);
     }
-    QCOMPARE(w->EntradaCalc, QStringLiteral("3"));
+    QCOMPARE(w->Calculo.Valores().entrada, QStringLiteral("3"));
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
-    QCOMPARE(w->Suma, 12.0);
-    QCOMPARE(w->Sumandos, 1);
+    QCOMPARE(w->Calculo.Valores().suma, 12.0);
+    QCOMPARE(w->Calculo.Valores().sumandos, 1);
     QCOMPARE(w->LSumandos->text(), QStringLiteral("1"));
     QCOMPARE(w->LRe1->text(), QStringLiteral("12,00"));
     QCOMPARE(b.Tira(), tira);
