@@ -1,7 +1,6 @@
 // Number entry and the calculator display.
 
 #include "Calculadora.h"
-#include "Euro.h"
 #include "Formato.h"
 #include "Funcion.h"
 
@@ -166,12 +165,7 @@ void TFormCalculadora::CKPtasClick()
     LPtas->show();
     for (QToolButton *b : operaciones)
         b->setEnabled(true);
-    const double pts = static_cast<double>(EurosAPesetas(TextoANumero(Calculo.Valores().entrada)));
-    {
-        const QSignalBlocker bloqueo(EditPtas);
-        EditPtas->setText(FormatoGeneral(pts));
-    }
-    LPtas->setText(FormatearNumero(pts, QStringLiteral("#,##0")));
+    Calculo.MostrarPesetas();
     ReponerFoco();
 }
 

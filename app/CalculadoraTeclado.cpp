@@ -2,7 +2,6 @@
 // turns it into a press of the button it stands for.
 
 #include "Calculadora.h"
-#include "Euro.h"
 #include "Formato.h"
 #include "Funcion.h"
 #include "PanelDigitos.h"
@@ -227,12 +226,7 @@ void TFormCalculadora::TeclaCalculadora(QChar &c)
         Pulsar(BTOTAL, &TFormCalculadora::BTOTALClick);
         if (EditPtas->hasFocus()) {
             E->setFocus(Qt::OtherFocusReason);
-            const double pts = static_cast<double>(EurosAPesetas(TextoANumero(Calculo.Valores().entrada)));
-            {
-                const QSignalBlocker bloqueo(EditPtas);
-                EditPtas->setText(FormatoGeneral(pts));
-            }
-            LPtas->setText(FormatearNumero(pts, QStringLiteral("#,##0")));
+            Calculo.MostrarPesetas(); // the focus is away from the box meanwhile
             EditPtas->setFocus(Qt::OtherFocusReason);
         }
         return;

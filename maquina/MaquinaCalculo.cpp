@@ -395,6 +395,11 @@ void MaquinaCalculo::Corregir(const QString &entrada, bool contadoresVivos, int 
     }
 }
 
+void MaquinaCalculo::MostrarPesetas()
+{
+    salida_.Pesetas(static_cast<double>(EurosAPesetas(TextoANumero(e_.entrada))));
+}
+
 void MaquinaCalculo::MostrarContadores()
 {
     salida_.Sumandos(e_.sumandos);

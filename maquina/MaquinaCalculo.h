@@ -108,6 +108,8 @@ public:
     void PonerMaxDigitos(int n) { e_.maxDigitos = n; }
     // The count and the sum so far, when the mode is shown again.
     void MostrarContadores();
+    // The entry's equivalent in pesetas, shown again.
+    void MostrarPesetas();
     // A fresh window: no entry, no sum, two decimals.
     void Reiniciar();
 

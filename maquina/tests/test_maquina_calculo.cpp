@@ -405,6 +405,9 @@ void TestMaquinaCalculo::pesetas()
     b.m.PonerPesetas(166.386);
     QCOMPARE(b.m.Valores().entrada, QStringLiteral("1,00"));
     QCOMPARE(b.salida.pantalla, QStringLiteral("1,00"));
+    b.salida.pesetas = -1;
+    b.m.MostrarPesetas();
+    QCOMPARE(b.salida.pesetas, 166.0);
 }
 
 void TestMaquinaCalculo::dobleCeroHastaElLimite()
