@@ -403,7 +403,6 @@ private:
     SalidaVentana salidaCalculo_{*this, Tira::TipoTira::Calculadora};
     // The calculator takes the option controls as values whenever they change.
     void PasarOpcionesCalculo();
-    void PonerRedondeo(const QString &modo);
     // The date mode reads its options from the check boxes whenever they change.
     void PasarOpcionesFechas();
 

@@ -119,27 +119,20 @@ void TFormCalculadora::FijaDecClick() { TDecimalesChange(); }
 
 void TFormCalculadora::RB0Click()
 {
-    PonerRedondeo(QStringLiteral("0"));
+    Calculo.PonerRedondeo(QStringLiteral("0"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB5Click()
 {
-    PonerRedondeo(QStringLiteral("5"));
+    Calculo.PonerRedondeo(QStringLiteral("5"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB9Click()
 {
-    PonerRedondeo(QStringLiteral("9"));
+    Calculo.PonerRedondeo(QStringLiteral("9"));
     ReponerFoco();
-}
-
-void TFormCalculadora::PonerRedondeo(const QString &modo)
-{
-    MaquinaCalculo::Opciones o = Calculo.Ajustes();
-    o.redondeo = modo;
-    Calculo.PonerOpciones(o);
 }
 
 void TFormCalculadora::CKPtasClick()

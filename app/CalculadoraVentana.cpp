@@ -375,7 +375,7 @@ void TFormCalculadora::LeerVariables()
         const QSignalBlocker bloqueo(TDecimales);
         TDecimales->setMaximum(qMax(0, c.MaxDecimales));
     }
-    PonerRedondeo(c.MRedondeo);
+    Calculo.PonerRedondeo(c.MRedondeo);
     if (c.MRedondeo == QLatin1String("0"))
         RB0->setChecked(true);
     else if (c.MRedondeo == QLatin1String("9"))

@@ -54,6 +54,8 @@ public:
     const Opciones &Ajustes() const { return o_; }
     // Takes new options without redrawing; DecimalesCambiados() redraws.
     void PonerOpciones(const Opciones &o) { o_ = o; }
+    // The rounding mode as the settings keep it: "0", "5" or "9" (anything else rounds nothing).
+    void PonerRedondeo(const QString &modo) { o_.redondeo = modo; }
     bool &NuevaEntrada() { return e_.nuevaEntrada; }
 
     // The number the display stands for, scaled when decimals are fixed.

@@ -3,6 +3,7 @@
 
 #include "LineasTira.h"
 #include "MaquinaCalculo.h"
+#include "SalidaGrabada.h"
 
 #include <QTest>
 
@@ -13,28 +14,10 @@ namespace {
 QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
 
 // Keeps what a window would show after each call.
-struct Registro : SalidaCalculo {
-    QStringList tira, mensajes;
-    QString pantalla, tecleado, sumandos, re1;
+struct Registro : SalidaGrabada<SalidaCalculo, Tira::TipoTira::Calculadora> {
     int digitos = -1, decimales = -1;
     double pesetas = -1;
 
-    void Lineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Calculadora);
-        tira << lineas;
-        re1 = resultado;
-    }
-    void VaciarTira(Tira::TipoTira tipo) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Calculadora);
-        tira.clear();
-    }
-    void Pantalla(const QString &texto) override { pantalla = texto; }
-    void Tecleado(const QString &texto) override { tecleado = texto; }
-    void Sumandos(int n) override { sumandos = QString::number(n); }
-    void Resultado(const QString &texto) override { re1 = texto; }
-    void Aviso(const QString &mensaje) override { mensajes << mensaje; }
     void Cifras(int d, int dec) override
     {
         digitos = d;

@@ -6,32 +6,13 @@
 #include "FechaHora.h"
 #include "LineasTira.h"
 #include "MaquinaFechas.h"
+#include "SalidaGrabada.h"
 
 #include <QTest>
 
 namespace {
 
-struct Registro : SalidaMaquina {
-    QStringList tira, mensajes;
-    QString pantalla, tecleado, sumandos, re1;
-
-    void Lineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Fechas);
-        tira << lineas;
-        re1 = resultado;
-    }
-    void VaciarTira(Tira::TipoTira tipo) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Fechas);
-        tira.clear();
-    }
-    void Pantalla(const QString &texto) override { pantalla = texto; }
-    void Tecleado(const QString &texto) override { tecleado = texto; }
-    void Sumandos(int n) override { sumandos = QString::number(n); }
-    void Resultado(const QString &texto) override { re1 = texto; }
-    void Aviso(const QString &mensaje) override { mensajes << mensaje; }
-
+struct Registro : SalidaGrabada<SalidaMaquina, Tira::TipoTira::Fechas> {
     // The lines that carry something, spaces collapsed: rules and blanks
     // depend on the tape's width, not on the date mode.
     QStringList Escrito() const

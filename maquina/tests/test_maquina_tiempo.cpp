@@ -3,6 +3,7 @@
 
 #include "LineasTira.h"
 #include "MaquinaTiempo.h"
+#include "SalidaGrabada.h"
 
 #include <QTest>
 
@@ -11,29 +12,7 @@
 namespace {
 
 // Keeps what a window would show after each call.
-struct Registro : SalidaMaquina {
-    QStringList tira, mensajes;
-    QString pantalla, tecleado, sumandos, re1;
-    int vaciados = 0;
-
-    void Lineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Tiempo);
-        tira << lineas;
-        re1 = resultado;
-    }
-    void VaciarTira(Tira::TipoTira tipo) override
-    {
-        QCOMPARE(tipo, Tira::TipoTira::Tiempo);
-        tira.clear();
-        ++vaciados;
-    }
-    void Pantalla(const QString &texto) override { pantalla = texto; }
-    void Tecleado(const QString &texto) override { tecleado = texto; }
-    void Sumandos(int n) override { sumandos = QString::number(n); }
-    void Resultado(const QString &texto) override { re1 = texto; }
-    void Aviso(const QString &mensaje) override { mensajes << mensaje; }
-};
+using Registro = SalidaGrabada<SalidaMaquina, Tira::TipoTira::Tiempo>;
 
 // One machine and the new-entry flag the modes share.
 struct Banco {
