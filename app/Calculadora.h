@@ -21,10 +21,7 @@
 #include "PanelConfigAlarma.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
-#include "MaquinaTiempo.h"
-#include "MaquinaCalculo.h"
-#include "MaquinaFechas.h"
-#include "RegistrosMemoria.h"
+#include "Maquina.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
 #include <array>
@@ -61,7 +58,8 @@ public:
     void NombrarTeclasDelModo();
 
     // ---- window state shared by the modes ----
-    int ModoActual = 0;
+    // The mode shown, which is the adding machine's.
+    int ModoActual() const { return Maq.NumeroModo(); }
     int ModoInicial = 0;
     bool Avisos = true;
     QString Version;
@@ -228,7 +226,7 @@ public:
     void CKPtasClick();
     void EditPtasChange();
     // Value of the calculator display as the operations read it.
-    double ValorPantalla() const { return Calculo.ValorPantalla(); }
+    double ValorPantalla() const { return Maq.Calculo.ValorPantalla(); }
     bool Flotante() const;
     int Decimales() const;
     QToolButton *BotonDigito(QChar digito) const;
@@ -289,7 +287,6 @@ public:
     void TMemoriasChange();
 
     // ---- date mode ----
-    void AnadirCaracter1(const QString &c);
     void VerPantalla1();
     void CoefClick();
     void EditCoefEnter();
@@ -310,8 +307,6 @@ public:
     void BotCalendarClick();
 
     // ---- time mode ----
-    void AnadirCaracter2(const QString &c);
-    void VerPantalla2();
 
     // ---- formula ----
     void BExpresionClick();
@@ -376,9 +371,6 @@ public:
     void BotNuevoClick(const QString &propuesto = QString());
     void BotReconstruirClick();
     void BotCalendar2Click();
-    // The ten memory registers and what their panel shows.
-    RegistrosMemoria Memoria;
-
 private:
     // Shows on the window's controls what the adding machine's modes say.
     class SalidaVentana : public SalidaCalculo {
@@ -407,13 +399,10 @@ private:
     void PasarOpcionesFechas();
 
 public:
-    // The calculator's entry, adding register and chain operation; it also
-    // owns the new-entry flag the time and date modes share.
-    MaquinaCalculo Calculo{salidaCalculo_};
-    // The time mode's entry, total and pending difference.
-    MaquinaTiempo Horas{salidaTiempo_};
-    // The date mode's entry, sums, difference under way and weekday selection.
-    MaquinaFechas Fechas{salidaFechas_, {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); }}};
+    // The adding machine: the mode, the calculator, date and time modes and
+    // the ten memories. The window turns clicks and keys into its presses.
+    Maquina Maq{salidaCalculo_, salidaFechas_, salidaTiempo_,
+                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); }}};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -488,26 +477,14 @@ private:
     void PasoConfiguracion();
     void AplicarBarraTareas();
     void EscribirLineas(QListWidget *tira, QLabel *cuenta, const QStringList &lineas, const QString &resultado);
-    void Pulsar(QToolButton *boton, void (TFormCalculadora::*manejador)());
-    void TeclaCalculadora(QChar &c);
-    void TeclaFechas(QChar &c);
-    void TeclaTiempo(QChar &c);
-    void TeclaDigito(QChar c);
+    // A press the keyboard made: its button shows pressed and its handler runs.
+    void Pulsar(const Pulsacion &p);
+    // What the stopwatch, alarm and countdown offer to the keyboard now.
+    Maquina::ControlesTiempo ControlesTiempo() const;
+    // The shared keys as the mode table says for the current mode.
+    void AplicarTablaTeclas();
     bool TratarTecla(QKeyEvent *k);
-    // date mode branches of the shared keys
-    void PorFecha();
-    void SumarDias(QChar signo);
-    void TotalFechas();
-    void SubtotalFechas();
-    void SignoFecha();
-    void BorrarUnoFecha();
     bool TratarEditCoef(QEvent *ev);
-    // time mode branches of the shared keys
-    void SumarHora();
-    void DiferenciaHoras();
-    void TotalHora();
-    void SubtotalHora();
-    void BorrarUnoHora();
     // Holidays of a period, one query; empty when the calendar has no rows.
     std::function<std::vector<int>(int, int)> ConsultaFestivos();
     // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)

@@ -66,7 +66,7 @@ void TFormCalculadora::BotAbrirPPClick()
 
 void TFormCalculadora::BotImprimirClick()
 {
-    const QListWidget *tira = TiraDeModo(ModoActual);
+    const QListWidget *tira = TiraDeModo(ModoActual());
     if (!tira)
         return;
     SuperioresBajados guarda(ui_);

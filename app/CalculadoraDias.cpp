@@ -74,7 +74,7 @@ void TFormCalculadora::ConectarFechas()
     connect(EditCoef, &QLineEdit::textChanged, this, [this] { PasarOpcionesFechas(); });
     PasarOpcionesFechas();
     // The picker follows the tape; only the user's own picks are entries.
-    Fechas.AlAnotarFecha([this](double fecha) {
+    Maq.Fechas.AlAnotarFecha([this](double fecha) {
         const QSignalBlocker bloqueo(Fecha);
         Fecha->setDate(SerialAFecha(fecha));
     });
@@ -123,18 +123,18 @@ void TFormCalculadora::LClick(EtiquetaPulsable *etiqueta)
     const auto i = std::find(std::begin(etiquetas), std::end(etiquetas), etiqueta) - std::begin(etiquetas);
     if (i >= 7)
         return;
-    Marcar(etiqueta, Fechas.Seleccionar(dias[i], Habiles->isEnabled()));
-    BotLimDias->setVisible(Fechas.Valores().seleccionados > 0);
+    Marcar(etiqueta, Maq.Fechas.Seleccionar(dias[i], Habiles->isEnabled()));
+    BotLimDias->setVisible(Maq.Fechas.Valores().seleccionados > 0);
     BotLimDias->update();
-    if (Habiles->isChecked() != Fechas.VerOpciones().habiles)
-        Habiles->setChecked(Fechas.VerOpciones().habiles);
+    if (Habiles->isChecked() != Maq.Fechas.VerOpciones().habiles)
+        Habiles->setChecked(Maq.Fechas.VerOpciones().habiles);
 }
 
 void TFormCalculadora::BotLimDiasClick()
 {
     for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
         Marcar(l, false);
-    Fechas.LimpiarSeleccion();
+    Maq.Fechas.LimpiarSeleccion();
     BotLimDias->hide();
 }
 
@@ -157,12 +157,12 @@ void TFormCalculadora::DMAClick() { E->setFocus(); }
 void TFormCalculadora::MascaraFechaClick()
 {
     E->setFocus();
-    Fechas.CambiarMascara(MascaraFecha->isChecked());
+    Maq.Fechas.CambiarMascara(MascaraFecha->isChecked());
 }
 
 void TFormCalculadora::FechaChange()
 {
-    Fechas.PonerEntrada(FormatearFecha(FechaASerial(Fecha->date()), QStringLiteral("dd/mm/yyyy")));
+    Maq.Fechas.PonerEntrada(FormatearFecha(FechaASerial(Fecha->date()), QStringLiteral("dd/mm/yyyy")));
 }
 
 void TFormCalculadora::FechaCloseUp()

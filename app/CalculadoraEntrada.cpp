@@ -12,12 +12,12 @@ bool TFormCalculadora::Flotante() const { return TDecimales->value() == TDecimal
 
 void TFormCalculadora::PasarOpcionesCalculo()
 {
-    MaquinaCalculo::Opciones o = Calculo.Ajustes();
+    MaquinaCalculo::Opciones o = Maq.Calculo.Ajustes();
     o.decimales = Decimales();
     o.flotante = Flotante();
     o.fijaDecimales = FijaDec->isChecked();
     o.porcentajeAcumulado = PorcenAcum->isChecked();
-    Calculo.PonerOpciones(o);
+    Maq.Calculo.PonerOpciones(o);
 }
 
 QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
@@ -46,61 +46,31 @@ void TFormCalculadora::SalidaVentana::Pesetas(double pesetas)
 void TFormCalculadora::B1Click(QToolButton *sender)
 {
     Bkk->setChecked(true);
-    const QChar digito(sender->property("tag").toInt());
-    switch (ModoActual) {
-    case 0:
-        Calculo.Digito(digito);
-        break;
-    case 1:
-        Fechas.Digito(digito, Calculo.NuevaEntrada());
-        break;
-    case 2:
-        Horas.Digito(digito, Calculo.NuevaEntrada());
-        break;
-    default:
-        break;
-    }
+    Maq.Pulsar(Tecla::Digito, QChar(sender->property("tag").toInt()));
 }
 
 void TFormCalculadora::BCOMAClick()
 {
-    Calculo.Coma();
+    Maq.Pulsar(Tecla::Coma);
     Bkk->setChecked(true);
 }
 
 void TFormCalculadora::BBorrarUltimoClick()
 {
     Bkk->setChecked(true);
-    switch (ModoActual) {
-    case 0:
-        Calculo.BorrarUltimo();
-        break;
-    case 1:
-        Fechas.PonerEntrada(QString());
-        break;
-    case 2:
-        Horas.PonerEntrada(QString());
-        break;
-    default:
-        break;
-    }
+    Maq.Pulsar(Tecla::BorrarUltimo);
 }
 
 void TFormCalculadora::BBorrarUnoClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 1)
-        return BorrarUnoFecha();
-    if (ModoActual == 2)
-        return BorrarUnoHora();
-    if (ModoActual == 0)
-        Calculo.BorrarUno();
+    Maq.Pulsar(Tecla::BorrarUno);
 }
 
 void TFormCalculadora::TDecimalesChange()
 {
     PasarOpcionesCalculo();
-    Calculo.DecimalesCambiados();
+    Maq.Calculo.DecimalesCambiados();
     ReponerFoco();
 }
 
@@ -119,25 +89,26 @@ void TFormCalculadora::FijaDecClick() { TDecimalesChange(); }
 
 void TFormCalculadora::RB0Click()
 {
-    Calculo.PonerRedondeo(QStringLiteral("0"));
+    Maq.Calculo.PonerRedondeo(QStringLiteral("0"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB5Click()
 {
-    Calculo.PonerRedondeo(QStringLiteral("5"));
+    Maq.Calculo.PonerRedondeo(QStringLiteral("5"));
     ReponerFoco();
 }
 
 void TFormCalculadora::RB9Click()
 {
-    Calculo.PonerRedondeo(QStringLiteral("9"));
+    Maq.Calculo.PonerRedondeo(QStringLiteral("9"));
     ReponerFoco();
 }
 
 void TFormCalculadora::CKPtasClick()
 {
-    QToolButton *const operaciones[] = {BPOR, BDIV, BIGUAL, BPORCENT, BSIGNO};
+    Maq.PonerPesetas(CKPtas->isChecked());
+    AplicarTablaTeclas();
     if (CKPtas->isChecked()) {
         QPalette p = EditPtas->palette();
         p.setColor(QPalette::Base, palette().color(QPalette::Base));
@@ -145,8 +116,6 @@ void TFormCalculadora::CKPtasClick()
         EditPtas->show();
         EditPtas->setEnabled(true);
         LPtas->hide();
-        for (QToolButton *b : operaciones)
-            b->setEnabled(false);
         EditPtas->setFocus(Qt::OtherFocusReason);
         EditPtas->selectAll(); // the first digit replaces the equivalent shown
         return;
@@ -156,9 +125,7 @@ void TFormCalculadora::CKPtasClick()
     EditPtas->setPalette(p);
     EditPtas->hide();
     LPtas->show();
-    for (QToolButton *b : operaciones)
-        b->setEnabled(true);
-    Calculo.MostrarPesetas();
+    Maq.Calculo.MostrarPesetas();
     ReponerFoco();
 }
 
@@ -166,5 +133,5 @@ void TFormCalculadora::EditPtasChange()
 {
     if (!EditPtas->hasFocus())
         return;
-    Calculo.PonerPesetas(TextoANumero(EditPtas->text()));
+    Maq.Calculo.PonerPesetas(TextoANumero(EditPtas->text()));
 }

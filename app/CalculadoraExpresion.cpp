@@ -19,17 +19,17 @@ void TFormCalculadora::BExpresionClick()
     }
     if (!formula.isEmpty()) {
         try {
-            Calculo.PonerEntrada(Funcion::Evaluar(formula, 0, true));
+            Maq.Calculo.PonerEntrada(Funcion::Evaluar(formula, 0, true));
         } catch (const std::exception &) {
-            Calculo.PonerEntrada(QString());
+            Maq.Calculo.PonerEntrada(QString());
             SuperioresBajados guarda(ui_);
             ui_.Aviso(QStringLiteral("Expresión errónea"));
         }
     }
     // Also after a cancelled dialog or an error: the user sees what was tried.
-    ui_.EscribirPortapapeles(formula + QStringLiteral(" = ") + Calculo.Valores().entrada + QLatin1Char('\n'));
+    ui_.EscribirPortapapeles(formula + QStringLiteral(" = ") + Maq.Calculo.Valores().entrada + QLatin1Char('\n'));
     // A cancelled dialog leaves the amount being typed open for more digits.
     if (!formula.isEmpty())
-        Calculo.NuevaEntrada() = true;
+        Maq.Calculo.NuevaEntrada() = true;
     ReponerFoco();
 }

@@ -12,25 +12,7 @@
 
 using namespace Funcion;
 
-void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Fechas.Valores().entrada); }
-
-void TFormCalculadora::AnadirCaracter1(const QString &c)
-{
-    if (!c.isEmpty())
-        Fechas.Caracter(c.at(0));
-}
-
-void TFormCalculadora::PorFecha()
-{
-    Fechas.PorFecha(Calculo.NuevaEntrada());
-    Gauge1->hide();
-}
-
-void TFormCalculadora::SumarDias(QChar signo) { Fechas.Sumar(signo, Calculo.NuevaEntrada()); }
-void TFormCalculadora::TotalFechas() { Fechas.Total(Calculo.NuevaEntrada()); }
-void TFormCalculadora::SubtotalFechas() { Fechas.Subtotal(); }
-void TFormCalculadora::SignoFecha() { Fechas.Signo(); }
-void TFormCalculadora::BorrarUnoFecha() { Fechas.BorrarUno(); }
+void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Maq.Fechas.Valores().entrada); }
 
 void TFormCalculadora::PasarOpcionesFechas()
 {
@@ -42,7 +24,7 @@ void TFormCalculadora::PasarOpcionesFechas()
     o.mascara = MascaraFecha->isChecked();
     o.mult15 = Mult15->isChecked();
     o.coeficiente = EditCoef->text();
-    Fechas.PonerOpciones(o);
+    Maq.Fechas.PonerOpciones(o);
 }
 
 // ---- the coefficient field ----

@@ -4,7 +4,6 @@
 #include "Calculadora.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
-#include "Interfaz.h"
 
 using namespace Controles;
 
@@ -26,7 +25,7 @@ void TFormCalculadora::ConectarMemorias()
 
 void TFormCalculadora::MostrarMemorias()
 {
-    const RegistrosMemoria::Vista &v = Memoria.Panel();
+    const RegistrosMemoria::Vista &v = Maq.Memoria.Panel();
     {
         const QSignalBlocker bloqueo(TMemorias);
         TMemorias->setRange(v.primero, v.primero + 4);
@@ -52,78 +51,67 @@ void TFormCalculadora::MemoriaRefrescada()
 
 void TFormCalculadora::SeleccionarMemoria(int registro)
 {
-    if (Memoria.Seleccionar(registro, ModoActual))
+    if (Maq.Memoria.Seleccionar(registro, ModoActual()))
         MemoriaRefrescada();
 }
 
 void TFormCalculadora::TMemoriasChange()
 {
-    Memoria.Refrescar(ModoActual);
+    Maq.Memoria.Refrescar(ModoActual());
     MemoriaRefrescada();
 }
 
 void TFormCalculadora::BGMClick()
 {
     Bkk->setChecked(true);
-    const QString aviso = Memoria.Guardar(ModoActual, ModoActual == 1 ? Fechas.Valores().entrada : Calculo.Valores().entrada);
-    if (!aviso.isEmpty()) {
-        SuperioresBajados guarda(ui_);
-        ui_.Aviso(aviso);
-    }
+    Maq.Pulsar(Tecla::GuardarMemoria);
     MemoriaRefrescada();
 }
 
 void TFormCalculadora::RMClick()
 {
     Bkk->setChecked(true);
-    const QString t = Memoria.Recuperar(ModoActual);
-    if (t.isEmpty())
-        return;
-    if (ModoActual == 0) {
-        Calculo.Recuperar(t);
-    } else if (ModoActual == 1) {
-        Fechas.PonerEntrada(t);
-    }
+    Maq.Pulsar(Tecla::RecuperarMemoria);
 }
 
 void TFormCalculadora::SMClick()
 {
-    Memoria.Sumar(ModoActual, Calculo.Valores().entrada);
+    Maq.Pulsar(Tecla::SumarMemoria);
     MostrarMemorias();
 }
 
 void TFormCalculadora::MMClick()
 {
-    Memoria.Restar(Calculo.Valores().entrada);
+    Maq.Pulsar(Tecla::RestarMemoria);
     MostrarMemorias();
 }
 
 void TFormCalculadora::CMClick()
 {
-    Memoria.Borrar(ModoActual);
+    Maq.Pulsar(Tecla::BorrarMemoria);
     MemoriaRefrescada();
 }
 
 void TFormCalculadora::CTMClick()
 {
-    Memoria.BorrarTodas(ModoActual);
+    Maq.Pulsar(Tecla::BorrarMemorias);
     MemoriaRefrescada();
 }
 
 void TFormCalculadora::BMASMEMClick()
 {
-    if (Memoria.Siguiente(ModoActual))
+    if (Maq.Pulsar(Tecla::SiguienteMemoria))
         MemoriaRefrescada();
 }
 
 void TFormCalculadora::BMENOSMEMClick()
 {
-    if (Memoria.Anterior(ModoActual))
+    if (Maq.Pulsar(Tecla::AnteriorMemoria))
         MemoriaRefrescada();
 }
 
 void TFormCalculadora::LMClick(int i)
 {
-    if (Memoria.SeleccionarEtiqueta(i, ModoActual))
+    if (Maq.Memoria.SeleccionarEtiqueta(i, ModoActual()))
         MemoriaRefrescada();
 }

@@ -2,7 +2,6 @@
 
 #include "Calculadora.h"
 #include "EtiquetaPulsable.h"
-#include "Formato.h"
 #include "MDatos.h"
 #include "PanelDigitos.h"
 #include "Secundaria.h"
@@ -12,17 +11,8 @@
 #include <QCoreApplication>
 #include <QLayout>
 
-using namespace Funcion;
 
 namespace {
-
-void Pintar(QToolButton *b, const QString &texto, const QColor &color)
-{
-    b->setText(texto);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, color);
-    b->setPalette(p);
-}
 
 void Mostrar(const QList<QWidget *> &piezas, bool visibles)
 {
@@ -34,28 +24,49 @@ void Mostrar(const QList<QWidget *> &piezas, bool visibles)
 
 void TFormCalculadora::TTipoChange()
 {
-    ModoActual = TTipo->value();
+    Maq.CambiarModo(static_cast<Modo>(qBound(0, TTipo->value(), 4)));
+    AplicarTablaTeclas();
     static const int contextos[] = {1002, 2002, 3002, 4002, 5002};
-    switch (ModoActual) {
+    switch (ModoActual()) {
     case 0: BotonesCalculadora(); break;
     case 1: BotonesFechas(); break;
     case 2: BotonesTiempo(); break;
     case 3: BotonesDigitos(); break;
     default: BotonesConfiguracion(); break;
     }
-    HelpContext = contextos[qBound(0, ModoActual, 4)];
+    HelpContext = contextos[qBound(0, ModoActual(), 4)];
     NombrarTeclasDelModo();
-    Memoria.Rango(ModoActual);
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
-    emit ModoCambiado(ModoActual);
+    emit ModoCambiado(ModoActual());
 }
 
 // The window only grows: once a mode has needed some room, every mode keeps
 // it, so switching modes never makes the window jump. The two page modes
 // stretch to the window and ask only for their minimum, so that the wide
 // "Varios" page does not widen the calculator.
+void TFormCalculadora::AplicarTablaTeclas()
+{
+    const Maquina::TablaTeclas t = Maq.Tabla();
+    const std::pair<QWidget *, std::optional<bool>> activas[] = {
+        {BPOR, t.por},       {BMENOS, t.menos}, {BDIV, t.dividir},     {BPORCENT, t.porcentaje},
+        {BSIGNO, t.signo},   {BIGUAL, t.igual}, {BotPegPorta, t.pegar},
+    };
+    for (const auto &[boton, activa] : activas)
+        if (activa)
+            boton->setEnabled(*activa);
+    if (!t.textoPor.isEmpty()) {
+        // The calculator's "x" in navy, the date and time key "*" in red.
+        BPOR->setText(t.textoPor);
+        QPalette p = BPOR->palette();
+        p.setColor(QPalette::ButtonText, t.textoPor == QLatin1String("x") ? QColor(0, 0, 128) : QColor(Qt::red));
+        BPOR->setPalette(p);
+    }
+    if (!t.textoPorcentaje.isEmpty())
+        BPORCENT->setText(t.textoPorcentaje);
+}
+
 void TFormCalculadora::AjustarTamano()
 {
     // The panels just shown or hidden have their layouts' requests pending,
@@ -70,7 +81,7 @@ void TFormCalculadora::AjustarTamano()
         if (!raiz->activate())
             break;
     }
-    const QSize necesita = ModoActual >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
+    const QSize necesita = ModoActual() >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
     tamanoVentana_ = tamanoVentana_.expandedTo(necesita);
     setFixedSize(tamanoVentana_);
 }
@@ -113,22 +124,13 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 void TFormCalculadora::BotonesCalculadora()
 {
     ColorearModos(0);
-    Pintar(BPOR, QStringLiteral("x"), QColor(0, 0, 128));
-    BPOR->setEnabled(true);
-    BMENOS->setEnabled(true);
-    BDIV->setEnabled(true);
-    BPORCENT->setText(QStringLiteral("%"));
-    BPORCENT->setEnabled(true);
-    BSIGNO->setEnabled(true);
-    BIGUAL->setEnabled(true);
-    BotPegPorta->setEnabled(true);
     Fecha->hide();
     BExpresion->show();
     MostrarDisplay(TextoPantalla);
     MostrarTira(Papel);
     Label7->show();
     Label8->show();
-    Calculo.MostrarContadores();
+    Maq.Calculo.MostrarContadores();
     const bool estabaPtas = CKPtas->isChecked();
     CKPtas->setChecked(false);
     if (estabaPtas)
@@ -152,14 +154,6 @@ void TFormCalculadora::BotonesCalculadora()
 void TFormCalculadora::BotonesFechas()
 {
     ColorearModos(1);
-    Pintar(BPOR, QStringLiteral("*"), Qt::red);
-    BPOR->setEnabled(true);
-    BMENOS->setEnabled(true);
-    BDIV->setEnabled(true);
-    BPORCENT->setEnabled(false);
-    BSIGNO->setEnabled(true);
-    BIGUAL->setEnabled(false);
-    BotPegPorta->setEnabled(false);
     Fecha->show();
     BExpresion->hide();
     MostrarDisplay(TextoPantalla1);
@@ -167,8 +161,7 @@ void TFormCalculadora::BotonesFechas()
     MostrarTira(Papel1);
     Label7->show();
     Label8->show();
-    LSumandos->setText(QString::number(Fechas.Valores().sumandos));
-    LRe1->setText(FormatearNumero(Fechas.Valores().suma, QStringLiteral("#,##0")));
+    Maq.Fechas.MostrarContadores();
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->show();
@@ -194,15 +187,6 @@ void TFormCalculadora::BotonesFechas()
 void TFormCalculadora::BotonesTiempo()
 {
     ColorearModos(2);
-    Pintar(BPOR, QStringLiteral("*"), Qt::red);
-    BPOR->setEnabled(true);
-    BMENOS->setEnabled(false);
-    BDIV->setEnabled(false);
-    BPORCENT->setText(QStringLiteral(":"));
-    BPORCENT->setEnabled(true);
-    BSIGNO->setEnabled(false);
-    BIGUAL->setEnabled(false);
-    BotPegPorta->setEnabled(false);
     Fecha->hide();
     BExpresion->hide();
     MostrarDisplay(TextoPantalla2);
@@ -224,7 +208,7 @@ void TFormCalculadora::BotonesTiempo()
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
     BotCopPPPesetas->hide();
-    Horas.PonerEntrada(QString());
+    Maq.Horas.PonerEntrada(QString());
 }
 
 // The two panel modes share everything but their panel and title; the
@@ -232,9 +216,6 @@ void TFormCalculadora::BotonesTiempo()
 void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
 {
     KeyPreview = false;
-    BPOR->setEnabled(false);
-    BDIV->setEnabled(false);
-    BSIGNO->setEnabled(false);
     Fecha->hide();
     BExpresion->hide();
     MostrarDisplay(TextoPantalla2);
@@ -268,8 +249,6 @@ void TFormCalculadora::BotonesDigitos()
 void TFormCalculadora::PasoDigitos()
 {
     ColorearModos(3);
-    BPORCENT->setText(QStringLiteral("%"));
-    BPORCENT->setEnabled(false);
     TextoPantalla2->setText(QStringLiteral("Varios"));
     PanelConfiguracion->hide();
     // Built while its place is still hidden, so that it shows with it.
@@ -286,8 +265,6 @@ void TFormCalculadora::BotonesConfiguracion()
 void TFormCalculadora::PasoConfiguracion()
 {
     ColorearModos(4);
-    BPORCENT->setText(QStringLiteral(":"));
-    BPORCENT->setEnabled(true);
     TextoPantalla2->setText(QStringLiteral("Configuración"));
     MarcoDigitos->hide();
     PanelConfiguracion->show();

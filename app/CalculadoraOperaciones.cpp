@@ -1,114 +1,68 @@
-// The operation keys. In calculator mode they work like an adding machine:
-// "+" and "-" feed the adding register closed by "T"; "x", "/", "=" and "%"
-// are chain operations whose result goes to the display.
+// The operation keys: each puts the keypad's latch down and hands its press
+// to the adding machine, which works it in the current mode.
 
 #include "Calculadora.h"
+
+#include <QProgressBar>
 
 void TFormCalculadora::BMASClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 0)
-        Calculo.Sumar(QLatin1Char('+'));
-    else if (ModoActual == 1)
-        SumarDias(QLatin1Char('+'));
-    else if (ModoActual == 2)
-        SumarHora();
+    Maq.Pulsar(Tecla::Mas);
 }
 
 void TFormCalculadora::BMENOSClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 0) {
-        Calculo.Sumar(QLatin1Char('-'));
-    } else if (ModoActual == 1) {
-        SumarDias(QLatin1Char('-'));
-    } else if (ModoActual == 2) {
-        // "-" has no meaning for times; it only drops a pending chain operation.
-        Calculo.OlvidarCadena();
-    }
+    Maq.Pulsar(Tecla::Menos);
 }
 
 void TFormCalculadora::BPORClick()
 {
     Bkk->setChecked(true);
-    if (!BPOR->isEnabled())
-        return;
-    if (ModoActual == 1)
-        return PorFecha();
-    if (ModoActual == 2)
-        return DiferenciaHoras();
-    if (ModoActual == 0)
-        Calculo.Por();
+    // A date count that finished leaves no progress behind.
+    if (Maq.Pulsar(Tecla::Por) && ModoActual() == 1)
+        Gauge1->hide();
 }
 
 void TFormCalculadora::BDIVClick()
 {
     Bkk->setChecked(true);
-    if (!BDIV->isEnabled())
-        return;
-    if (ModoActual == 1)
-        return Fechas.Barra();
-    if (ModoActual == 0)
-        Calculo.Dividir();
+    Maq.Pulsar(Tecla::Dividir);
 }
 
 void TFormCalculadora::BIGUALClick()
 {
     Bkk->setChecked(true);
-    if (!BIGUAL->isEnabled() || ModoActual != 0)
-        return;
-    Calculo.Igual();
+    Maq.Pulsar(Tecla::Igual);
 }
 
 void TFormCalculadora::BPORCENTClick()
 {
     Bkk->setChecked(true);
-    if (!BPORCENT->isEnabled())
-        return;
-    if (ModoActual == 2)
-        return AnadirCaracter2(QStringLiteral(":"));
-    if (ModoActual == 0)
-        Calculo.Porcentaje();
+    Maq.Pulsar(Tecla::Porcentaje);
 }
 
 void TFormCalculadora::BTOTALClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 1)
-        return TotalFechas();
-    if (ModoActual == 2)
-        return TotalHora();
-    if (ModoActual == 0)
-        Calculo.Total();
+    Maq.Pulsar(Tecla::Total);
 }
 
 void TFormCalculadora::BSSClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 1)
-        return SubtotalFechas();
-    if (ModoActual == 2)
-        return SubtotalHora();
-    if (ModoActual == 0)
-        Calculo.Subtotal();
+    Maq.Pulsar(Tecla::Subtotal);
 }
 
 void TFormCalculadora::BCNTClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual == 0)
-        Calculo.Cuenta();
-    else if (ModoActual == 1)
-        Fechas.Anotar(QString(), QLatin1Char('N'));
+    Maq.Pulsar(Tecla::Cuenta);
 }
 
 void TFormCalculadora::BSIGNOClick()
 {
     Bkk->setChecked(true);
-    if (!BSIGNO->isEnabled())
-        return;
-    if (ModoActual == 1)
-        return SignoFecha();
-    if (ModoActual == 0)
-        Calculo.Signo();
+    Maq.Pulsar(Tecla::Signo);
 }

@@ -49,7 +49,7 @@ QString NumeroDeLinea(const QString &linea)
 QStringList TFormCalculadora::LineasParaCopiar() const
 {
     QStringList lineas;
-    switch (ModoActual) {
+    switch (ModoActual()) {
     case 0: {
         static const QString marcas = QStringLiteral("%+-/RTX");
         for (int i = 0; i < Papel->count(); ++i) {
@@ -65,7 +65,7 @@ QStringList TFormCalculadora::LineasParaCopiar() const
     }
     case 1:
     case 2: {
-        const QListWidget *tira = ModoActual == 1 ? Papel1 : Papel2;
+        const QListWidget *tira = ModoActual() == 1 ? Papel1 : Papel2;
         for (int i = 0; i < tira->count(); ++i)
             lineas << tira->item(i)->text();
         break;
@@ -86,7 +86,7 @@ void TFormCalculadora::BotCopPortaClick()
 
 void TFormCalculadora::BotPegPortaClick()
 {
-    if (ModoActual != 0) {
+    if (ModoActual() != 0) {
         SuperioresBajados guarda(ui_);
         ui_.Informacion(QStringLiteral("Esta opción sólo está disponible en modo calculadora"));
         return;
@@ -101,7 +101,7 @@ void TFormCalculadora::BotPegPortaClick()
     avisoPendiente_.clear();
     for (const QString &linea : std::as_const(lineas)) {
         // A line that would overflow the sum is skipped alone.
-        Calculo.SumarPegado(TextoANumero(linea));
+        Maq.Calculo.SumarPegado(TextoANumero(linea));
     }
     pegando_ = false;
     if (!avisoPendiente_.isEmpty()) {

@@ -14,8 +14,6 @@ using namespace Funcion;
 namespace {
 
 const QChar Nulo(0);
-const QChar Intro(13);
-const QChar Escape(27);
 const QChar Retroceso(8);
 
 bool Es(QChar c, char letra) { return c.toUpper() == QLatin1Char(letra); }
@@ -27,10 +25,72 @@ bool SoloModificador(Qt::KeyboardModifiers m, Qt::KeyboardModifier esperado)
 
 } // namespace
 
-void TFormCalculadora::Pulsar(QToolButton *boton, void (TFormCalculadora::*manejador)())
+void TFormCalculadora::Pulsar(const Pulsacion &p)
 {
-    boton->setChecked(true);
-    (this->*manejador)();
+    using Manejador = void (TFormCalculadora::*)();
+    // The keypad's buttons show pressed as their key works; the timers'
+    // controls work their handlers only.
+    static const struct {
+        Tecla tecla;
+        QToolButton *TFormCalculadora::*boton;
+        Manejador manejador;
+    } botones[] = {
+        {Tecla::Coma, &TFormCalculadora::BCOMA, &TFormCalculadora::BCOMAClick},
+        {Tecla::Mas, &TFormCalculadora::BMAS, &TFormCalculadora::BMASClick},
+        {Tecla::Menos, &TFormCalculadora::BMENOS, &TFormCalculadora::BMENOSClick},
+        {Tecla::Por, &TFormCalculadora::BPOR, &TFormCalculadora::BPORClick},
+        {Tecla::Dividir, &TFormCalculadora::BDIV, &TFormCalculadora::BDIVClick},
+        {Tecla::Igual, &TFormCalculadora::BIGUAL, &TFormCalculadora::BIGUALClick},
+        {Tecla::Porcentaje, &TFormCalculadora::BPORCENT, &TFormCalculadora::BPORCENTClick},
+        {Tecla::Total, &TFormCalculadora::BTOTAL, &TFormCalculadora::BTOTALClick},
+        {Tecla::Subtotal, &TFormCalculadora::BSS, &TFormCalculadora::BSSClick},
+        {Tecla::Cuenta, &TFormCalculadora::BCNT, &TFormCalculadora::BCNTClick},
+        {Tecla::Signo, &TFormCalculadora::BSIGNO, &TFormCalculadora::BSIGNOClick},
+        {Tecla::BorrarTodo, &TFormCalculadora::BBorrarTodo, &TFormCalculadora::BBorrarTodoClick},
+        {Tecla::BorrarUltimo, &TFormCalculadora::BBorrarUltimo, &TFormCalculadora::BBorrarUltimoClick},
+        {Tecla::BorrarUno, &TFormCalculadora::BBorrarUno, &TFormCalculadora::BBorrarUnoClick},
+        {Tecla::GuardarMemoria, &TFormCalculadora::BGM, &TFormCalculadora::BGMClick},
+        {Tecla::RecuperarMemoria, &TFormCalculadora::RM, &TFormCalculadora::RMClick},
+        {Tecla::Cronometro, nullptr, &TFormCalculadora::BotGoClick},
+        {Tecla::Vuelta, nullptr, &TFormCalculadora::BotLapClick},
+        {Tecla::Marca, nullptr, &TFormCalculadora::BotMarcaClick},
+        {Tecla::Parar, nullptr, &TFormCalculadora::BotStopClick},
+        {Tecla::Alarma, nullptr, &TFormCalculadora::BotAlarmaClick},
+        {Tecla::ActivarAlarma, nullptr, &TFormCalculadora::BotAlarmaONClick},
+        {Tecla::DesactivarAlarma, nullptr, &TFormCalculadora::BotAlarmaOFFClick},
+        {Tecla::CuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasClick},
+        {Tecla::ActivarCuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasONClick},
+        {Tecla::DesactivarCuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasOFFClick},
+    };
+    if (p.tecla == Tecla::Digito) {
+        if (QToolButton *b = BotonDigito(p.caracter)) {
+            b->setChecked(true);
+            B1Click(b);
+        }
+        return;
+    }
+    for (const auto &b : botones) {
+        if (b.tecla != p.tecla)
+            continue;
+        if (b.boton)
+            (this->*b.boton)->setChecked(true);
+        (this->*b.manejador)();
+        return;
+    }
+    Maq.Pulsar(p);
+}
+
+Maquina::ControlesTiempo TFormCalculadora::ControlesTiempo() const
+{
+    Maquina::ControlesTiempo t;
+    t.vuelta = PanelTiempo->BotLap->isEnabled();
+    t.marca = PanelTiempo->BotMarca->isEnabled();
+    t.parar = PanelTiempo->BotStop->isEnabled();
+    t.alarmaActivable = !PanelTiempo->BotAlarmaON->isHidden();
+    t.alarmaDesactivable = !PanelTiempo->BotAlarmaOFF->isHidden();
+    t.cuentaActivable = !PanelTiempo->BotCuentaAtrasON->isHidden();
+    t.cuentaDesactivable = !PanelTiempo->BotCuentaAtrasOFF->isHidden();
+    return t;
 }
 
 bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
@@ -138,7 +198,7 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
         BBorrarUltimo->setChecked(true);
     }
     if (tecla >= Qt::Key_F6 && tecla <= Qt::Key_F10)
-        SeleccionarMemoria(5 * ModoActual + (tecla - Qt::Key_F6) + 1);
+        SeleccionarMemoria(5 * ModoActual() + (tecla - Qt::Key_F6) + 1);
     if (SoloModificador(mods, Qt::ControlModifier)) {
         if (derecha)
             TTipo->setValue(TTipo->value() + 1);
@@ -157,178 +217,27 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
         else if (izquierda)
             TDecimales->setValue(TDecimales->value() - 1);
     }
-    if (tecla == Qt::Key_Right && ModoActual == 0)
-        Calculo.DobleCero();
+    if (tecla == Qt::Key_Right)
+        Maq.Pulsar(Tecla::DobleCero);
 }
 
 void TFormCalculadora::FormKeyPress(QChar &c)
 {
-    switch (ModoActual) {
-    case 0: TeclaCalculadora(c); break;
-    case 1: TeclaFechas(c); break;
-    case 2: TeclaTiempo(c); break;
-    default: break;
-    }
-}
-
-void TFormCalculadora::TeclaDigito(QChar c)
-{
-    if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-        Pulsar(BCOMA, &TFormCalculadora::BCOMAClick);
+    if (ModoActual() == 0 && EditPtas->hasFocus() && (c == Retroceso || Es(c, 'C'))) {
+        // In the peseta box these keys clear the box instead of the entry;
+        // the entry still gives way to a new one, as after any other key.
+        EditPtas->clear();
+        LPtas->clear();
+        c = Nulo;
+        Maq.Pulsar(Tecla::EmpezarEntrada);
         return;
     }
-    if (QToolButton *b = BotonDigito(c)) {
-        b->setChecked(true);
-        B1Click(b);
-    }
-}
-
-void TFormCalculadora::TeclaCalculadora(QChar &c)
-{
-    if (Es(c, 'E'))
-        return;
-    if (c == Escape)
-        return Pulsar(BBorrarTodo, &TFormCalculadora::BBorrarTodoClick);
-    if (Es(c, 'G'))
-        return Pulsar(BGM, &TFormCalculadora::BGMClick);
-    if (Es(c, 'R'))
-        return Pulsar(RM, &TFormCalculadora::RMClick);
-    if (c == Retroceso || Es(c, 'C')) {
-        if (EditPtas->hasFocus()) {
-            EditPtas->clear();
-            LPtas->clear();
-            c = Nulo;
-        } else {
-            return Pulsar(BBorrarUno, &TFormCalculadora::BBorrarUnoClick);
-        }
-    }
-    if (c == QLatin1Char('*') || Es(c, 'X'))
-        return Pulsar(BPOR, &TFormCalculadora::BPORClick);
-    if (Es(c, 'N'))
-        return Pulsar(BCNT, &TFormCalculadora::BCNTClick);
-    if (c == QLatin1Char('/'))
-        return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    if (c == QLatin1Char('+'))
-        return Pulsar(BMAS, &TFormCalculadora::BMASClick);
-    if (c == QLatin1Char('-'))
-        return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
-    QChar tecla = c;
-    if (tecla == Intro) {
-        const QString &ultima = Calculo.Valores().ultimaOperacion;
-        if (ultima.isEmpty())
-            return;
-        const QChar primera = ultima.at(0);
-        tecla = (primera == QLatin1Char('/') || primera == QLatin1Char('X')) ? QLatin1Char('=') : QLatin1Char('T');
-    }
-    if (tecla == QLatin1Char('='))
-        return Pulsar(BIGUAL, &TFormCalculadora::BIGUALClick);
-    if (Es(tecla, 'T')) {
-        Pulsar(BTOTAL, &TFormCalculadora::BTOTALClick);
-        if (EditPtas->hasFocus()) {
+    for (const Pulsacion &p : Maq.Traducir(c, ControlesTiempo())) {
+        Pulsar(p);
+        if (p.tecla == Tecla::Total && ModoActual() == 0 && EditPtas->hasFocus()) {
             E->setFocus(Qt::OtherFocusReason);
-            Calculo.MostrarPesetas(); // the focus is away from the box meanwhile
+            Maq.Calculo.MostrarPesetas(); // the focus is away from the box meanwhile
             EditPtas->setFocus(Qt::OtherFocusReason);
         }
-        return;
-    }
-    if (tecla == QLatin1Char('%'))
-        return Pulsar(BPORCENT, &TFormCalculadora::BPORCENTClick);
-    if (Es(tecla, 'S'))
-        return Pulsar(BSS, &TFormCalculadora::BSSClick);
-    if (tecla == QLatin1Char('&'))
-        return Pulsar(BSIGNO, &TFormCalculadora::BSIGNOClick);
-    Calculo.EmpezarEntrada();
-    TeclaDigito(tecla);
-}
-
-void TFormCalculadora::TeclaFechas(QChar &c)
-{
-    if (Es(c, 'G'))
-        return Pulsar(BGM, &TFormCalculadora::BGMClick);
-    if (Es(c, 'R'))
-        return Pulsar(RM, &TFormCalculadora::RMClick);
-    if (c == QLatin1Char('&'))
-        return Pulsar(BSIGNO, &TFormCalculadora::BSIGNOClick);
-    if (Es(c, 'S'))
-        return Pulsar(BSS, &TFormCalculadora::BSSClick);
-    QChar tecla = c;
-    if (tecla == Intro)
-        tecla = Fechas.IntroEsFecha() ? QLatin1Char('*') : QLatin1Char('T');
-    if (tecla == QLatin1Char('*') || Es(tecla, 'X') || Es(tecla, 'F'))
-        return Pulsar(BPOR, &TFormCalculadora::BPORClick);
-    if (Es(tecla, 'T'))
-        return Pulsar(BTOTAL, &TFormCalculadora::BTOTALClick);
-    if (tecla == Escape)
-        return Pulsar(BBorrarTodo, &TFormCalculadora::BBorrarTodoClick);
-    if (tecla == Retroceso || Es(tecla, 'C'))
-        return Pulsar(BBorrarUno, &TFormCalculadora::BBorrarUnoClick);
-    if (tecla == QLatin1Char('+'))
-        return Pulsar(BMAS, &TFormCalculadora::BMASClick);
-    if (tecla == QLatin1Char('-'))
-        return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
-    if (tecla == QLatin1Char(',') || tecla == QLatin1Char('.'))
-        tecla = QLatin1Char('/');
-    if (tecla == QLatin1Char('/'))
-        return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    Fechas.EmpezarEntrada(Calculo.NuevaEntrada());
-    if (QToolButton *b = BotonDigito(tecla)) {
-        b->setChecked(true);
-        B1Click(b);
-    }
-}
-
-void TFormCalculadora::TeclaTiempo(QChar &c)
-{
-    if (Es(c, 'C'))
-        return BotGoClick();
-    if (Es(c, 'L') && PanelTiempo->BotLap->isEnabled())
-        return BotLapClick();
-    if (Es(c, 'M') && PanelTiempo->BotMarca->isEnabled())
-        return BotMarcaClick();
-    if (Es(c, 'S') && PanelTiempo->BotStop->isEnabled())
-        return BotStopClick();
-    if (Es(c, 'A'))
-        return BotAlarmaClick();
-    if (Es(c, 'Q')) {
-        if (!PanelTiempo->BotAlarmaON->isHidden())
-            BotAlarmaONClick();
-        else if (!PanelTiempo->BotAlarmaOFF->isHidden())
-            BotAlarmaOFFClick();
-    }
-    if (Es(c, 'R'))
-        return BotCuentaAtrasClick();
-    if (Es(c, 'W')) {
-        if (!PanelTiempo->BotCuentaAtrasON->isHidden())
-            BotCuentaAtrasONClick();
-        else if (!PanelTiempo->BotCuentaAtrasOFF->isHidden())
-            BotCuentaAtrasOFFClick();
-    }
-    if (Es(c, 'S'))
-        return Pulsar(BSS, &TFormCalculadora::BSSClick);
-    QChar tecla = c;
-    if (tecla == Intro)
-        tecla = Horas.IntroEsTotal(Calculo.NuevaEntrada()) ? QLatin1Char('T') : QLatin1Char('*');
-    if (tecla == QLatin1Char('*') || Es(tecla, 'X') || Es(tecla, 'H'))
-        return Pulsar(BPOR, &TFormCalculadora::BPORClick);
-    if (Es(tecla, 'T'))
-        return Pulsar(BTOTAL, &TFormCalculadora::BTOTALClick);
-    if (tecla == QLatin1Char(',') || tecla == QLatin1Char('.'))
-        tecla = QLatin1Char(':');
-    if (tecla == QLatin1Char(':'))
-        return Pulsar(BPORCENT, &TFormCalculadora::BPORCENTClick);
-    if (tecla == Escape)
-        return Pulsar(BBorrarTodo, &TFormCalculadora::BBorrarTodoClick);
-    if (tecla == Retroceso)
-        return Pulsar(BBorrarUno, &TFormCalculadora::BBorrarUnoClick);
-    if (tecla == QLatin1Char('+'))
-        return Pulsar(BMAS, &TFormCalculadora::BMASClick);
-    if (tecla == QLatin1Char('-'))
-        return Pulsar(BMENOS, &TFormCalculadora::BMENOSClick);
-    if (tecla == QLatin1Char('/'))
-        return Pulsar(BDIV, &TFormCalculadora::BDIVClick);
-    Horas.EmpezarEntrada(Calculo.NuevaEntrada());
-    if (QToolButton *b = BotonDigito(tecla)) {
-        b->setChecked(true);
-        B1Click(b);
     }
 }

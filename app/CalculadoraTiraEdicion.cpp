@@ -55,7 +55,7 @@ void TFormCalculadora::PapelClick()
     const QListWidgetItem *item = Papel->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Calculadora, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Calculo.TomarDeLaTira(*t);
+        Maq.Calculo.TomarDeLaTira(*t);
     }
     ReponerFoco();
 }
@@ -65,8 +65,8 @@ void TFormCalculadora::Papel1Click()
     const QListWidgetItem *item = Papel1->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Fechas.PonerEntrada(*t);
-        Calculo.ContarDigDec(*t);
+        Maq.Fechas.PonerEntrada(*t);
+        Maq.Calculo.ContarDigDec(*t);
     }
     ReponerFoco();
 }
@@ -76,7 +76,7 @@ void TFormCalculadora::Papel2Click()
     const QListWidgetItem *item = Papel2->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Tiempo, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Horas.PonerEntrada(*t);
+        Maq.Horas.PonerEntrada(*t);
     }
     ReponerFoco();
 }
@@ -100,8 +100,8 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
     Tira::AjustesEdicion a;
     a.decimales = Decimales();
     a.flotante = Flotante();
-    a.mascara = Calculo.Valores().mascara;
-    a.modoRedondeo = Calculo.Ajustes().redondeo;
+    a.mascara = Maq.Calculo.Valores().mascara;
+    a.modoRedondeo = Maq.Calculo.Ajustes().redondeo;
     auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo, a);
     if (e)
         for (const auto &[j, texto] : std::as_const(e->cambios))
@@ -113,7 +113,7 @@ void TFormCalculadora::PapelDblClick()
 {
     const auto e = EditarSumandoDe(Papel, TipoTira::Calculadora);
     if (e) {
-        Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
+        Maq.Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
     }
     ReponerFoco();
 }
@@ -122,12 +122,12 @@ void TFormCalculadora::Papel1DblClick()
 {
     const auto e = EditarSumandoDe(Papel1, TipoTira::Fechas);
     if (e) {
-        Fechas.PonerEntrada(e->entrada);
+        Maq.Fechas.PonerEntrada(e->entrada);
         if (e->contadoresVivos) {
-            MaquinaFechas::Estado f = Fechas.Valores();
+            MaquinaFechas::Estado f = Maq.Fechas.Valores();
             f.sumandos = e->sumandos;
             f.suma = e->suma;
-            Fechas.Reponer(f);
+            Maq.Fechas.Reponer(f);
             LSumandos->setText(QString::number(f.sumandos));
             LRe1->setText(FormatearNumero(f.suma, QStringLiteral("#,##0")));
         }
@@ -137,7 +137,7 @@ void TFormCalculadora::Papel1DblClick()
 
 void TFormCalculadora::BotAnotaClick()
 {
-    QListWidget *tira = TiraDeModo(ModoActual);
+    QListWidget *tira = TiraDeModo(ModoActual());
     if (!tira)
         return;
     const QString texto = EditAnota->text();
@@ -171,7 +171,7 @@ void TFormCalculadora::EditAnotaExit()
 void TFormCalculadora::HabAnotaClick()
 {
     const bool habilitadas = HabAnota->isChecked();
-    PanelAnota->setVisible(habilitadas && ModoActual <= 2);
+    PanelAnota->setVisible(habilitadas && ModoActual() <= 2);
     for (QListWidget *t : {Papel, Papel1, Papel2})
         t->setFixedHeight(habilitadas ? 212 : 232);
 }

@@ -52,22 +52,22 @@ void TFormCalculadora::EscribirLineas(QListWidget *tira, QLabel *cuenta, const Q
     ui_.Informacion(QString::fromUtf8(aviso));
 }
 
-void TFormCalculadora::TiraPapel(QChar marca, double valor) { Calculo.Anotar(marca, valor); }
+void TFormCalculadora::TiraPapel(QChar marca, double valor) { Maq.Calculo.Anotar(marca, valor); }
 
 void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
 {
-    Fechas.Anotar(texto, marca);
+    Maq.Fechas.Anotar(texto, marca);
 }
 
 void TFormCalculadora::TiraPapel2(const QString &texto, QChar marca)
 {
-    Horas.Anotar(texto, marca, ContadorMarcas);
+    Maq.Horas.Anotar(texto, marca, ContadorMarcas);
 }
 
 void TFormCalculadora::BBorrarTiraClick()
 {
     Bkk->setChecked(true);
-    switch (ModoActual) {
+    switch (ModoActual()) {
     case 0: Papel->clear(); break;
     case 1: Papel1->clear(); break;
     case 2: Papel2->clear(); break;
@@ -82,24 +82,14 @@ void TFormCalculadora::BBorrarTodoClick()
         SuperioresBajados guarda(ui_);
         if (!ui_.Confirmar(QStringLiteral("Quiere borrarlo todo?")))
             return;
-        switch (ModoActual) {
-        case 0:
+        if (ModoActual() == 0) {
             // The peseta box empties even while pesetas are being typed in it.
             EditPtas->clear();
             LPtas->clear();
-            Calculo.BorrarTodo();
-            break;
-        case 1:
+        } else if (ModoActual() <= 2) {
             LnumCar->setText(QString());
-            Fechas.BorrarTodo();
-            break;
-        case 2:
-            LnumCar->setText(QString());
-            Horas.BorrarTodo();
-            break;
-        default:
-            break;
         }
+        Maq.Pulsar(Tecla::BorrarTodo);
     }
     Bkk->setChecked(true);
 }

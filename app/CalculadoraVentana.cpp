@@ -160,7 +160,7 @@ void TFormCalculadora::FormCreate()
     tituloVentana_ = FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
                      + QStringLiteral("       Ver.: ") + VersionPrograma;
     setWindowTitle(tituloVentana_);
-    Calculo.Reiniciar();
+    Maq.Calculo.Reiniciar();
     {
         const QSignalBlocker bloqueo(Fecha);
         Fecha->setDate(QDate::currentDate());
@@ -369,13 +369,13 @@ void TFormCalculadora::LeerVariables()
 {
     const Configuracion &c = md_.Campos;
     ModoInicial = qBound(0, c.ModoIni, 4);
-    Memoria.Cargar(c.Memorias, c.MemoriasFecha);
-    Calculo.PonerMaxDigitos(c.MaxDigitos);
+    Maq.Memoria.Cargar(c.Memorias, c.MemoriasFecha);
+    Maq.Calculo.PonerMaxDigitos(c.MaxDigitos);
     {
         const QSignalBlocker bloqueo(TDecimales);
         TDecimales->setMaximum(qMax(0, c.MaxDecimales));
     }
-    Calculo.PonerRedondeo(c.MRedondeo);
+    Maq.Calculo.PonerRedondeo(c.MRedondeo);
     if (c.MRedondeo == QLatin1String("0"))
         RB0->setChecked(true);
     else if (c.MRedondeo == QLatin1String("9"))
@@ -422,8 +422,8 @@ void TFormCalculadora::GuardarVariables()
         TTipo->setValue(0);
     Configuracion &c = md_.Campos;
     c.ModoIni = TTipo->value();
-    c.Memorias = Memoria.Numeros();
-    c.MemoriasFecha = Memoria.Fechas();
+    c.Memorias = Maq.Memoria.Numeros();
+    c.MemoriasFecha = Maq.Memoria.Fechas();
     c.NumDecimales = TDecimales->value();
     c.Avisos = Avisos;
     // Until the page is built the settings still hold what it would show.
@@ -453,7 +453,7 @@ void TFormCalculadora::GuardarVariables()
     c.VecesAlarma = PanelConfigAlarma->VecesAlarma->value();
     c.NSonido = PanelConfigAlarma->NSonido->value();
     c.HoraAlarma = PanelConfigAlarma->HoraAlarma->text();
-    c.MRedondeo = Calculo.Ajustes().redondeo;
+    c.MRedondeo = Maq.Calculo.Ajustes().redondeo;
     c.Left = x();
     c.Top = y();
 }

@@ -279,6 +279,12 @@ void MaquinaFechas::Subtotal()
     Anotar(QString(), QLatin1Char('_'));
 }
 
+void MaquinaFechas::MostrarContadores()
+{
+    salida_.Sumandos(e_.sumandos);
+    salida_.Resultado(FormatearNumero(e_.suma, QStringLiteral("#,##0")));
+}
+
 void MaquinaFechas::Signo()
 {
     if (e_.entrada.contains(SepFecha))

@@ -77,6 +77,8 @@ public:
     bool IntroEsFecha() const { return e_.entrada.contains(QLatin1Char('/')) || !e_.primera.isEmpty(); }
     void Total(bool &nuevaEntrada);
     void Subtotal();
+    // The count and the days added so far, when the mode is shown again.
+    void MostrarContadores();
     void Signo();
     void BorrarUno();
     // The entry becomes texto (empty, a register or a value picked on the tape) and shows.

@@ -76,7 +76,7 @@ void ConVentana(QAbstractButton *boton, const QString &nombre, std::function<voi
     QTest::qWait(900);
 }
 
-void Modo(TFormCalculadora *w, int i)
+void PonerModo(TFormCalculadora *w, int i)
 {
     QTest::mouseClick(Hijo<QWidget>(w, QStringLiteral("LModo%1").arg(i).toLatin1().constData()), Qt::LeftButton);
     QTest::qWait(300);
@@ -104,19 +104,19 @@ int main(int argc, char *argv[])
     QTimer::singleShot(500, [&] {
         const char *modos[] = {"calc", "fechas", "tiempo", "varios", "config"};
         for (int i = 0; i < 5; ++i) {
-            Modo(w, i);
+            PonerModo(w, i);
             Capturar(QStringLiteral("modo%1_%2").arg(i).arg(QLatin1String(modos[i])));
             fprintf(stderr, "%s %dx%d\n", modos[i], w->width(), w->height());
         }
-        Modo(w, 0);
+        PonerModo(w, 0);
         ConVentana(Hijo(w, "BotAcerca"), QStringLiteral("acerca"));
         ConVentana(Hijo(w, "btnHelpTOC"), QStringLiteral("ayuda"));
         ConVentana(Hijo(w, "BExpresion"), QStringLiteral("entrada_formula"));
-        Modo(w, 1);
+        PonerModo(w, 1);
         ConVentana(Hijo(w, "BotCalendar"), QStringLiteral("calendario_anual"));
-        Modo(w, 2);
+        PonerModo(w, 2);
         ConVentana(Hijo(w, "BotAlarma"), QStringLiteral("entrada_alarma"));
-        Modo(w, 3);
+        PonerModo(w, 3);
         ConVentana(Hijo(w, "SpeedButton5"), QStringLiteral("cambio"));
         ConVentana(Hijo(w, "BVarios"), QStringLiteral("prestamos"), [](QWidget *v) {
             Hijo<QLineEdit>(v, "EditVariable")->setText(QStringLiteral("10000"));
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
             else
                 qWarning("Amortiz. sigue desactivado");
         });
-        Modo(w, 4);
+        PonerModo(w, 4);
         ConVentana(Hijo(w, "BotNuevo"), QStringLiteral("nuevo_calendario"));
         QApplication::exit(0);
     });

@@ -324,7 +324,7 @@ private slots:
         QTest::newRow("Ptas. abre el campo de pesetas") << 0 << QStringList{"CKPtas"}
                                                         << Hecho([](TFormCalculadora &w) { return w.EditPtas->isEnabled(); });
         QTest::newRow("redondeo 0") << 0 << QStringList{"RB0"}
-                                    << Hecho([](TFormCalculadora &w) { return w.Calculo.Ajustes().redondeo == QLatin1String("0"); });
+                                    << Hecho([](TFormCalculadora &w) { return w.Maq.Calculo.Ajustes().redondeo == QLatin1String("0"); });
         QTest::newRow("anotaciones") << 4 << QStringList{"HabAnota"}
                                      << Hecho([](TFormCalculadora &w) { return w.Papel->height() == (w.HabAnota->isChecked() ? 212 : 232); });
         QTest::newRow("teclas 7, 7 y +") << 0 << QStringList{"B7", "B7", "BMAS"}

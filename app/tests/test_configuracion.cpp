@@ -42,21 +42,21 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
         w->RB9->click();
         w->TDecimales->setValue(4);
         w->PorcenAcum->setChecked(true);
-        w->Memoria.Cargar({0, 0, 12.5, 0, 0}, {QStringLiteral("01/03/2024"), QString(), QString(), QString(), QString()});
+        w->Maq.Memoria.Cargar({0, 0, 12.5, 0, 0}, {QStringLiteral("01/03/2024"), QString(), QString(), QString(), QString()});
         QVERIFY(primera.Salir());
         QVERIFY(primera.ui.mensajes.isEmpty());
     }
     Sesion segunda(carpeta);
     QVERIFY(segunda.ui.mensajes.isEmpty());
     TFormCalculadora *w = segunda.w.get();
-    QCOMPARE(w->ModoActual, 2);
+    QCOMPARE(w->ModoActual(), 2);
     QVERIFY(w->RB9->isChecked());
-    QCOMPARE(w->Calculo.Ajustes().redondeo, QStringLiteral("9"));
+    QCOMPARE(w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("9"));
     QCOMPARE(w->TDecimales->value(), 4);
-    QCOMPARE(w->Calculo.Valores().mascara, QStringLiteral("#,##0.0000"));
+    QCOMPARE(w->Maq.Calculo.Valores().mascara, QStringLiteral("#,##0.0000"));
     QVERIFY(w->PorcenAcum->isChecked());
-    QCOMPARE(w->Memoria.Numeros()[2], 12.5);
-    QCOMPARE(w->Memoria.Fechas()[0], QStringLiteral("01/03/2024"));
+    QCOMPARE(w->Maq.Memoria.Numeros()[2], 12.5);
+    QCOMPARE(w->Maq.Memoria.Fechas()[0], QStringLiteral("01/03/2024"));
 }
 
 void TestConfiguracion::sinGuardarAlSalirSoloGuardarAhora()
@@ -83,7 +83,7 @@ void TestConfiguracion::guardarEnConfiguracionVuelveALaCalculadora()
     Banco b;
     b.w->TTipo->setValue(4);
     b.w->BotGuardar->click();
-    QCOMPARE(b.w->ModoActual, 0);
+    QCOMPARE(b.w->ModoActual(), 0);
     QCOMPARE(b.md.Campos.ModoIni, 0);
     TMD otro(Banco::UbicacionesEn(b.carpeta));
     otro.DataModuleCreate(b.ui);
@@ -99,7 +99,7 @@ void TestConfiguracion::restaurarValoresIniciales()
     b.w->BotGuardar->click();
     b.w->BotGuardarPredeterminados->click();
     QVERIFY(b.w->RB5->isChecked());
-    QCOMPARE(b.w->Calculo.Ajustes().redondeo, QStringLiteral("5"));
+    QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("5"));
     QCOMPARE(b.w->TDecimales->value(), 2);
     QVERIFY(b.w->BotPPP->isChecked());
     QVERIFY(b.ui.mensajes.isEmpty());

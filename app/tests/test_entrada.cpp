@@ -128,10 +128,10 @@ void TestEntrada::teclado()
     QFETCH(QString, pesetas);
     Banco b([&](Configuracion &c) { c.MaxDigitos = maxDigitos; });
     if (!inicio.isNull()) {
-        b.w->Calculo.PonerEntrada(inicio);
+        b.w->Maq.Calculo.PonerEntrada(inicio);
     }
     Pulsar(b.w.get(), teclas);
-    QCOMPARE(b.w->Calculo.Valores().entrada, entrada);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
     QCOMPARE(b.Pantalla(), pantalla);
     if (!pesetas.isNull())
         QCOMPARE(b.w->LPtas->text(), pesetas);
@@ -156,11 +156,11 @@ void TestEntrada::digitoSegunModo()
     QFETCH(bool, nuevaDespues);
     Banco b;
     Pulsar(b.w.get(), QStringLiteral("1 2 +"));
-    QVERIFY(b.w->Calculo.Valores().nuevaEntrada);
+    QVERIFY(b.w->Maq.Calculo.Valores().nuevaEntrada);
     b.w->TTipo->setValue(modo);
     b.w->B1Click(b.w->B7);
-    QCOMPARE(b.w->Calculo.Valores().entrada, entrada);
-    QCOMPARE(b.w->Calculo.Valores().nuevaEntrada, nuevaDespues);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
+    QCOMPARE(b.w->Maq.Calculo.Valores().nuevaEntrada, nuevaDespues);
     QVERIFY(b.w->Bkk->isChecked());
 }
 
@@ -226,8 +226,8 @@ void TestEntrada::verPantalla()
     QFETCH(QString, pesetas);
     QFETCH(QString, editPtas);
     Banco b;
-    b.w->Calculo.PonerEntrada(texto);
-    QCOMPARE(b.w->Calculo.Valores().entrada, mostrado); // the entry is normalised too
+    b.w->Maq.Calculo.PonerEntrada(texto);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, mostrado); // the entry is normalised too
     QCOMPARE(b.Pantalla(), mostrado);
     QCOMPARE(b.w->LPtas->text(), pesetas);
     QCOMPARE(b.w->EditPtas->text(), editPtas);
@@ -278,10 +278,10 @@ void TestEntrada::decimales()
         b.w->TDecimales->setValue(accion.toInt());
 
     QCOMPARE(b.w->TDecimales->value(), posicion);
-    QCOMPARE(b.w->Calculo.Valores().mascara, mascara);
-    QCOMPARE(b.w->Calculo.Valores().mascara.isEmpty(), b.w->Flotante());
+    QCOMPARE(b.w->Maq.Calculo.Valores().mascara, mascara);
+    QCOMPARE(b.w->Maq.Calculo.Valores().mascara.isEmpty(), b.w->Flotante());
     // The mask is for the tape and the sum; what is typed stays as typed.
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1,2345"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1,2345"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1,2345"));
     QCOMPARE(QApplication::focusWidget(), b.w->E);
 }
@@ -312,7 +312,7 @@ void TestEntrada::decimalesFijos()
         c.NumDecimales = n;
     });
     Pulsar(b.w.get(), teclas);
-    QVERIFY(!b.w->Calculo.Valores().entrada.contains(QLatin1Char(',')));
+    QVERIFY(!b.w->Maq.Calculo.Valores().entrada.contains(QLatin1Char(',')));
     QCOMPARE(b.Pantalla(), pantalla);
     QCOMPARE(b.w->ValorPantalla(), valor);
 }
@@ -334,7 +334,7 @@ void TestEntrada::decimalesFijosCambianDeEscala()
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(b.w->BMENOSDEC, Qt::LeftButton);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234"));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234"));
 }
 
 void TestEntrada::redondeo_data()
@@ -353,13 +353,13 @@ void TestEntrada::redondeo()
     QFETCH(QString, antes);
     QFETCH(QString, modo);
     Banco b([&](Configuracion &c) { c.MRedondeo = antes; });
-    QCOMPARE(b.w->Calculo.Ajustes().redondeo, antes);
+    QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, antes);
     b.w->Papel->setFocus();
     auto *rb = b.w->findChild<QRadioButton *>(radio);
     QVERIFY(rb);
     rb->click();
     QVERIFY(rb->isChecked());
-    QCOMPARE(b.w->Calculo.Ajustes().redondeo, modo);
+    QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, modo);
     QCOMPARE(QApplication::focusWidget(), b.w->E);
 }
 
@@ -378,7 +378,7 @@ void TestEntrada::redondeoDesdeAjustes()
     QFETCH(QString, ajuste);
     QFETCH(QString, radio);
     Banco b([&](Configuracion &c) { c.MRedondeo = ajuste; });
-    QCOMPARE(b.w->Calculo.Ajustes().redondeo, ajuste);
+    QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, ajuste);
     auto *rb = b.w->findChild<QRadioButton *>(radio);
     QVERIFY(rb);
     QVERIFY(rb->isChecked());
@@ -431,7 +431,7 @@ void TestEntrada::pesetasTeclear()
     if (pantalla.isNull())
         return;
     QCOMPARE(b.Pantalla(), pantalla);
-    QCOMPARE(b.w->Calculo.Valores().entrada, pantalla);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, pantalla);
 }
 
 void TestEntrada::pesetasDesactivar()
@@ -450,7 +450,7 @@ void TestEntrada::pesetasDesactivar()
     // Back from the euro amount: 6,01 euros are 999,98 pesetas.
     QCOMPARE(b.w->LPtas->text(), QStringLiteral("1.000"));
     QCOMPARE(b.w->EditPtas->text(), QStringLiteral("1000"));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("6,01"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("6,01"));
     for (QToolButton *t : {b.w->BPOR, b.w->BDIV, b.w->BIGUAL, b.w->BPORCENT, b.w->BSIGNO})
         QVERIFY2(t->isEnabled(), qPrintable(t->objectName()));
     QCOMPARE(QApplication::focusWidget(), b.w->E);

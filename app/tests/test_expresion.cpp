@@ -57,7 +57,7 @@ void TestExpresion::resultado()
     Responder(b, formula);
     b.w->BExpresion->click();
     QCOMPARE(b.ui.modales.size(), 0);
-    QCOMPARE(b.w->Calculo.Valores().entrada, entrada);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
     QCOMPARE(b.Pantalla(), pantalla);
     QCOMPARE(b.ui.Textos(), mensajes);
     QCOMPARE(b.ui.portapapeles, formula + " = " + entrada + "\n");
@@ -72,9 +72,9 @@ void TestExpresion::cancelarCopiaLaLineaVacia()
     Responder(b, QString());
     b.w->BExpresion->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral(" = 7\n"));
-    QVERIFY(!b.w->Calculo.Valores().nuevaEntrada);
+    QVERIFY(!b.w->Maq.Calculo.Valores().nuevaEntrada);
     b.Teclear("1");
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("71"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("71"));
     QCOMPARE(b.Pantalla(), QStringLiteral("71"));
 }
 
@@ -87,7 +87,7 @@ void TestExpresion::formulaLarga()
         formula += QStringLiteral("+1");
     Responder(b, formula);
     b.w->BExpresion->click();
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("50000"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("50000"));
 }
 
 void TestExpresion::laPantallaEmpiezaDeNuevoTrasElResultado()
@@ -98,7 +98,7 @@ void TestExpresion::laPantallaEmpiezaDeNuevoTrasElResultado()
     QCOMPARE(b.Pantalla(), QStringLiteral("0,25"));
     b.Teclear("+");
     b.Teclear("3+");
-    QCOMPARE(b.w->Calculo.Valores().suma, 3.25);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 3.25);
 }
 
 QTEST_MAIN(TestExpresion)

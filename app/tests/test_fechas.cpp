@@ -118,7 +118,7 @@ void TestFechas::dosFechas()
     QCOMPARE(b.Tira1(), QStringList{" "} + L(primera, 'D') + L(segunda, 'D') + QStringList{Raya} + L(dias, 'R', o)
                             + QStringList{Raya});
     QCOMPARE(b.Pantalla1(), dias);
-    QVERIFY(b.w->Fechas.Valores().primera.isEmpty() && b.w->Fechas.Valores().segunda.isEmpty());
+    QVERIFY(b.w->Maq.Fechas.Valores().primera.isEmpty() && b.w->Maq.Fechas.Valores().segunda.isEmpty());
     QVERIFY(b.ui.mensajes.isEmpty());
     // The result starts a new entry.
     b.Teclear("7");
@@ -210,7 +210,7 @@ void TestFechas::fechaMasDias()
     QCOMPARE(b.Tira1(), QStringList{" "} + L("15/03/2024", 'D') + L(dias, 'A') + QStringList{Raya} + L(fecha, 'Q', o)
                             + QStringList{Raya});
     QCOMPARE(b.Pantalla1(), fecha);
-    QVERIFY(b.w->Fechas.Valores().primera.isEmpty());
+    QVERIFY(b.w->Maq.Fechas.Valores().primera.isEmpty());
     QCOMPARE(b.Tira1().at(2), Tira::Relleno(22 - dias.length()) + dias + " A");
 }
 
@@ -231,7 +231,7 @@ void TestFechas::numeroFueraDeRango()
     b.Teclear("15/03/2024*9999999999*");
     QCOMPARE(b.ui.Textos(), QStringList{"Número Incorrecto"});
     QCOMPARE(b.Tira1(), QStringList{" "} + L("15/03/2024", 'D'));
-    QCOMPARE(b.w->Fechas.Valores().primera, QStringLiteral("15/03/2024"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().primera, QStringLiteral("15/03/2024"));
 }
 
 void TestFechas::fechaIncorrecta_data()
@@ -260,7 +260,7 @@ void TestFechas::fechaIncorrecta()
     }
     QCOMPARE(b.ui.Textos(), QStringList{mensaje});
     QVERIFY(b.Tira1().isEmpty());
-    QVERIFY(b.w->Fechas.Valores().entrada.startsWith("31"));
+    QVERIFY(b.w->Maq.Fechas.Valores().entrada.startsWith("31"));
 }
 
 void TestFechas::mascara_data()
@@ -307,7 +307,7 @@ void TestFechas::sumasDeDias()
                                  + QStringList{Tira::LineaTilde()};
     QCOMPARE(b.Tira1(), esperada);
     QCOMPARE(b.Pantalla1(), QStringLiteral("5"));
-    QCOMPARE(b.w->Fechas.Valores().suma, 0.0);
+    QCOMPARE(b.w->Maq.Fechas.Valores().suma, 0.0);
     b.Teclear("t"); // nothing left to total
     QCOMPARE(b.Tira1().size(), 13);
     // A date on display is not a number of days.
@@ -401,24 +401,24 @@ void TestFechas::diasDeLaSemana()
     b.w->Habiles->setChecked(false);
     QTest::mouseClick(b.w->L, Qt::LeftButton);
     QTest::mouseClick(b.w->V, Qt::LeftButton);
-    QCOMPARE(b.w->Fechas.Valores().seleccionados, 2);
+    QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 2);
     QVERIFY(b.w->BotLimDias->isVisible());
     QVERIFY(b.w->Habiles->isChecked()); // the selection counts business days
     b.Teclear("31/12/2023*28/01/2024*");
     // Four weeks: Mondays 1, 8, 15, 22; Fridays 5, 12, 19, 26 (no holiday among them).
     const QStringList t = b.Tira1();
     QCOMPARE(t.mid(t.size() - 3), (QStringList{"Lunes:     4", "Viernes:   4", Tira::LineaTilde()}));
-    QCOMPARE(b.w->Fechas.Valores().contadorDias[4], 3); // Wednesday 3 was a holiday
+    QCOMPARE(b.w->Maq.Fechas.Valores().contadorDias[4], 3); // Wednesday 3 was a holiday
     // Deselecting both gives "Hábiles" back as it was.
     QTest::mouseClick(b.w->L, Qt::LeftButton);
     QTest::mouseClick(b.w->V, Qt::LeftButton);
-    QCOMPARE(b.w->Fechas.Valores().seleccionados, 0);
+    QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
     QVERIFY(!b.w->BotLimDias->isVisible());
     QVERIFY(!b.w->Habiles->isChecked());
     // The clear button leaves "Hábiles" alone.
     QTest::mouseClick(b.w->S, Qt::LeftButton);
     b.w->BotLimDias->click();
-    QCOMPARE(b.w->Fechas.Valores().seleccionados, 0);
+    QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
     QVERIFY(!Controles::Marcada(b.w->S));
     QVERIFY(b.w->Habiles->isChecked());
 }
@@ -448,7 +448,7 @@ void TestFechas::selector()
     b.w->Fecha->setDate(QDate(2024, 3, 15));
     QCOMPARE(b.Pantalla1(), QStringLiteral("15/03/2024"));
     emit b.w->Fecha->calendarWidget()->clicked(QDate(2024, 3, 15));
-    QCOMPARE(b.w->Fechas.Valores().primera, QStringLiteral("15/03/2024"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().primera, QStringLiteral("15/03/2024"));
     QCOMPARE(b.Tira1(), QStringList{" "} + L("15/03/2024", 'D'));
 }
 
@@ -466,7 +466,7 @@ void TestFechas::selectorConTeclado()
     QTest::keyClick(vista, Qt::Key_Right);
     QTest::keyClick(vista, Qt::Key_Down);
     QTest::keyClick(vista, Qt::Key_Return);
-    QCOMPARE(b.w->Fechas.Valores().primera, QStringLiteral("23/03/2024"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().primera, QStringLiteral("23/03/2024"));
     QCOMPARE(b.Tira1(), QStringList{" "} + L("23/03/2024", 'D'));
 }
 
@@ -490,7 +490,7 @@ void TestFechas::calendarioEnUsoNoCulpaALaFecha()
                  qPrintable(b.ui.Textos().constFirst()));
         QVERIFY(!b.ui.Textos().constFirst().contains(QStringLiteral("Fecha incorrecta")));
         QCOMPARE(b.Tira1(), antes);
-        QCOMPARE(b.w->Fechas.Valores().primera, QStringLiteral("01/01/2024"));
+        QCOMPARE(b.w->Maq.Fechas.Valores().primera, QStringLiteral("01/01/2024"));
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("otro"));

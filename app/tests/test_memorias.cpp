@@ -60,7 +60,7 @@ void TestMemorias::guardarYRecuperar()
     Banco b;
     b.Teclear("1234,5");
     b.Teclear("g");
-    QCOMPARE(b.w->Memoria.Numeros()[0], 1234.5);
+    QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 1234.5);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234,5"));
     QVERIFY(OperarHabilitado(b.w.get()));
     QVERIFY(Amarillo(b.w->LM1));
@@ -68,7 +68,7 @@ void TestMemorias::guardarYRecuperar()
     b.Teclear("+9");
     b.Teclear("R");
     // The general-format text comes back, not the masked display.
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234,5"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234,5"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,5"));
 }
 
@@ -78,7 +78,7 @@ void TestMemorias::ceroNoSeGuarda()
     b.Teclear("7G");
     b.w->BBorrarUltimo->click(); // the display back to 0
     b.w->BGM->click();
-    QCOMPARE(b.w->Memoria.Numeros()[0], 7.0);
+    QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 7.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("7"));
 }
 
@@ -87,11 +87,11 @@ void TestMemorias::sumarYRestarSinRefresco()
     Banco b;
     b.Teclear("5G");
     b.w->SM->click();
-    QCOMPARE(b.w->Memoria.Numeros()[0], 10.0);
+    QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 10.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("10"));
     b.w->MM->click();
     b.w->MM->click();
-    QCOMPARE(b.w->Memoria.Numeros()[0], 0.0);
+    QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 0.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     // Until the selection changes the panel keeps its look.
     QVERIFY(Amarillo(b.w->LM1));
@@ -152,9 +152,9 @@ void TestMemorias::guardaEnLaElegida()
     b.Teclear("45g");
     QCOMPARE(b.w->TMemorias->value(), registro);
     if (modo == 0)
-        QCOMPARE(b.w->Memoria.Numeros()[registro - 1], 45.0);
+        QCOMPARE(b.w->Maq.Memoria.Numeros()[registro - 1], 45.0);
     else
-        QCOMPARE(b.w->Memoria.Fechas()[registro - 6], QStringLiteral("45"));
+        QCOMPARE(b.w->Maq.Memoria.Fechas()[registro - 6], QStringLiteral("45"));
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("45"));
     const QLabel *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
     for (int i = 0; i < 5; ++i)
@@ -164,26 +164,26 @@ void TestMemorias::guardaEnLaElegida()
 void TestMemorias::borrarTodasSoloLasDelModo()
 {
     Banco b;
-    b.w->Memoria.Cargar({1, 2, 3, 4, 5}, {QString(), QString(), QStringLiteral("01/01/2024"), QString(), QString()});
+    b.w->Maq.Memoria.Cargar({1, 2, 3, 4, 5}, {QString(), QString(), QStringLiteral("01/01/2024"), QString(), QString()});
     b.w->TMemorias->setValue(3);
     b.w->CTM->click();
-    QCOMPARE(b.w->Memoria.Numeros(), (std::array<double, 5>{0, 0, 0, 0, 0}));
-    QCOMPARE(b.w->Memoria.Fechas()[2], QStringLiteral("01/01/2024"));
+    QCOMPARE(b.w->Maq.Memoria.Numeros(), (std::array<double, 5>{0, 0, 0, 0, 0}));
+    QCOMPARE(b.w->Maq.Memoria.Fechas()[2], QStringLiteral("01/01/2024"));
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     b.w->TTipo->setValue(1);
     QVERIFY(Amarillo(b.w->LM3));
     b.w->CTM->click();
-    QCOMPARE(b.w->Memoria.Fechas()[2], QString());
+    QCOMPARE(b.w->Maq.Memoria.Fechas()[2], QString());
     QVERIFY(!Amarillo(b.w->LM3));
 }
 
 void TestMemorias::borrarUna()
 {
     Banco b;
-    b.w->Memoria.Cargar({1, 2, 0, 0, 0}, {});
+    b.w->Maq.Memoria.Cargar({1, 2, 0, 0, 0}, {});
     b.w->TMemorias->setValue(2);
     b.w->CM->click();
-    QCOMPARE(b.w->Memoria.Numeros(), (std::array<double, 5>{1, 0, 0, 0, 0}));
+    QCOMPARE(b.w->Maq.Memoria.Numeros(), (std::array<double, 5>{1, 0, 0, 0, 0}));
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
     QVERIFY(Amarillo(b.w->LM1));
     QVERIFY(!Amarillo(b.w->LM2));
@@ -214,7 +214,7 @@ void TestMemorias::fechas()
     b.Teclear(teclas);
     b.Teclear("g");
     QCOMPARE(b.ui.Textos(), mensajes);
-    QCOMPARE(b.w->Memoria.Fechas()[0], guardado);
+    QCOMPARE(b.w->Maq.Memoria.Fechas()[0], guardado);
     QCOMPARE(b.w->RM->isEnabled(), !guardado.isEmpty());
     QVERIFY(!b.w->SM->isEnabled() && !b.w->MM->isEnabled());
     if (guardado.isEmpty())
@@ -222,7 +222,7 @@ void TestMemorias::fechas()
     b.w->BBorrarUltimo->click();
     QCOMPARE(b.w->TextoPantalla1->text(), QString());
     b.Teclear("r");
-    QCOMPARE(b.w->Fechas.Valores().entrada, guardado);
+    QCOMPARE(b.w->Maq.Fechas.Valores().entrada, guardado);
     QCOMPARE(b.w->TextoPantalla1->text(), guardado);
     // The date registers are apart from the calculator's.
     b.w->TTipo->setValue(0);
@@ -236,11 +236,11 @@ void TestMemorias::decimalesFijos()
     b.Teclear("1234");
     QCOMPARE(b.Pantalla(), QStringLiteral("12,34"));
     b.Teclear("g");
-    QCOMPARE(b.w->Memoria.Numeros()[0], 1234.0);
+    QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 1234.0);
     QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234"));
     b.w->BBorrarUltimo->click();
     b.Teclear("r");
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234")); // unscaled
 }
 
@@ -269,8 +269,8 @@ void TestMemorias::sobrevivenAlReinicio()
         QVERIFY(primera.Salir());
     }
     Sesion segunda(carpeta);
-    QCOMPARE(segunda.w->Memoria.Numeros()[0], 42.0);
-    QCOMPARE(segunda.w->Memoria.Fechas()[4], QStringLiteral("-30"));
+    QCOMPARE(segunda.w->Maq.Memoria.Numeros()[0], 42.0);
+    QCOMPARE(segunda.w->Maq.Memoria.Fechas()[4], QStringLiteral("-30"));
     QCOMPARE(segunda.w->TMemorias->value(), 6);
     QVERIFY(Amarillo(segunda.w->LM5));
 }

@@ -124,8 +124,8 @@ void TestOperaciones::secuencias()
     b.Teclear(teclas);
     QCOMPARE(b.Tira(), tira);
     QCOMPARE(b.Pantalla(), pantalla);
-    QCOMPARE(b.w->Calculo.Valores().suma, suma);
-    QCOMPARE(b.w->Calculo.Valores().sumandos, sumandos);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, suma);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, sumandos);
     QVERIFY(b.w->Bkk->isChecked());
 }
 
@@ -134,7 +134,7 @@ void TestOperaciones::divisionPorCeroYLuegoDivisor()
     Banco b;
     b.Teclear("10/0=");
     QCOMPARE(b.Tira(), (QStringList{" ", V("10,00", '/'), V("0,00", '='), Tira::LineaError()}));
-    QCOMPARE(b.w->Calculo.Valores().dividendo, 10.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().dividendo, 10.0);
     // The zero typed after the operation shows, even though it is a lone zero.
     QCOMPARE(b.Pantalla(), QStringLiteral("0"));
     b.Teclear("4=");
@@ -156,20 +156,20 @@ void TestOperaciones::desbordamientoNoLlegaAPantalla()
     }
     const QString antes = b.Pantalla();
     QVERIFY(!antes.contains(QLatin1String("inf"), Qt::CaseInsensitive));
-    const double multiplicando = b.w->Calculo.Valores().multiplicando;
+    const double multiplicando = b.w->Maq.Calculo.Valores().multiplicando;
     const int lineas = tira.size();
     b.Teclear("=");
     QCOMPARE(b.Pantalla(), antes);
-    QCOMPARE(b.w->Calculo.Valores().multiplicando, multiplicando);
+    QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, multiplicando);
     QCOMPARE(b.Tira().size(), lineas + 1);
     QCOMPARE(b.Tira().last(), Tira::LineaError());
-    QVERIFY(std::isfinite(b.w->Calculo.Valores().multiplicando));
+    QVERIFY(std::isfinite(b.w->Maq.Calculo.Valores().multiplicando));
 
     // The adding register refuses an overflowing sum the same way.
     b.Teclear("+");
-    const double suma = b.w->Calculo.Valores().suma;
+    const double suma = b.w->Maq.Calculo.Valores().suma;
     b.Teclear("+");
-    QVERIFY(std::isfinite(b.w->Calculo.Valores().suma));
+    QVERIFY(std::isfinite(b.w->Maq.Calculo.Valores().suma));
     if (!std::isfinite(suma + 2 * b.w->ValorPantalla()))
         QCOMPARE(b.Tira().last(), Tira::LineaError());
 }
@@ -179,10 +179,10 @@ void TestOperaciones::totalConDecimalesFijos()
     Banco b([](Configuracion &c) { c.FijaDec = true; });
     b.Teclear("150+");
     QCOMPARE(b.Tira(), QStringList{V("1,50", '+')});
-    QCOMPARE(b.w->Calculo.Valores().suma, 1.5);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 1.5);
     b.Teclear("250+T");
     QCOMPARE(b.Pantalla(), QStringLiteral("4"));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("400"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("400"));
     QCOMPARE(b.Tira().at(3), V("4,00", 'T'));
 }
 
@@ -191,10 +191,10 @@ void TestOperaciones::porcentajeConDecimalesFijosSeSuma()
     Banco b([](Configuracion &c) { c.FijaDec = true; });
     b.Teclear("10000x2100%");
     QCOMPARE(b.Pantalla(), QStringLiteral("21,00"));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("2100"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("2100"));
     b.Teclear("+");
     QCOMPARE(b.Tira().last(), V("21,00", '+'));
-    QCOMPARE(b.w->Calculo.Valores().suma, 21.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 21.0);
 }
 
 void TestOperaciones::limpiarTiraConservaLaSuma()
@@ -203,8 +203,8 @@ void TestOperaciones::limpiarTiraConservaLaSuma()
     b.Teclear("5+");
     b.w->BBorrarTira->click();
     QCOMPARE(b.Tira(), QStringList{});
-    QCOMPARE(b.w->Calculo.Valores().suma, 5.0);
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 1);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 5.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
     QCOMPARE(b.Pantalla(), QStringLiteral("5"));
 }
 
@@ -230,19 +230,19 @@ void TestOperaciones::borrarTodo()
     QCOMPARE(b.ui.NivelBajado(), 0);
     if (!si) {
         QCOMPARE(b.Tira(), antes);
-        QCOMPARE(b.w->Calculo.Valores().suma, 5.0);
-        QCOMPARE(b.w->Calculo.Valores().multiplicando, 3.0);
+        QCOMPARE(b.w->Maq.Calculo.Valores().suma, 5.0);
+        QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, 3.0);
         return;
     }
     QCOMPARE(b.Tira(), (QStringList{V("0,00", 'C'), " "}));
-    QCOMPARE(b.w->Calculo.Valores().suma, 0.0);
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 0);
-    QCOMPARE(b.w->Calculo.Valores().multiplicando, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, 0.0);
     QCOMPARE(b.Pantalla(), QStringLiteral("0"));
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("0"));
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("0,00"));
     // The last operator survives, so Enter still knows what to do.
-    QCOMPARE(b.w->Calculo.Valores().ultimaOperacion, QStringLiteral("X"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().ultimaOperacion, QStringLiteral("X"));
 }
 
 void TestOperaciones::avisosDeTamano()
@@ -292,7 +292,7 @@ void TestOperaciones::teclaDuranteUnaLineaEspera()
     b.Teclear("T");
     QVERIFY(lineasAlTeclear > 1 && lineasAlTeclear < 5);
     QCOMPARE(b.Tira(), (QStringList{V("12,00", '+'), Tira::LineaRaya(), V("12,00", 'T'), "CNT: 1", Tira::LineaTilde()}));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("5"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("5"));
     QCOMPARE(b.Pantalla(), QStringLiteral("5"));
 }
 

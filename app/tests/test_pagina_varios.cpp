@@ -75,7 +75,7 @@ void TestDigitos::suprimirVaciaElCampo()
     QVERIFY(!c->text().isEmpty());
     b.Tecla(Qt::Key_Delete);
     QVERIFY(c->text().isEmpty());
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("45"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("45"));
 }
 
 void TestDigitos::botonesDeOtrasVentanas()

@@ -117,17 +117,17 @@ void TestPortapapeles::pegar()
     if (tira.first() == QLatin1String("1E308")) {
         QVERIFY(lineas.first().endsWith(QLatin1String(" +")));
         QCOMPARE(lineas.last(), tira.last());
-        QVERIFY(std::isfinite(b.w->Calculo.Valores().suma));
-        QVERIFY(b.w->Calculo.Valores().suma > 1e307);
+        QVERIFY(std::isfinite(b.w->Maq.Calculo.Valores().suma));
+        QVERIFY(b.w->Maq.Calculo.Valores().suma > 1e307);
     } else {
         QCOMPARE(lineas, tira);
-        QCOMPARE(b.w->Calculo.Valores().suma, suma);
+        QCOMPARE(b.w->Maq.Calculo.Valores().suma, suma);
         QCOMPARE(b.Pantalla(), Funcion::FormatoGeneral(suma));
     }
-    QCOMPARE(b.w->Calculo.Valores().sumandos, sumandos);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, sumandos);
     QCOMPARE(b.w->LSumandos->text(), QString::number(sumandos));
     // The display shows the sum, but what was typed stays the entry.
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("7"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("7"));
 }
 
 void TestPortapapeles::pegarFueraDeLaCalculadora()
@@ -137,7 +137,7 @@ void TestPortapapeles::pegarFueraDeLaCalculadora()
     b.ui.portapapeles = QStringLiteral("5");
     b.w->BotPegPortaClick();
     QCOMPARE(b.ui.Textos(), QStringList{"Esta opción sólo está disponible en modo calculadora"});
-    QCOMPARE(b.w->Calculo.Valores().suma, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 0.0);
     QVERIFY(b.Tira().isEmpty());
 }
 
@@ -156,7 +156,7 @@ void TestPortapapeles::pegarNoSeDetieneEnLosAvisos()
     });
     b.w->BotPegPorta->click();
     QCOMPARE(b.Tira().size(), 2500);
-    QCOMPARE(b.w->Calculo.Valores().suma, 2500.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 2500.0);
     QCOMPARE(b.ui.Textos(), QStringList{"Convendría borrar la tira de papel"});
     QCOMPARE(lineasAlAvisar, -1); // no line was written after the warning
 }

@@ -81,12 +81,12 @@ void TestTeclado::letraTrasOperacionReiniciaSinRedibujar()
 {
     Banco b;
     b.Teclear("12+z");
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("0"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("0"));
     QCOMPARE(b.Pantalla(), QStringLiteral("12"));
-    QVERIFY(!b.w->Calculo.Valores().nuevaEntrada);
+    QVERIFY(!b.w->Maq.Calculo.Valores().nuevaEntrada);
     b.Teclear("+");
     QCOMPARE(b.Tira().last(), V("0,00", '+'));
-    QCOMPARE(b.w->Calculo.Valores().suma, 12.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 12.0);
 }
 
 void TestTeclado::suprimir()
@@ -108,7 +108,7 @@ void TestTeclado::suprimir()
     QTRY_VERIFY(por->hasFocus());
     QTest::keyClick(por, Qt::Key_Delete);
     QVERIFY(por->text().isEmpty());
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("45"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("45"));
 }
 
 void TestTeclado::flechasConModificadores_data()
@@ -145,7 +145,7 @@ void TestTeclado::flechasConModificadores()
     b.w->TTipo->setValue(modo);
     b.w->E->setFocus();
     b.Tecla(Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
-    QCOMPARE(b.w->ModoActual, modoFinal);
+    QCOMPARE(b.w->ModoActual(), modoFinal);
     QCOMPARE(b.w->TDecimales->value(), decimales);
     if (modoFinal <= 1)
         QCOMPARE(b.w->TMemorias->value(), memoria);
@@ -164,14 +164,14 @@ void TestTeclado::teclaDobleCero()
     // Not consulted after an operation: the zeros extend the shown result.
     b.Teclear("+");
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("12000000"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("12000000"));
     // Refused once the text reaches the digit limit.
-    b.w->Calculo.PonerEntrada(QString(14, QLatin1Char('9')));
+    b.w->Maq.Calculo.PonerEntrada(QString(14, QLatin1Char('9')));
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->Calculo.Valores().entrada.length(), 14);
-    b.w->Calculo.PonerEntrada(QString(13, QLatin1Char('9')));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada.length(), 14);
+    b.w->Maq.Calculo.PonerEntrada(QString(13, QLatin1Char('9')));
     b.Tecla(Qt::Key_Right);
-    QCOMPARE(b.w->Calculo.Valores().entrada.length(), 15);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada.length(), 15);
 }
 
 void TestTeclado::teclasDeFuncionEligenMemoria_data()

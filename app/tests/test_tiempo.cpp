@@ -137,7 +137,7 @@ void TestTiempo::tecleo()
     QFETCH(QString, entrada);
     BancoTiempo b;
     b.Hacer(via, secuencia);
-    QCOMPARE(b.w->Horas.Valores().entrada, entrada);
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, entrada);
     QCOMPARE(b.w->TextoPantalla2->text(), entrada);
     QCOMPARE(b.w->LNumCar2->text(), entrada);
     QCOMPARE(b.Tira2(), QStringList{});
@@ -316,7 +316,7 @@ void TestTiempo::borrarEntrada()
         b.Tecla(Qt::Key_Delete);
     else
         b.w->BBorrarUltimo->click();
-    QCOMPARE(b.w->Horas.Valores().entrada, QString());
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
     QCOMPARE(b.w->TextoPantalla2->text(), QString());
     b.Teclear("+");
     QCOMPARE(b.Tira2(), QStringList{V("01:00:00", '+')});
@@ -332,12 +332,12 @@ void TestTiempo::borrarTodo()
     b.Teclear("\x1b");
     QCOMPARE(b.ui.Textos(), QStringList{"Quiere borrarlo todo?"});
     QCOMPARE(b.Tira2(), (QStringList{V("01:00:00", '+'), V("02:00:00", '+')}));
-    QCOMPARE(b.w->Horas.Valores().entrada, QStringLiteral("12:"));
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("12:"));
 
     b.ui.respuestas.enqueue(true);
     b.Teclear("\x1b");
     QCOMPARE(b.Tira2(), (QStringList{V("00:00:00", 'C'), Blanco}));
-    QCOMPARE(b.w->Horas.Valores().entrada, QString());
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
     QCOMPARE(b.w->TextoPantalla2->text(), QString());
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("0"));
     b.Teclear("0030+t");
@@ -363,10 +363,10 @@ void TestTiempo::sumaDeLaCalculadoraIntacta()
     b.w->TTipo->setValue(2);
     b.Teclear("0100+0230+t");
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("3h 30m 00s "));
-    QCOMPARE(b.w->Calculo.Valores().suma, 12.0);
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 1);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 12.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
     // A time sum drops the calculator's pending multiplication.
-    QCOMPARE(b.w->Calculo.Valores().multiplicando, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, 0.0);
 
     b.w->TTipo->setValue(0);
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("12,00"));
@@ -383,7 +383,7 @@ void TestTiempo::cambioDeModo()
     b.Teclear("0100+12");
     b.w->TTipo->setValue(0);
     b.w->TTipo->setValue(2);
-    QCOMPARE(b.w->Horas.Valores().entrada, QString());
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
     QCOMPARE(b.w->TextoPantalla2->text(), QString());
     QCOMPARE(b.w->LSumandos->text(), QString());
     QCOMPARE(b.w->LRe1->text(), QString());

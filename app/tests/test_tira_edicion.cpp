@@ -96,7 +96,7 @@ void TestTiraEdicion::clicPasaElValor()
     Banco b;
     b.Teclear("1234,56+");
     Clic(b.w->Papel, Fila(b.w->Papel, V("1.234,56", '+')));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("1234,56"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234,56"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
     QCOMPARE(b.w->LDecimales->text(), QStringLiteral("2"));
     QCOMPARE(QApplication::focusWidget(), b.w->E);
@@ -111,7 +111,7 @@ void TestTiraEdicion::clicConDecimalesFijos()
     b.w->Papel->addItem(V("1.234,56", '+'));
     Clic(b.w->Papel, 0);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("123456"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("123456"));
 }
 
 void TestTiraEdicion::clicFechasYTiempo()
@@ -120,17 +120,17 @@ void TestTiraEdicion::clicFechasYTiempo()
     b.w->TTipo->setValue(1);
     b.w->Papel1->addItems({"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
     Clic(b.w->Papel1, 0);
-    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("15"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("15"));
     Clic(b.w->Papel1, 1);
-    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     Clic(b.w->Papel1, 2);
-    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     b.w->TTipo->setValue(2);
     b.w->Papel2->addItems({V("01:30:00", '+'), "Lap          00:01:02 L"});
     Clic(b.w->Papel2, 0);
-    QCOMPARE(b.w->Horas.Valores().entrada, QStringLiteral("01:30:00"));
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("01:30:00"));
     Clic(b.w->Papel2, 1);
-    QCOMPARE(b.w->Horas.Valores().entrada, QStringLiteral("01:30:00"));
+    QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("01:30:00"));
 }
 
 // The first calculation is corrected; the open one keeps its live count and sum.
@@ -149,9 +149,9 @@ void TestTiraEdicion::dobleClicCalculoAnterior()
     esperada[antes.indexOf(V("25,00", 'T'))] = V("30,00", 'T');
     QCOMPARE(b.Tira(), esperada);
     QVERIFY(b.Tira().contains(QStringLiteral("CNT: 3")));
-    QCOMPARE(b.w->Calculo.Valores().entrada, QStringLiteral("15"));
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 2);
-    QCOMPARE(b.w->Calculo.Valores().suma, 3.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("15"));
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 2);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 3.0);
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
 }
 
@@ -164,9 +164,9 @@ void TestTiraEdicion::dobleClicUltimoCerrado()
     QVERIFY(b.Tira().contains(V("8,00", 'T')));
     QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("8,00"));
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 0);
-    QCOMPARE(b.w->Calculo.Valores().suma, 0.0);
-    QCOMPARE(b.w->Calculo.Valores().sumando, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 0.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumando, 0.0);
     b.Teclear("4+T");
     QVERIFY(b.Tira().contains(V("4,00", 'T')));
 }
@@ -195,8 +195,8 @@ void TestTiraEdicion::dobleClicSinCambio()
     DobleClic(b.w->Papel, Fila(b.w->Papel, linea));
     QCOMPARE(b.ui.modales.isEmpty(), dialogo);
     QCOMPARE(b.Tira(), antes);
-    QCOMPARE(b.w->Calculo.Valores().sumandos, 1);
-    QCOMPARE(b.w->Calculo.Valores().suma, 3.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 3.0);
 }
 
 void TestTiraEdicion::dobleClicFechas()
@@ -211,9 +211,9 @@ void TestTiraEdicion::dobleClicFechas()
     QCOMPARE(visto.at(1), QStringLiteral("modsum1"));
     QVERIFY(b.Lineas(b.w->Papel1).contains(V("13", '+')));
     QVERIFY(b.Lineas(b.w->Papel1).contains(V("18", 'T')));
-    QCOMPARE(b.w->Fechas.Valores().entrada, QStringLiteral("12,5"));
-    QCOMPARE(b.w->Fechas.Valores().sumandos, 2);
-    QCOMPARE(b.w->Fechas.Valores().suma, 18.0);
+    QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("12,5"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().sumandos, 2);
+    QCOMPARE(b.w->Maq.Fechas.Valores().suma, 18.0);
     QCOMPARE(b.w->LRe1->text(), QStringLiteral("18"));
 }
 
@@ -264,7 +264,7 @@ void TestTiraEdicion::anotacionTeclasYFoco()
     QCOMPARE(QApplication::focusWidget(), b.w->E);
     b.Teclear("4+");
     QCOMPARE(b.Tira().size(), 3);
-    QCOMPARE(b.w->Calculo.Valores().suma, 4.0);
+    QCOMPARE(b.w->Maq.Calculo.Valores().suma, 4.0);
     b.w->TTipo->setValue(2);
     Anotar(b, "en tiempo");
     QCOMPARE(b.Lineas(b.w->Papel2), QStringList{"en tiempo"});

@@ -119,19 +119,19 @@ void TestVentana::cambioDeModo()
     Banco b;
     TFormCalculadora *w = b.w.get();
     {
-        MaquinaCalculo::Estado calculo = w->Calculo.Valores();
+        MaquinaCalculo::Estado calculo = w->Maq.Calculo.Valores();
         calculo.sumandos = 3;
         calculo.suma = 1234.5;
-        w->Calculo.Reponer(calculo);
+        w->Maq.Calculo.Reponer(calculo);
     }
     {
-        MaquinaFechas::Estado fechas = w->Fechas.Valores();
+        MaquinaFechas::Estado fechas = w->Maq.Fechas.Valores();
         fechas.sumandos = 7;
         fechas.suma = 1234;
-        w->Fechas.Reponer(fechas);
+        w->Maq.Fechas.Reponer(fechas);
     }
     w->TTipo->setValue(desde);
-    QCOMPARE(w->ModoActual, desde);
+    QCOMPARE(w->ModoActual(), desde);
 
     // What "left as it was" must keep.
     const QString textoPor = w->BPOR->text();
@@ -141,9 +141,9 @@ void TestVentana::cambioDeModo()
     const bool igual = w->BIGUAL->isEnabled();
     const bool pegar = w->BotPegPorta->isEnabled();
     {
-        MaquinaTiempo::Estado horas = w->Horas.Valores();
+        MaquinaTiempo::Estado horas = w->Maq.Horas.Valores();
         horas.entrada = QStringLiteral("12:30:00");
-        w->Horas.Reponer(horas);
+        w->Maq.Horas.Reponer(horas);
     }
     auto *numero = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
     auto *por = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
@@ -155,7 +155,7 @@ void TestVentana::cambioDeModo()
     QTest::mouseClick(EtiquetaModo(w, hacia), Qt::LeftButton);
     const VistaModo &v = Vistas[hacia];
 
-    QCOMPARE(w->ModoActual, hacia);
+    QCOMPARE(w->ModoActual(), hacia);
     QCOMPARE(w->TTipo->value(), hacia);
     QCOMPARE(w->HelpContext, v.ayuda);
     QCOMPARE(QApplication::focusWidget(), w->E);
@@ -225,7 +225,7 @@ void TestVentana::cambioDeModo()
     QCOMPARE(w->BotCopPPPesetas->isVisible(), v.copiar);
 
     // Only time mode starts its display text afresh, only Varios its fields.
-    QCOMPARE(w->Horas.Valores().entrada, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
+    QCOMPARE(w->Maq.Horas.Valores().entrada, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
     QCOMPARE(numero->text(), hacia == 3 ? QString() : QStringLiteral("123"));
     QCOMPARE(por->text(), hacia == 3 ? QString() : QStringLiteral("16"));
     QCOMPARE(resultado->text(), hacia == 3 ? QString() : QStringLiteral("19,68"));
@@ -274,7 +274,7 @@ void TestVentana::etiquetaOPanelEligeModo()
     QVERIFY(destino);
     // The frame's edge, outside the label it holds.
     QTest::mouseClick(destino, Qt::LeftButton, {}, QPoint(0, 0));
-    QCOMPARE(b.w->ModoActual, modo);
+    QCOMPARE(b.w->ModoActual(), modo);
     QCOMPARE(b.w->TTipo->value(), modo);
 }
 
@@ -292,44 +292,44 @@ void TestVentana::modosConservanSusCifras()
 
     QTest::mouseClick(w->LModo1, Qt::LeftButton);
     {
-        MaquinaFechas::Estado fechas = w->Fechas.Valores();
+        MaquinaFechas::Estado fechas = w->Maq.Fechas.Valores();
         fechas.entrada = QStringLiteral("01/03/2024");
         fechas.suma = 45;
         fechas.sumandos = 2;
-        w->Fechas.Reponer(fechas);
+        w->Maq.Fechas.Reponer(fechas);
     }
     w->Papel1->addItem(QStringLiteral("01/03/2024 F"));
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
     {
-        MaquinaTiempo::Estado horas = w->Horas.Valores();
+        MaquinaTiempo::Estado horas = w->Maq.Horas.Valores();
         horas.total = 0.5;
         horas.sumandos = 1;
-        w->Horas.Reponer(horas);
+        w->Maq.Horas.Reponer(horas);
     }
     w->Papel2->addItem(QStringLiteral("12:00:00 +"));
 
     for (int modo : {3, 4, 0}) {
         QTest::mouseClick(EtiquetaModo(w, modo), Qt::LeftButton);
-        QCOMPARE(w->ModoActual, modo);
+        QCOMPARE(w->ModoActual(), modo);
     }
-    QCOMPARE(w->Calculo.Valores().entrada, QStringLiteral("3"));
+    QCOMPARE(w->Maq.Calculo.Valores().entrada, QStringLiteral("3"));
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
-    QCOMPARE(w->Calculo.Valores().suma, 12.0);
-    QCOMPARE(w->Calculo.Valores().sumandos, 1);
+    QCOMPARE(w->Maq.Calculo.Valores().suma, 12.0);
+    QCOMPARE(w->Maq.Calculo.Valores().sumandos, 1);
     QCOMPARE(w->LSumandos->text(), QStringLiteral("1"));
     QCOMPARE(w->LRe1->text(), QStringLiteral("12,00"));
     QCOMPARE(b.Tira(), tira);
 
     QTest::mouseClick(w->LModo1, Qt::LeftButton);
-    QCOMPARE(w->Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
+    QCOMPARE(w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     QCOMPARE(w->TextoPantalla1->text(), QStringLiteral("01/03/2024"));
     QCOMPARE(w->LSumandos->text(), QStringLiteral("2"));
     QCOMPARE(w->LRe1->text(), QStringLiteral("45"));
     QCOMPARE(Banco::Lineas(w->Papel1), QStringList{QStringLiteral("01/03/2024 F")});
 
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
-    QCOMPARE(w->Horas.Valores().total, 0.5);
-    QCOMPARE(w->Horas.Valores().sumandos, 1);
+    QCOMPARE(w->Maq.Horas.Valores().total, 0.5);
+    QCOMPARE(w->Maq.Horas.Valores().sumandos, 1);
     QCOMPARE(Banco::Lineas(w->Papel2), QStringList{QStringLiteral("12:00:00 +")});
 
     // A digit after an operation starts a new number whatever mode sits between.
@@ -380,7 +380,7 @@ void TestVentana::modoDeArranque()
 {
     QFETCH(int, modo);
     Banco b([&](Configuracion &c) { c.ModoIni = modo; });
-    QCOMPARE(b.w->ModoActual, modo);
+    QCOMPARE(b.w->ModoActual(), modo);
     QCOMPARE(b.w->TTipo->value(), modo);
     // The switch routine ran, not just the track bar.
     QCOMPARE(b.w->HelpContext, Vistas[modo].ayuda);
@@ -409,7 +409,7 @@ void TestVentana::reabrirEnModoGuardado()
     QCOMPARE(a.md.Campos.ModoIni, alAbrir);
 
     Banco b([&](Configuracion &c) { c = a.md.Campos; });
-    QCOMPARE(b.w->ModoActual, alAbrir);
+    QCOMPARE(b.w->ModoActual(), alAbrir);
     QCOMPARE(b.w->HelpContext, Vistas[alAbrir].ayuda);
 }
 
@@ -419,7 +419,7 @@ void TestVentana::guardarEnConfiguracionVuelveACalculadora()
     QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
     b.w->GuardarVariables();
     QCOMPARE(b.md.Campos.ModoIni, 0);
-    QCOMPARE(b.w->ModoActual, 0);
+    QCOMPARE(b.w->ModoActual(), 0);
     QVERIFY(b.w->TextoPantalla->isVisible());
     QVERIFY(!b.w->PanelConfiguracion->isVisible());
 }

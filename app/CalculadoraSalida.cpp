@@ -1,35 +1,8 @@
-// Time mode: the keys forward to the time model, and what the adding
-// machine's modes say to show lands on the window's controls.
+// What the adding machine's modes say to show lands on the window's controls.
 
 #include "Calculadora.h"
 #include "EtiquetaPulsable.h"
 #include "Interfaz.h"
-
-void TFormCalculadora::VerPantalla2() { TextoPantalla2->setText(Horas.Valores().entrada); }
-
-void TFormCalculadora::AnadirCaracter2(const QString &c)
-{
-    if (c.isEmpty())
-        return;
-    if (c == QLatin1String(":"))
-        Horas.Separador(Calculo.NuevaEntrada());
-    else
-        Horas.Digito(c.at(0), Calculo.NuevaEntrada());
-}
-
-void TFormCalculadora::SumarHora()
-{
-    // The calculator's chain operation is still the window's: a time added
-    // drops it here, as "-" does in this mode, until the calculator has a
-    // model of its own.
-    if (Horas.Sumar(Calculo.NuevaEntrada()))
-        Calculo.OlvidarCadena();
-}
-
-void TFormCalculadora::DiferenciaHoras() { Horas.Diferencia(Calculo.NuevaEntrada()); }
-void TFormCalculadora::TotalHora() { Horas.Total(); }
-void TFormCalculadora::SubtotalHora() { Horas.Subtotal(); }
-void TFormCalculadora::BorrarUnoHora() { Horas.BorrarUno(); }
 
 void TFormCalculadora::SalidaVentana::Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado)
 {

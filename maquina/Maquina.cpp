@@ -1,0 +1,264 @@
+#include "Maquina.h"
+
+Maquina::TablaTeclas Maquina::TablaDelModo(Modo modo, bool pesetas)
+{
+    TablaTeclas t;
+    switch (modo) {
+    case Modo::Calculadora:
+        t.por = t.dividir = t.porcentaje = t.signo = t.igual = !pesetas;
+        t.menos = t.pegar = true;
+        t.textoPor = QStringLiteral("x");
+        t.textoPorcentaje = QStringLiteral("%");
+        break;
+    case Modo::Fechas:
+        t.por = t.menos = t.dividir = t.signo = true;
+        t.porcentaje = t.igual = t.pegar = false;
+        t.textoPor = QStringLiteral("*");
+        break;
+    case Modo::Tiempo:
+        t.por = t.porcentaje = true;
+        t.menos = t.dividir = t.signo = t.igual = t.pegar = false;
+        t.textoPor = QStringLiteral("*");
+        t.textoPorcentaje = QStringLiteral(":");
+        break;
+    case Modo::Varios:
+        t.por = t.dividir = t.signo = t.porcentaje = false;
+        t.textoPorcentaje = QStringLiteral("%");
+        break;
+    case Modo::Configuracion:
+        t.por = t.dividir = t.signo = false;
+        t.porcentaje = true;
+        t.textoPorcentaje = QStringLiteral(":");
+        break;
+    }
+    return t;
+}
+
+void Maquina::CambiarModo(Modo modo)
+{
+    modo_ = modo;
+    if (modo != Modo::Calculadora)
+        pesetas_ = false;
+    Memoria.Rango(NumeroModo());
+}
+
+bool Maquina::Activa(Tecla tecla) const
+{
+    const TablaTeclas t = Tabla();
+    auto si = [](const std::optional<bool> &b) { return b.value_or(false); };
+    switch (tecla) {
+    case Tecla::Por: return si(t.por);
+    case Tecla::Dividir: return si(t.dividir);
+    case Tecla::Igual: return si(t.igual);
+    case Tecla::Porcentaje: return si(t.porcentaje);
+    case Tecla::Signo: return si(t.signo);
+    default: return true;
+    }
+}
+
+QList<Pulsacion> Maquina::Traducir(QChar c, const ControlesTiempo &tiempo) const
+{
+    Teclado::Contexto x;
+    const QString &ultima = Calculo.Valores().ultimaOperacion;
+    if (!ultima.isEmpty()) {
+        const QChar primera = ultima.at(0);
+        x.introCalculadora = (primera == QLatin1Char('/') || primera == QLatin1Char('X')) ? Teclado::Contexto::Intro::Igual
+                                                                                         : Teclado::Contexto::Intro::Total;
+    }
+    x.introEsFecha = Fechas.IntroEsFecha();
+    x.introEsTotal = Horas.IntroEsTotal(Calculo.Valores().nuevaEntrada);
+    x.vuelta = tiempo.vuelta;
+    x.marca = tiempo.marca;
+    x.parar = tiempo.parar;
+    x.alarmaActivable = tiempo.alarmaActivable;
+    x.alarmaDesactivable = tiempo.alarmaDesactivable;
+    x.cuentaActivable = tiempo.cuentaActivable;
+    x.cuentaDesactivable = tiempo.cuentaDesactivable;
+    return Teclado::Traducir(modo_, c, x);
+}
+
+QList<Pulsacion> Maquina::Traducir(QChar c) const { return Traducir(c, ControlesTiempo()); }
+
+void Maquina::Teclear(const QString &teclas)
+{
+    for (QChar c : teclas)
+        for (const Pulsacion &p : Traducir(c))
+            Pulsar(p);
+}
+
+QString Maquina::EntradaDelModo() const
+{
+    return modo_ == Modo::Fechas ? Fechas.Valores().entrada : Calculo.Valores().entrada;
+}
+
+bool Maquina::Pulsar(const Pulsacion &p)
+{
+    if (!Activa(p.tecla))
+        return false;
+    bool &nueva = Calculo.NuevaEntrada();
+    const int modo = NumeroModo();
+    switch (p.tecla) {
+    case Tecla::Digito:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Digito(p.caracter); break;
+        case Modo::Fechas: Fechas.Digito(p.caracter, nueva); break;
+        case Modo::Tiempo: Horas.Digito(p.caracter, nueva); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Coma:
+        // The comma key types on the calculator's entry whatever the mode.
+        Calculo.Coma();
+        return true;
+    case Tecla::EmpezarEntrada:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.EmpezarEntrada(); break;
+        case Modo::Fechas: Fechas.EmpezarEntrada(nueva); break;
+        case Modo::Tiempo: Horas.EmpezarEntrada(nueva); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::BorrarUltimo:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.BorrarUltimo(); break;
+        case Modo::Fechas: Fechas.PonerEntrada(QString()); break;
+        case Modo::Tiempo: Horas.PonerEntrada(QString()); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::BorrarUno:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.BorrarUno(); break;
+        case Modo::Fechas: Fechas.BorrarUno(); break;
+        case Modo::Tiempo: Horas.BorrarUno(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::BorrarTodo:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.BorrarTodo(); break;
+        case Modo::Fechas: Fechas.BorrarTodo(); break;
+        case Modo::Tiempo: Horas.BorrarTodo(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Mas:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Sumar(QLatin1Char('+')); break;
+        case Modo::Fechas: Fechas.Sumar(QLatin1Char('+'), nueva); break;
+        case Modo::Tiempo:
+            // A time added drops the calculator's pending "x" or "/".
+            if (Horas.Sumar(nueva))
+                Calculo.OlvidarCadena();
+            break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Menos:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Sumar(QLatin1Char('-')); break;
+        case Modo::Fechas: Fechas.Sumar(QLatin1Char('-'), nueva); break;
+        // "-" has no meaning for times; it only drops a pending chain operation.
+        case Modo::Tiempo: Calculo.OlvidarCadena(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Por:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Por(); break;
+        case Modo::Fechas: Fechas.PorFecha(nueva); break;
+        case Modo::Tiempo: Horas.Diferencia(nueva); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Dividir:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Dividir(); break;
+        case Modo::Fechas: Fechas.Barra(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Igual:
+        if (modo_ != Modo::Calculadora)
+            return false;
+        Calculo.Igual();
+        return true;
+    case Tecla::Porcentaje:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Porcentaje(); break;
+        case Modo::Tiempo: Horas.Separador(nueva); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Total:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Total(); break;
+        case Modo::Fechas: Fechas.Total(nueva); break;
+        case Modo::Tiempo: Horas.Total(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Subtotal:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Subtotal(); break;
+        case Modo::Fechas: Fechas.Subtotal(); break;
+        case Modo::Tiempo: Horas.Subtotal(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Cuenta:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Cuenta(); break;
+        case Modo::Fechas: Fechas.Anotar(QString(), QLatin1Char('N')); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::Signo:
+        switch (modo_) {
+        case Modo::Calculadora: Calculo.Signo(); break;
+        case Modo::Fechas: Fechas.Signo(); break;
+        default: return false;
+        }
+        return true;
+    case Tecla::DobleCero:
+        if (modo_ != Modo::Calculadora)
+            return false;
+        Calculo.DobleCero();
+        return true;
+    case Tecla::GuardarMemoria: {
+        const QString aviso = Memoria.Guardar(modo, EntradaDelModo());
+        if (!aviso.isEmpty())
+            (modo_ == Modo::Fechas ? salidaFechas_ : static_cast<SalidaMaquina &>(salidaCalculo_)).Aviso(aviso);
+        return true;
+    }
+    case Tecla::RecuperarMemoria: {
+        const QString t = Memoria.Recuperar(modo);
+        if (t.isEmpty())
+            return false;
+        if (modo_ == Modo::Calculadora)
+            Calculo.Recuperar(t);
+        else if (modo_ == Modo::Fechas)
+            Fechas.PonerEntrada(t);
+        return true;
+    }
+    // Both read the calculator's entry, whatever the mode.
+    case Tecla::SumarMemoria: Memoria.Sumar(modo, Calculo.Valores().entrada); return true;
+    case Tecla::RestarMemoria: Memoria.Restar(Calculo.Valores().entrada); return true;
+    case Tecla::BorrarMemoria: Memoria.Borrar(modo); return true;
+    case Tecla::BorrarMemorias: Memoria.BorrarTodas(modo); return true;
+    case Tecla::SiguienteMemoria: return Memoria.Siguiente(modo);
+    case Tecla::AnteriorMemoria: return Memoria.Anterior(modo);
+    case Tecla::Cronometro:
+    case Tecla::Vuelta:
+    case Tecla::Marca:
+    case Tecla::Parar:
+    case Tecla::Alarma:
+    case Tecla::ActivarAlarma:
+    case Tecla::DesactivarAlarma:
+    case Tecla::CuentaAtras:
+    case Tecla::ActivarCuentaAtras:
+    case Tecla::DesactivarCuentaAtras:
+        return false;
+    }
+    return false;
+}

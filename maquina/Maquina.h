@@ -1,0 +1,81 @@
+#pragma once
+// The adding machine whole: the mode it is in, the calculator, date and time
+// modes, the ten memories, and the table that says which shared keys each
+// mode offers. A press goes to the mode it belongs to; what each mode has to
+// show goes out through its own SalidaMaquina.
+//
+// The calculator owns the new-entry flag, which the time and date modes
+// share: a digit after "+" starts afresh whatever mode sits between.
+
+#include "MaquinaCalculo.h"
+#include "MaquinaFechas.h"
+#include "MaquinaTiempo.h"
+#include "RegistrosMemoria.h"
+#include "Teclas.h"
+
+#include <optional>
+
+class Maquina {
+public:
+    // What the shared keys of the keypad look like and whether they work.
+    // Unset: the mode leaves the key as the previous mode left it.
+    struct TablaTeclas {
+        std::optional<bool> por, menos, dividir, porcentaje, signo, igual, pegar;
+        QString textoPor;        // "x" for the calculator, "*" for dates and times; empty: unchanged
+        QString textoPorcentaje; // "%" or ":"; empty: unchanged
+        bool operator==(const TablaTeclas &) const = default;
+    };
+    // The table for a mode; pesetas: the peseta box is being typed in,
+    // which leaves only the sums.
+    static TablaTeclas TablaDelModo(Modo modo, bool pesetas);
+
+    // What the timers of the time mode offer to the keyboard now.
+    struct ControlesTiempo {
+        bool vuelta = false, marca = false, parar = false;
+        bool alarmaActivable = false, alarmaDesactivable = false;
+        bool cuentaActivable = false, cuentaDesactivable = false;
+    };
+
+    Maquina(SalidaCalculo &calculo, SalidaMaquina &fechas, SalidaMaquina &tiempo, MaquinaFechas::Festivos festivos)
+        : Calculo(calculo), Fechas(fechas, std::move(festivos)), Horas(tiempo), salidaCalculo_(calculo),
+          salidaFechas_(fechas)
+    {
+    }
+
+    MaquinaCalculo Calculo;
+    MaquinaFechas Fechas;
+    MaquinaTiempo Horas;
+    RegistrosMemoria Memoria;
+
+    Modo ModoActual() const { return modo_; }
+    int NumeroModo() const { return static_cast<int>(modo_); }
+    // Switches mode: the memory range follows; the window shows the rest.
+    void CambiarModo(Modo modo);
+    // The peseta box opened or closed in the calculator.
+    void PonerPesetas(bool tecleando) { pesetas_ = tecleando; }
+    bool Pesetas() const { return pesetas_; }
+    TablaTeclas Tabla() const { return TablaDelModo(modo_, pesetas_); }
+    // Whether a key of the keypad works in the current mode.
+    bool Activa(Tecla tecla) const;
+
+    // The presses character c makes now.
+    QList<Pulsacion> Traducir(QChar c, const ControlesTiempo &tiempo) const;
+    // The same with every timer control idle.
+    QList<Pulsacion> Traducir(QChar c) const;
+    // Works one press of the keypad or the memory panel in the current mode.
+    // False when it did nothing: a key the mode does not offer, a memory
+    // selection that stayed where it was, a timer control (the window's).
+    bool Pulsar(const Pulsacion &p);
+    bool Pulsar(Tecla t, QChar caracter = QChar()) { return Pulsar(Pulsacion{t, caracter}); }
+    // Each character typed, as the keyboard would press it.
+    void Teclear(const QString &teclas);
+
+    // The entry the memory keys read in the current mode.
+    QString EntradaDelModo() const;
+
+private:
+    SalidaCalculo &salidaCalculo_;
+    SalidaMaquina &salidaFechas_;
+    Modo modo_ = Modo::Calculadora;
+    bool pesetas_ = false;
+};
