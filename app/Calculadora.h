@@ -384,7 +384,7 @@ private:
         void Resultado(const QString &texto) override;
         void Aviso(const QString &mensaje) override;
         void Cifras(int digitos, int decimales) override;
-        void Pesetas(double pesetas) override;
+        void Pesetas(const QString &caja, const QString &etiqueta) override;
 
     private:
         TFormCalculadora &w_;

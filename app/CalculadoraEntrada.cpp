@@ -1,7 +1,6 @@
 // Number entry and the calculator display.
 
 #include "Calculadora.h"
-#include "Formato.h"
 #include "Funcion.h"
 
 using namespace Funcion;
@@ -34,13 +33,13 @@ void TFormCalculadora::SalidaVentana::Cifras(int digitos, int decimales)
 }
 
 // While pesetas are being typed the box keeps what the user typed.
-void TFormCalculadora::SalidaVentana::Pesetas(double pesetas)
+void TFormCalculadora::SalidaVentana::Pesetas(const QString &caja, const QString &etiqueta)
 {
     if (w_.EditPtas->hasFocus())
         return;
     const QSignalBlocker bloqueo(w_.EditPtas);
-    w_.EditPtas->setText(FormatoGeneral(pesetas));
-    w_.LPtas->setText(FormatearNumero(pesetas, QStringLiteral("#,##0")));
+    w_.EditPtas->setText(caja);
+    w_.LPtas->setText(etiqueta);
 }
 
 void TFormCalculadora::B1Click(QToolButton *sender)

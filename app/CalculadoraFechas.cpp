@@ -3,14 +3,12 @@
 
 #include "Calculadora.h"
 #include "EtiquetaPulsable.h"
-#include "Funcion.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QProgressBar>
 #include <QTimer>
 
-using namespace Funcion;
 
 void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Maq.Fechas.Valores().entrada); }
 
@@ -71,7 +69,7 @@ void TFormCalculadora::EditCoefKeyPress(QChar &c)
 
 void TFormCalculadora::EditCoefChange()
 {
-    if (TextoANumero(EditCoef->text()) >= 1) {
+    if (!MaquinaFechas::AdmiteMult15(EditCoef->text())) {
         Mult15->setChecked(false);
         Mult15->hide();
     } else {

@@ -6,8 +6,6 @@
 #include "ArchivoTira.h"
 #include "EdicionTira.h"
 #include "Entrada.h"
-#include "Funcion.h"
-#include "Formato.h"
 #include "Interfaz.h"
 #include "PanelAnota.h"
 #include "TiraLista.h"
@@ -16,7 +14,6 @@
 #include <QApplication>
 #include <cmath>
 
-using namespace Funcion;
 using Tira::TipoTira;
 
 void TFormCalculadora::ConectarTiras()
@@ -55,7 +52,7 @@ void TFormCalculadora::PapelClick()
     const QListWidgetItem *item = Papel->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Calculadora, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Maq.Calculo.TomarDeLaTira(*t);
+        Maq.TomarDeLaTira(TipoTira::Calculadora, *t);
     }
     ReponerFoco();
 }
@@ -65,8 +62,7 @@ void TFormCalculadora::Papel1Click()
     const QListWidgetItem *item = Papel1->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Maq.Fechas.PonerEntrada(*t);
-        Maq.Calculo.ContarDigDec(*t);
+        Maq.TomarDeLaTira(TipoTira::Fechas, *t);
     }
     ReponerFoco();
 }
@@ -76,7 +72,7 @@ void TFormCalculadora::Papel2Click()
     const QListWidgetItem *item = Papel2->currentItem();
     if (const auto t = item ? Tira::TextoDeClic(TipoTira::Tiempo, item->text(), Tira::EsAnotacion(item))
                             : std::nullopt) {
-        Maq.Horas.PonerEntrada(*t);
+        Maq.TomarDeLaTira(TipoTira::Tiempo, *t);
     }
     ReponerFoco();
 }
@@ -122,15 +118,7 @@ void TFormCalculadora::Papel1DblClick()
 {
     const auto e = EditarSumandoDe(Papel1, TipoTira::Fechas);
     if (e) {
-        Maq.Fechas.PonerEntrada(e->entrada);
-        if (e->contadoresVivos) {
-            MaquinaFechas::Estado f = Maq.Fechas.Valores();
-            f.sumandos = e->sumandos;
-            f.suma = e->suma;
-            Maq.Fechas.Reponer(f);
-            LSumandos->setText(QString::number(f.sumandos));
-            LRe1->setText(FormatearNumero(f.suma, QStringLiteral("#,##0")));
-        }
+        Maq.Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma);
     }
     ReponerFoco();
 }

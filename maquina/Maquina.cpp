@@ -86,6 +86,19 @@ void Maquina::Teclear(const QString &teclas)
             Pulsar(p);
 }
 
+void Maquina::TomarDeLaTira(Tira::TipoTira tira, const QString &texto)
+{
+    switch (tira) {
+    case Tira::TipoTira::Calculadora: Calculo.TomarDeLaTira(texto); break;
+    case Tira::TipoTira::Fechas:
+        Fechas.PonerEntrada(texto);
+        // The digit counters under the display follow the date picked, as they follow the calculator's.
+        Calculo.ContarDigDec(texto);
+        break;
+    case Tira::TipoTira::Tiempo: Horas.PonerEntrada(texto); break;
+    }
+}
+
 QString Maquina::EntradaDelModo() const
 {
     return modo_ == Modo::Fechas ? Fechas.Valores().entrada : Calculo.Valores().entrada;

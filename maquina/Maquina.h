@@ -70,6 +70,9 @@ public:
     // Each character typed, as the keyboard would press it.
     void Teclear(const QString &teclas);
 
+    // A value picked on a tape becomes that mode's entry.
+    void TomarDeLaTira(Tira::TipoTira tira, const QString &texto);
+
     // The entry the memory keys read in the current mode.
     QString EntradaDelModo() const;
 

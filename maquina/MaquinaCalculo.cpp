@@ -44,7 +44,7 @@ void MaquinaCalculo::VerPantalla(QString &t)
     if (t == QLatin1String(","))
         t = QStringLiteral("0,");
     salida_.Pantalla(t);
-    salida_.Pesetas(static_cast<double>(EurosAPesetas(TextoANumero(t))));
+    EnviarPesetas(t);
     salida_.Tecleado(t);
 }
 
@@ -395,9 +395,12 @@ void MaquinaCalculo::Corregir(const QString &entrada, bool contadoresVivos, int 
     }
 }
 
-void MaquinaCalculo::MostrarPesetas()
+void MaquinaCalculo::MostrarPesetas() { EnviarPesetas(e_.entrada); }
+
+void MaquinaCalculo::EnviarPesetas(const QString &euros)
 {
-    salida_.Pesetas(static_cast<double>(EurosAPesetas(TextoANumero(e_.entrada))));
+    const double pesetas = static_cast<double>(EurosAPesetas(TextoANumero(euros)));
+    salida_.Pesetas(FormatoGeneral(pesetas), FormatearNumero(pesetas, QStringLiteral("#,##0")));
 }
 
 void MaquinaCalculo::MostrarContadores()

@@ -19,8 +19,9 @@ class SalidaCalculo : public SalidaMaquina {
 public:
     // How many characters and decimals the entry has.
     virtual void Cifras(int digitos, int decimales) = 0;
-    // The entry's equivalent in pesetas, unless the user is typing pesetas.
-    virtual void Pesetas(double pesetas) = 0;
+    // The entry's equivalent in pesetas, unless the user is typing pesetas:
+    // as the peseta box takes it and as its label shows it.
+    virtual void Pesetas(const QString &caja, const QString &etiqueta) = 0;
 };
 
 class MaquinaCalculo {
@@ -125,6 +126,7 @@ private:
     void ResultadoEnPantalla(double r, bool conMascara);
     double EmpezarCadena(QChar marca);
     void Desbordamiento() { Anotar(QLatin1Char('E'), 0); }
+    void EnviarPesetas(const QString &euros);
 
     SalidaCalculo &salida_;
     Estado e_;

@@ -285,6 +285,18 @@ void MaquinaFechas::MostrarContadores()
     salida_.Resultado(FormatearNumero(e_.suma, QStringLiteral("#,##0")));
 }
 
+void MaquinaFechas::Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma)
+{
+    PonerEntrada(entrada);
+    if (!contadoresVivos)
+        return;
+    e_.sumandos = sumandos;
+    e_.suma = suma;
+    MostrarContadores();
+}
+
+bool MaquinaFechas::AdmiteMult15(const QString &coeficiente) { return !(TextoANumero(coeficiente) >= 1); }
+
 void MaquinaFechas::Signo()
 {
     if (e_.entrada.contains(SepFecha))

@@ -79,6 +79,11 @@ public:
     void Subtotal();
     // The count and the days added so far, when the mode is shown again.
     void MostrarContadores();
+    // A corrected tape: the entry it leaves and, while the sum is still
+    // open on it, the corrected count and total of days, shown.
+    void Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma);
+    // "x 1,5" applies only to a coefficient below 1.
+    static bool AdmiteMult15(const QString &coeficiente);
     void Signo();
     void BorrarUno();
     // The entry becomes texto (empty, a register or a value picked on the tape) and shows.

@@ -16,14 +16,18 @@ QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, Q
 // Keeps what a window would show after each call.
 struct Registro : SalidaGrabada<SalidaCalculo, Tira::TipoTira::Calculadora> {
     int digitos = -1, decimales = -1;
-    double pesetas = -1;
+    QString pesetas, etiquetaPesetas;
 
     void Cifras(int d, int dec) override
     {
         digitos = d;
         decimales = dec;
     }
-    void Pesetas(double p) override { pesetas = p; }
+    void Pesetas(const QString &caja, const QString &etiqueta) override
+    {
+        pesetas = caja;
+        etiquetaPesetas = etiqueta;
+    }
 };
 
 struct Banco {
@@ -384,13 +388,14 @@ void TestMaquinaCalculo::pesetas()
 {
     Banco b;
     b.Teclear("6,01");
-    QCOMPARE(b.salida.pesetas, 1000.0);
+    QCOMPARE(b.salida.pesetas, QStringLiteral("1000"));
+    QCOMPARE(b.salida.etiquetaPesetas, QStringLiteral("1.000"));
     b.m.PonerPesetas(166.386);
     QCOMPARE(b.m.Valores().entrada, QStringLiteral("1,00"));
     QCOMPARE(b.salida.pantalla, QStringLiteral("1,00"));
-    b.salida.pesetas = -1;
+    b.salida.pesetas.clear();
     b.m.MostrarPesetas();
-    QCOMPARE(b.salida.pesetas, 166.0);
+    QCOMPARE(b.salida.pesetas, QStringLiteral("166"));
 }
 
 void TestMaquinaCalculo::dobleCeroHastaElLimite()
