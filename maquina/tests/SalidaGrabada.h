@@ -7,6 +7,21 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
+// Lines with something written on them, blanks collapsed: rules and blank
+// lines depend on the tape's width, not on the keys.
+inline QStringList LineasEscritas(const QStringList &tira)
+{
+    QStringList r;
+    for (const QString &l : tira) {
+        const QString s = l.simplified();
+        if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            r << s;
+    }
+    return r;
+}
+
 template <class Base, Tira::TipoTira Tipo>
 struct SalidaGrabada : Base {
     QStringList tira, mensajes;

@@ -13,18 +13,7 @@
 namespace {
 
 struct Registro : SalidaGrabada<SalidaMaquina, Tira::TipoTira::Fechas> {
-    // The lines that carry something, spaces collapsed: rules and blanks
-    // depend on the tape's width, not on the date mode.
-    QStringList Escrito() const
-    {
-        QStringList r;
-        for (const QString &l : tira) {
-            const QString s = l.simplified();
-            if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-                r << s;
-        }
-        return r;
-    }
+    QStringList Escrito() const { return LineasEscritas(tira); }
 };
 
 int Serial(const char *fecha)

@@ -22,19 +22,6 @@ struct SalidaCalculoGrabada : SalidaGrabada<SalidaCalculo, Tira::TipoTira::Calcu
 using SalidaFechasGrabada = SalidaGrabada<SalidaMaquina, Tira::TipoTira::Fechas>;
 using SalidaTiempoGrabada = SalidaGrabada<SalidaMaquina, Tira::TipoTira::Tiempo>;
 
-// Lines with something written on them, blanks collapsed: rules and blank
-// lines depend on the tape's width, not on the keys.
-QStringList Escrito(const QStringList &tira)
-{
-    QStringList r;
-    for (const QString &l : tira) {
-        const QString s = l.simplified();
-        if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-            r << s;
-    }
-    return r;
-}
-
 struct Banco {
     SalidaCalculoGrabada calculo;
     SalidaFechasGrabada fechas;
@@ -57,8 +44,8 @@ struct Banco {
     QStringList Tira() const
     {
         switch (m.ModoActual()) {
-        case Modo::Fechas: return Escrito(fechas.tira);
-        case Modo::Tiempo: return Escrito(tiempo.tira);
+        case Modo::Fechas: return LineasEscritas(fechas.tira);
+        case Modo::Tiempo: return LineasEscritas(tiempo.tira);
         default: return calculo.tira;
         }
     }
