@@ -22,6 +22,7 @@
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
+#include "PapelTiras.h"
 #include "Sonido.h"
 #include "Temporizadores.h"
 #include <array>
@@ -101,6 +102,8 @@ public:
     QLabel *Label7 = nullptr, *LSumandos = nullptr, *Label8 = nullptr, *LRe1 = nullptr;
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;
     QListWidget *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
+    // Every change of the three tapes goes through it.
+    PapelTiras Tiras;
     QLabel *LPapel = nullptr, *LPapel1 = nullptr, *LPapel2 = nullptr;
 
     // calculator panels
@@ -476,7 +479,7 @@ private:
     void PasoDigitos();
     void PasoConfiguracion();
     void AplicarBarraTareas();
-    void EscribirLineas(QListWidget *tira, QLabel *cuenta, const QStringList &lineas, const QString &resultado);
+    void EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado);
     // A press the keyboard made: its button shows pressed and its handler runs.
     void Pulsar(const Pulsacion &p);
     // What the stopwatch, alarm and countdown offer to the keyboard now.

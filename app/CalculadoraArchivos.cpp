@@ -55,7 +55,7 @@ void TFormCalculadora::BotAbrirPPClick()
     }
     const int modo = l.contenido.modo;
     if (QListWidget *tira = TiraDeModo(modo)) {
-        Tira::PonerLineas(tira, l.contenido.lineas, l.contenido.anotaciones);
+        Tiras.Cargar(static_cast<Tira::TipoTira>(modo), l.contenido.lineas, l.contenido.anotaciones);
         QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
         cuentas[modo]->setText(QString::number(tira->count()));
         tira->scrollToBottom();

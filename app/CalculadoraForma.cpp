@@ -427,6 +427,7 @@ QWidget *TFormCalculadora::CrearTiras()
         g->addWidget(t, 0, 0);
         *tiras[i] = t;
     }
+    Tiras.Poner(Papel, Papel1, Papel2);
     Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
     auto *anota = new TPanelAnota(pila);
     PanelAnota = anota;

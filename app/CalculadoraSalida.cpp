@@ -6,20 +6,12 @@
 
 void TFormCalculadora::SalidaVentana::Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado)
 {
-    switch (tira) {
-    case Tira::TipoTira::Calculadora: w_.EscribirLineas(w_.Papel, w_.LPapel, lineas, resultado); break;
-    case Tira::TipoTira::Fechas: w_.EscribirLineas(w_.Papel1, w_.LPapel1, lineas, resultado); break;
-    case Tira::TipoTira::Tiempo: w_.EscribirLineas(w_.Papel2, w_.LPapel2, lineas, resultado); break;
-    }
+    w_.EscribirLineas(tira, lineas, resultado);
 }
 
 void TFormCalculadora::SalidaVentana::VaciarTira(Tira::TipoTira tira)
 {
-    switch (tira) {
-    case Tira::TipoTira::Calculadora: w_.Papel->clear(); break;
-    case Tira::TipoTira::Fechas: w_.Papel1->clear(); break;
-    case Tira::TipoTira::Tiempo: w_.Papel2->clear(); break;
-    }
+    w_.Tiras.Vaciar(tira);
 }
 
 // Each mode has a display and an echo of its own.

@@ -100,8 +100,7 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
     a.modoRedondeo = Maq.Calculo.Ajustes().redondeo;
     auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo, a);
     if (e)
-        for (const auto &[j, texto] : std::as_const(e->cambios))
-            tira->item(j)->setText(texto);
+        Tiras.Cambiar(tipo, e->cambios);
     return e;
 }
 
@@ -139,7 +138,7 @@ void TFormCalculadora::BotAnotaClick()
                       .arg(fuera));
         return;
     }
-    Tira::AnadirAnotacion(tira, texto);
+    Tiras.Anotar(static_cast<TipoTira>(ModoActual()), texto);
     Tira::MostrarUltimas(tira);
     ReponerFoco();
     EditAnota->clear();

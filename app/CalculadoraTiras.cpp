@@ -11,10 +11,12 @@
 
 using namespace Funcion;
 
-void TFormCalculadora::EscribirLineas(QListWidget *tira, QLabel *cuenta, const QStringList &lineas,
-                                      const QString &resultado)
+void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado)
 {
-    tira->addItems(lineas);
+    QListWidget *tira = Tiras.De(tipo);
+    QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
+    QLabel *cuenta = cuentas[static_cast<int>(tipo)];
+    Tiras.Anadir(tipo, lineas);
     const int total = tira->count();
     cuenta->setText(QString::number(total));
     // Repaints and timer ticks may run between two lines of one operation;
@@ -67,12 +69,8 @@ void TFormCalculadora::TiraPapel2(const QString &texto, QChar marca)
 void TFormCalculadora::BBorrarTiraClick()
 {
     Bkk->setChecked(true);
-    switch (ModoActual()) {
-    case 0: Papel->clear(); break;
-    case 1: Papel1->clear(); break;
-    case 2: Papel2->clear(); break;
-    default: break;
-    }
+    if (ModoActual() <= 2)
+        Tiras.Vaciar(static_cast<Tira::TipoTira>(ModoActual()));
 }
 
 void TFormCalculadora::BBorrarTodoClick()
