@@ -73,8 +73,8 @@ struct BancoCrono : DispositivosPrueba, Banco {
     template <typename F>
     explicit BancoCrono(F ajustar) : Banco(ajustar)
     {
-        w->UsarReloj(reloj);
-        w->UsarSonido(so);
+        w->Temporizador->UsarReloj(reloj);
+        w->Temporizador->UsarSonido(so);
         w->TTipo->setValue(2);
         tituloVentana = w->windowTitle();
     }
@@ -93,18 +93,18 @@ struct BancoCrono : DispositivosPrueba, Banco {
     {
         for (qint64 t = 0; t < ms; t += 100) {
             reloj.Avanzar(100);
-            if (w->Timer2->isActive()) {
+            if (w->Temporizador->Timer2->isActive()) {
                 if (!timer2Desde_)
                     timer2Desde_ = reloj.Transcurrido() - 100;
                 if ((reloj.Transcurrido() - *timer2Desde_) % 10000 == 0)
-                    w->Timer2Timer();
+                    w->Temporizador->Timer2Timer();
             } else {
                 timer2Desde_.reset();
             }
-            if (w->Timer1->isActive()) {
-                w->Timer1Timer();
+            if (w->Temporizador->Timer1->isActive()) {
+                w->Temporizador->Timer1Timer();
                 // What the tick left for after it: the going-off dialogs.
-                QCoreApplication::sendPostedEvents(w.get(), QEvent::MetaCall);
+                QCoreApplication::sendPostedEvents(w->Temporizador.get(), QEvent::MetaCall);
             }
         }
     }

@@ -35,7 +35,7 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Responder(QStringLiteral("7"));
     b.Teclear(QStringLiteral("A"));
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:00"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
     QVERIFY(b.w->PanelTiempo->BotAlarmaOFF->isHidden());
     QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
@@ -50,10 +50,10 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.dialogos[1].mensaje, QStringLiteral("Introduzca un nuevo tiempo"));
     QCOMPARE(b.so.pitidos, 1);
     QCOMPARE(b.so.tocadas, QList<int>{4});
-    QVERIFY(!b.w->Timer2->isActive());
+    QVERIFY(!b.w->Temporizador->Timer2->isActive());
     // Re-armed 15 minutes after the old time, not again in this minute.
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:15"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:15"));
     b.Pasar(59000);
     QCOMPARE(b.dialogos.size(), 2);
@@ -63,13 +63,13 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Pasar(14 * 60000 + 1000);
     QCOMPARE(b.dialogos.size(), 3);
     QCOMPARE(b.dialogos[2].abierto.time().toString(QStringLiteral("hh:mm")), QStringLiteral("07:15"));
-    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
     for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
                                 b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
     b.Pasar(100);
-    QVERIFY(!b.w->Timer1->isActive());
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
     QCOMPARE(b.Titulo(), b.tituloVentana);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
@@ -97,7 +97,7 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     b.Responder(QStringLiteral("20"));
     b.Teclear(QStringLiteral("R"));
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:20:00"));
-    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasON->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
     b.Pasar(60000);
@@ -119,11 +119,11 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     QCOMPARE(b.so.tocadas.size(), 1);
     // Five more minutes from the answer.
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:05:00"));
-    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     b.Responder(QString());
     b.Pasar(5 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
-    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
     QVERIFY(b.w->PanelTiempo->BotCuentaAtrasON->isHidden() && b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
@@ -136,7 +136,7 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     b.Teclear(QStringLiteral("R"));
     b.Pasar(10000);
     b.Teclear(QStringLiteral("W"));
-    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
     QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
     b.Pasar(3600000);
@@ -183,7 +183,7 @@ void TestCronoAlarma::repeticionesDelSonido()
         oidos << (m - inicio) / 1000;
     QCOMPARE(oidos, momentos);
     QCOMPARE(b.so.pitidos, 1);
-    QVERIFY(!b.w->Timer2->isActive());
+    QVERIFY(!b.w->Temporizador->Timer2->isActive());
     // Closed: nothing more sounds.
     b.Pasar(30000);
     QCOMPARE(b.so.momentos.size(), momentos.size());
@@ -208,9 +208,9 @@ void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
     QCOMPARE(b.dialogos[3].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0, 20)));
     // The stopwatch ran on underneath both dialogs.
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:01:10:00"));
-    QVERIFY(!b.w->AlarmaActiva);
-    QVERIFY(!b.w->CuentaAtrasActiva);
-    QVERIFY(b.w->CronoEnMarcha);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
 
@@ -220,7 +220,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
 {
     RelojEnMarcha reloj;
     BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
-    b.w->UsarReloj(reloj);
+    b.w->Temporizador->UsarReloj(reloj);
     QLabel *crono = b.w->PanelTiempo->LCronometro;
 
     struct Visto {
@@ -266,7 +266,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     b.Teclear(QStringLiteral("A"));
     b.Teclear(QStringLiteral("R"));
     b.Teclear(QStringLiteral("C"));
-    QVERIFY(b.w->AlarmaActiva && b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
+    QVERIFY(b.w->Temporizador->AlarmaActiva && b.w->Temporizador->CuentaAtrasActiva && b.w->Temporizador->CronoEnMarcha);
 
     QTRY_VERIFY_WITH_TIMEOUT(cerrados == 2, 90000);
     QCOMPARE(vistos.size(), 2);
@@ -278,7 +278,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     QVERIFY(vistos[0].cronoAvanzo);
     QVERIFY(vistos[1].cronoAvanzo);
     QVERIFY(vistos[1].tituloVentana.endsWith(QStringLiteral(" Crono")));
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva && b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
 
@@ -299,7 +299,7 @@ void TestCronoAlarma::dialogoRechazaTiemposMalos()
     b.Responder(texto);
     b.Teclear(tecla);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora incorrecta, formato hh:ss")});
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva);
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
 }
@@ -334,7 +334,7 @@ void TestCronoAlarma::mensajesDeTiemposMalos()
     }
     QCOMPARE(b.ui.Textos(), QStringList{mensaje});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva);
     for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
                                 b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
                                 b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
@@ -342,7 +342,7 @@ void TestCronoAlarma::mensajesDeTiemposMalos()
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
     b.Pasar(100);
-    QVERIFY(!b.w->Timer1->isActive());
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
 }
 
 void TestCronoAlarma::alarmaDiariaAlIniciar()
@@ -352,11 +352,11 @@ void TestCronoAlarma::alarmaDiariaAlIniciar()
         c.HoraAlarma = QStringLiteral("9:30");
     });
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("09:30"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
     QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
-    QVERIFY(b.w->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
     QVERIFY(b.ui.mensajes.isEmpty());
     b.Responder(QString());
     b.Pasar(30 * 60000);
@@ -374,7 +374,7 @@ void TestCronoAlarma::alarmaDiariaIncorrecta()
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
     QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
     QVERIFY(b.w->PanelTiempo->BotAlarmaON->isHidden() && b.w->PanelTiempo->BotAlarmaOFF->isHidden());
 }
 
@@ -393,7 +393,7 @@ void TestCronoAlarma::casillaAlarmaDia()
     QVERIFY(b.w->PanelConfigAlarma->AlarmaDia->isChecked());
     QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
     QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(!b.w->AlarmaActiva); // only at the next start
+    QVERIFY(!b.w->Temporizador->AlarmaActiva); // only at the next start
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
     QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
