@@ -1,6 +1,7 @@
 // Alarm, countdown and their tunes in the main window: arming from the keys,
 // going off with its dialog while the timers tick underneath, re-arming,
-// the daily alarm, the sound options and every failure message.
+// the daily alarm and the sound options. How often a tune repeats and the
+// messages of bad times are the timers' controller's own tests.
 
 #include "BancoCrono.h"
 
@@ -14,14 +15,8 @@ private slots:
     void alarmaALas2359PasaLaMedianoche();
     void cuentaAtrasDesde2350();
     void cuentaAtrasPausadaConservaElTiempo();
-    void repeticionesDelSonido_data();
-    void repeticionesDelSonido();
     void cuentaAtrasSobreDialogoDeAlarma();
     void dialogosNoDetienenLosTemporizadores();
-    void dialogoRechazaTiemposMalos_data();
-    void dialogoRechazaTiemposMalos();
-    void mensajesDeTiemposMalos_data();
-    void mensajesDeTiemposMalos();
     void alarmaDiariaAlIniciar();
     void alarmaDiariaIncorrecta();
     void casillaAlarmaDia();
@@ -150,45 +145,6 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     QCOMPARE(b.dialogos.size(), 2);
 }
 
-void TestCronoAlarma::repeticionesDelSonido_data()
-{
-    QTest::addColumn<int>("veces");
-    QTest::addColumn<bool>("sonora");
-    QTest::addColumn<QList<qint64>>("momentos"); // seconds after going off, dialog open 45 s
-    QTest::newRow("tres veces") << 3 << true << QList<qint64>{0, 10, 20};
-    QTest::newRow("cero hasta cerrar") << 0 << true << QList<qint64>{0, 10, 20, 30, 40};
-    QTest::newRow("una vez") << 1 << true << QList<qint64>{0};
-    QTest::newRow("sin sonido solo el pitido") << 3 << false << QList<qint64>{};
-}
-
-void TestCronoAlarma::repeticionesDelSonido()
-{
-    QFETCH(int, veces);
-    QFETCH(bool, sonora);
-    QFETCH(QList<qint64>, momentos);
-    BancoCrono b([&](Configuracion &c) {
-        c.VecesAlarma = veces;
-        c.AlarmaSonora = sonora;
-    });
-    b.Hora(7, 59, 59, 900);
-    b.Responder(QStringLiteral("8"));
-    b.Teclear(QStringLiteral("A"));
-    QCOMPARE(b.w->PanelTiempo->Bot_So_OFF->isHidden(), sonora);
-    const qint64 inicio = b.reloj.Transcurrido() + 100;
-    b.Responder(QString(), 45000);
-    b.Pasar(100);
-    QCOMPARE(b.dialogos.size(), 2);
-    QList<qint64> oidos;
-    for (qint64 m : b.so.momentos)
-        oidos << (m - inicio) / 1000;
-    QCOMPARE(oidos, momentos);
-    QCOMPARE(b.so.pitidos, 1);
-    QVERIFY(!b.w->Temporizador->Timer2->isActive());
-    // Closed: nothing more sounds.
-    b.Pasar(30000);
-    QCOMPARE(b.so.momentos.size(), momentos.size());
-}
-
 void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
 {
     BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
@@ -280,69 +236,6 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     QVERIFY(vistos[1].tituloVentana.endsWith(QStringLiteral(" Crono")));
     QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva && b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
-}
-
-void TestCronoAlarma::dialogoRechazaTiemposMalos_data()
-{
-    QTest::addColumn<QString>("tecla");
-    QTest::addColumn<QString>("texto");
-    QTest::newRow("cuenta atras de 99:59:59") << "R" << "99:59:59";
-    QTest::newRow("alarma a las 25:00") << "A" << "25:00";
-    QTest::newRow("alarma con letras") << "A" << "siete";
-}
-
-void TestCronoAlarma::dialogoRechazaTiemposMalos()
-{
-    QFETCH(QString, tecla);
-    QFETCH(QString, texto);
-    BancoCrono b;
-    b.Responder(texto);
-    b.Teclear(tecla);
-    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora incorrecta, formato hh:ss")});
-    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva);
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-}
-
-void TestCronoAlarma::mensajesDeTiemposMalos_data()
-{
-    QTest::addColumn<QString>("tecla");
-    QTest::addColumn<bool>("trasSonar");
-    QTest::addColumn<QString>("mensaje");
-    QTest::newRow("hora de alarma") << "A" << false << "Hora incorrecta,  formato hh:mm";
-    QTest::newRow("duracion de cuenta atras") << "R" << false << "Tiempo incorrecto,  formato hh:mm:ss";
-    QTest::newRow("demora tras la alarma") << "A" << true << "Hora incorrecta,  formato hh:mm:ss";
-    QTest::newRow("tiempo tras la cuenta atras") << "R" << true << "Hora incorrecta,  formato hh:mm:ss";
-}
-
-void TestCronoAlarma::mensajesDeTiemposMalos()
-{
-    QFETCH(QString, tecla);
-    QFETCH(bool, trasSonar);
-    QFETCH(QString, mensaje);
-    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
-    b.Hora(9, 59, 59, 900);
-    if (trasSonar) {
-        b.Responder(tecla == QLatin1String("A") ? QStringLiteral("10:00") : QStringLiteral("00:00:01"));
-        b.Teclear(tecla);
-        b.Devolver(QStringLiteral("25:61"));
-        b.Pasar(1000);
-        QCOMPARE(b.dialogos.size(), 2);
-    } else {
-        b.Devolver(QStringLiteral("25:61"));
-        b.Teclear(tecla);
-    }
-    QCOMPARE(b.ui.Textos(), QStringList{mensaje});
-    QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva);
-    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
-                                b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
-                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
-        QVERIFY(oculto->isHidden());
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    b.Pasar(100);
-    QVERIFY(!b.w->Temporizador->Timer1->isActive());
 }
 
 void TestCronoAlarma::alarmaDiariaAlIniciar()
