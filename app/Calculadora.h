@@ -18,13 +18,12 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QKeyEvent>
+#include "ControlTiempos.h"
 #include "PanelConfigAlarma.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
 #include "PapelTiras.h"
-#include "Sonido.h"
-#include "Temporizadores.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -65,18 +64,9 @@ public:
     bool Avisos = true;
     QString Version;
 
-    // ---- stopwatch, alarm and countdown: their state is the model's ----
-private:
-    RelojSistema relojSistema_;
-
-public:
-    Temporizadores Tiempos{relojSistema_};
-    // The flags the closing question reads, kept by the model itself.
-    bool &CronoEnMarcha = Tiempos.Crono.EnMarcha;
-    bool &AlarmaActiva = Tiempos.Alarm.Activa;
-    bool &CuentaAtrasActiva = Tiempos.Cuenta.Activa;
-    // The stopwatch's mark number as the time tape prints it.
-    int ContadorMarcas = 0;
+    // ---- stopwatch, alarm and countdown ----
+    // Their controls, dialogs and tunes; built with the window's panels.
+    std::unique_ptr<TControlTiempos> Temporizador;
 
     // ---- controls ----
     QWidget *PanelModo = nullptr;
@@ -180,8 +170,6 @@ public:
     QAction *MenuTitulo = nullptr, *Acercade1 = nullptr, *uno1 = nullptr, *Minimizar1 = nullptr;
     QAction *Restaurar1 = nullptr, *PonerCronometro = nullptr, *PonerAlarma = nullptr, *PonerCuentaAtras = nullptr;
     QAction *Calculadora1 = nullptr, *Fechas1 = nullptr, *Tiempo1 = nullptr, *Varios = nullptr, *Configuracin1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
     int HelpContext = 100;
     bool KeyPreview = true;
 
@@ -237,7 +225,6 @@ public:
     // ---- paper tapes ----
     void TiraPapel(QChar marca, double valor);
     void TiraPapel1(const QString &texto, QChar marca);
-    void TiraPapel2(const QString &texto, QChar marca);
     void BBorrarTiraClick();
     void BBorrarTodoClick();
 
@@ -318,43 +305,6 @@ public:
     // "Cálculo préstamos" on the "Varios" page: opens the loan calculator.
     void AbrirPrestamos();
 
-    // ---- stopwatch, alarm and countdown ----
-    // Every 100 ms while a timer runs: displays, title, alarm and countdown going off.
-    void Timer1Timer();
-    // Every 10 s while a going-off dialog is open: the tune again, as often as asked.
-    void Timer2Timer();
-    void BotGoClick();
-    void BotLapClick();
-    void BotMarcaClick();
-    void BotStopClick();
-    void BotAlarmaClick();
-    void Activar_Alarma();
-    void Desactivar_Alarma();
-    void BotAlarmaONClick();
-    void BotAlarmaOFFClick();
-    void BotCuentaAtrasClick();
-    void Activar_CuentaAtras();
-    void Desactivar_CuentaAtras();
-    void BotCuentaAtrasONClick();
-    void BotCuentaAtrasOFFClick();
-    void Bot_So_ONClick();
-    void Bot_So_OFFClick();
-    void AlarmaSonoraClick();
-    void NSonidoChange();
-    void SpeedButton1Click();
-    void AlarmaDiaClick();
-    // A "." typed into HoraAlarma becomes ":".
-    void HoraAlarmaKeyPress(QChar &c);
-    void HoraAlarmaChange();
-    void PonerCronometroClick();
-    void PonerAlarmaClick();
-    void PonerCuentaAtrasClick();
-    // Step of the window's creation: arms the daily alarm when it is asked for.
-    void AlarmaDiaria();
-    // The clock and the sound the timers use from now on; the caller keeps them alive.
-    void UsarReloj(const Reloj &reloj);
-    void UsarSonido(Sonido &sonido);
-
     // ---- clipboard ----
     void BotCopPortaClick();
     void BotPegPortaClick();
@@ -432,25 +382,11 @@ private:
     QWidget *CrearHerramientas();
     TPanelDigitos *CrearPanelDigitos();
     QWidget *CrearPanelConfiguracion();
+    // Builds the stopwatch, alarm and countdown's controller over the panels and connects it.
     void ConectarTiempo();
-    // The going-offs a tick found, each run after the tick has returned: a
-    // modal dialog opened inside the tick would hold the timer, and with it
-    // every display and the other going-off, until it is answered.
-    void AlarmaSuena();
-    void CuentaAtrasTranscurrida();
-    // Brings the window forward, starts the tune and asks for a new time; the answer.
-    QString SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje);
-    // The input dialog in a time mode; its answer, empty when cancelled.
-    QString PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje);
     // The window's title (its task bar text): what a running timer shows,
     // the window's own caption when titulo is empty.
     void PonerTitulo(const QString &titulo);
-    void ArrancarTimer1();
-    // The sound indicator as the option AlarmaSonora says.
-    void IndicadorSonido();
-    void OcultarSonido();
-    void FijarHoraAlarmaBloqueada(bool bloqueada);
-    Sonido &So();
     void CrearBandeja();
     void Conectar();
     void ConectarMemorias();
@@ -482,8 +418,6 @@ private:
     void EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado);
     // A press the keyboard made: its button shows pressed and its handler runs.
     void Pulsar(const Pulsacion &p);
-    // What the stopwatch, alarm and countdown offer to the keyboard now.
-    Maquina::ControlesTiempo ControlesTiempo() const;
     // The shared keys as the mode table says for the current mode.
     void AplicarTablaTeclas();
     bool TratarTecla(QKeyEvent *k);
@@ -508,10 +442,6 @@ private:
     bool pegando_ = false;
     QString avisoPendiente_;
     QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
-    std::unique_ptr<Sonido> sonidoPropio_;
-    Sonido *sonido_ = nullptr;
     // The caption of the window when no timer shows in it.
     QString tituloVentana_;
-    // Going-off dialogs open, one over another; the tune repeats until the last closes.
-    int dialogosSonando_ = 0;
 };

@@ -154,11 +154,6 @@ void TFormCalculadora::CrearControles()
     LNumCar1 = Espejo(this, QStringLiteral("LNumCar1"));
     LNumCar2 = Espejo(this, QStringLiteral("LNumCar2"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(10000);
-
     CrearBandeja();
     // The first mode shows its own panels; hidden until then, the others are
     // neither polished nor laid out before the window first appears.

@@ -28,12 +28,14 @@ bool SoloModificador(Qt::KeyboardModifiers m, Qt::KeyboardModifier esperado)
 void TFormCalculadora::Pulsar(const Pulsacion &p)
 {
     using Manejador = void (TFormCalculadora::*)();
+    using ManejadorTiempo = void (TControlTiempos::*)();
     // The keypad's buttons show pressed as their key works; the timers'
-    // controls work their handlers only.
+    // controls work their controller's handlers only.
     static const struct {
         Tecla tecla;
         QToolButton *TFormCalculadora::*boton;
         Manejador manejador;
+        ManejadorTiempo deTiempo = nullptr;
     } botones[] = {
         {Tecla::Coma, &TFormCalculadora::BCOMA, &TFormCalculadora::BCOMAClick},
         {Tecla::Mas, &TFormCalculadora::BMAS, &TFormCalculadora::BMASClick},
@@ -51,16 +53,16 @@ void TFormCalculadora::Pulsar(const Pulsacion &p)
         {Tecla::BorrarUno, &TFormCalculadora::BBorrarUno, &TFormCalculadora::BBorrarUnoClick},
         {Tecla::GuardarMemoria, &TFormCalculadora::BGM, &TFormCalculadora::BGMClick},
         {Tecla::RecuperarMemoria, &TFormCalculadora::RM, &TFormCalculadora::RMClick},
-        {Tecla::Cronometro, nullptr, &TFormCalculadora::BotGoClick},
-        {Tecla::Vuelta, nullptr, &TFormCalculadora::BotLapClick},
-        {Tecla::Marca, nullptr, &TFormCalculadora::BotMarcaClick},
-        {Tecla::Parar, nullptr, &TFormCalculadora::BotStopClick},
-        {Tecla::Alarma, nullptr, &TFormCalculadora::BotAlarmaClick},
-        {Tecla::ActivarAlarma, nullptr, &TFormCalculadora::BotAlarmaONClick},
-        {Tecla::DesactivarAlarma, nullptr, &TFormCalculadora::BotAlarmaOFFClick},
-        {Tecla::CuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasClick},
-        {Tecla::ActivarCuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasONClick},
-        {Tecla::DesactivarCuentaAtras, nullptr, &TFormCalculadora::BotCuentaAtrasOFFClick},
+        {Tecla::Cronometro, nullptr, nullptr, &TControlTiempos::BotGoClick},
+        {Tecla::Vuelta, nullptr, nullptr, &TControlTiempos::BotLapClick},
+        {Tecla::Marca, nullptr, nullptr, &TControlTiempos::BotMarcaClick},
+        {Tecla::Parar, nullptr, nullptr, &TControlTiempos::BotStopClick},
+        {Tecla::Alarma, nullptr, nullptr, &TControlTiempos::BotAlarmaClick},
+        {Tecla::ActivarAlarma, nullptr, nullptr, &TControlTiempos::BotAlarmaONClick},
+        {Tecla::DesactivarAlarma, nullptr, nullptr, &TControlTiempos::BotAlarmaOFFClick},
+        {Tecla::CuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasClick},
+        {Tecla::ActivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasONClick},
+        {Tecla::DesactivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasOFFClick},
     };
     if (p.tecla == Tecla::Digito) {
         if (QToolButton *b = BotonDigito(p.caracter)) {
@@ -74,23 +76,13 @@ void TFormCalculadora::Pulsar(const Pulsacion &p)
             continue;
         if (b.boton)
             (this->*b.boton)->setChecked(true);
-        (this->*b.manejador)();
+        if (b.deTiempo)
+            ((*Temporizador).*b.deTiempo)();
+        else
+            (this->*b.manejador)();
         return;
     }
     Maq.Pulsar(p);
-}
-
-Maquina::ControlesTiempo TFormCalculadora::ControlesTiempo() const
-{
-    Maquina::ControlesTiempo t;
-    t.vuelta = PanelTiempo->BotLap->isEnabled();
-    t.marca = PanelTiempo->BotMarca->isEnabled();
-    t.parar = PanelTiempo->BotStop->isEnabled();
-    t.alarmaActivable = !PanelTiempo->BotAlarmaON->isHidden();
-    t.alarmaDesactivable = !PanelTiempo->BotAlarmaOFF->isHidden();
-    t.cuentaActivable = !PanelTiempo->BotCuentaAtrasON->isHidden();
-    t.cuentaDesactivable = !PanelTiempo->BotCuentaAtrasOFF->isHidden();
-    return t;
 }
 
 bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
@@ -155,7 +147,7 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         return false;
     }
     if (foco == PanelConfigAlarma->HoraAlarma) {
-        HoraAlarmaKeyPress(c);
+        Temporizador->HoraAlarmaKeyPress(c);
         if (c != texto.at(0)) {
             PanelConfigAlarma->HoraAlarma->insert(QString(c));
             return true;
@@ -232,7 +224,7 @@ void TFormCalculadora::FormKeyPress(QChar &c)
         Maq.Pulsar(Tecla::EmpezarEntrada);
         return;
     }
-    for (const Pulsacion &p : Maq.Traducir(c, ControlesTiempo())) {
+    for (const Pulsacion &p : Maq.Traducir(c, Temporizador->Controles())) {
         Pulsar(p);
         if (p.tecla == Tecla::Total && ModoActual() == 0 && EditPtas->hasFocus()) {
             E->setFocus(Qt::OtherFocusReason);

@@ -61,11 +61,6 @@ void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
     Maq.Fechas.Anotar(texto, marca);
 }
 
-void TFormCalculadora::TiraPapel2(const QString &texto, QChar marca)
-{
-    Maq.Horas.Anotar(texto, marca, ContadorMarcas);
-}
-
 void TFormCalculadora::BBorrarTiraClick()
 {
     Bkk->setChecked(true);

@@ -165,11 +165,7 @@ void TFormCalculadora::FormCreate()
         const QSignalBlocker bloqueo(Fecha);
         Fecha->setDate(QDate::currentDate());
     }
-    CronoEnMarcha = false;
-    AlarmaActiva = false;
-    CuentaAtrasActiva = false;
-    ContadorMarcas = 0;
-    AlarmaDiaria();
+    Temporizador->Empezar();
     if (!md_.ModuloCreado) {
         btnHelpTOC->hide();
         btnWhatsThis->hide();
@@ -204,18 +200,17 @@ bool TFormCalculadora::FormClose()
 {
     SuperioresBajados guarda(ui_);
     QStringList enMarcha;
-    if (CronoEnMarcha)
+    if (Temporizador->CronoEnMarcha)
         enMarcha << QStringLiteral("el cronómetro");
-    if (AlarmaActiva)
+    if (Temporizador->AlarmaActiva)
         enMarcha << QStringLiteral("la alarma ");
-    if (CuentaAtrasActiva)
+    if (Temporizador->CuentaAtrasActiva)
         enMarcha << QStringLiteral("la cuenta atrás");
     if (!enMarcha.isEmpty()
         && !ui_.Confirmar(QStringLiteral("Tiene ") + enMarcha.join(QStringLiteral(", "))
                           + QStringLiteral(" en marcha. Confime que quiere cerrar todo?")))
         return false;
-    Timer1->stop();
-    Timer2->stop();
+    Temporizador->Detener();
     GuardarVariables();
     return true;
 }
@@ -231,6 +226,7 @@ void TFormCalculadora::closeEvent(QCloseEvent *ev)
         return;
     }
     cerrando_ = true;
+    Temporizador->Cerrar();
     CHTrayIcon1->hide();
     ev->accept();
 }
@@ -349,8 +345,7 @@ void TFormCalculadora::BotAcercaClick()
     // The update path ends the program without this window's closing
     // sequence: main() still lets the data module write what it holds.
     AbrirSecundaria<TFormAcercade>(*this, ui_, ui_, Direcciones::Actuales(), VersionPrograma, FechaVersion, [this] {
-        Timer1->stop();
-        Timer2->stop();
+        Temporizador->Detener();
         QCoreApplication::exit(0);
     });
 }
@@ -391,7 +386,6 @@ void TFormCalculadora::LeerVariables()
     AmbosInc->setChecked(c.AmbosInc);
     DMA->setChecked(c.DMA);
     GuardarSalir->setChecked(c.GuardarSalir);
-    PanelConfigAlarma->AlarmaSonora->setChecked(c.AlarmaSonora);
     EditCalendar->setText(c.Calendario);
     LDirCalendar->setText(c.DirCalendar);
     MascaraFecha->setChecked(c.MascaraFecha);
@@ -402,14 +396,11 @@ void TFormCalculadora::LeerVariables()
     ImpNotas->setChecked(c.ImpNotas);
     BotPPP->setChecked(c.BotPPP);
     FijaDec->setChecked(c.FijaDec);
-    PanelConfigAlarma->AlarmaDia->setChecked(c.AlarmaDia);
     InicioAutomatico->setChecked(c.InicioAutomatico);
     minimizado->setEnabled(c.InicioAutomatico);
     minimizado->setChecked(c.Minimizado);
     VerIcono->setChecked(c.VerIcono);
-    PanelConfigAlarma->VecesAlarma->setValue(c.VecesAlarma);
-    PanelConfigAlarma->NSonido->setValue(c.NSonido);
-    PanelConfigAlarma->HoraAlarma->setText(c.HoraAlarma);
+    Temporizador->LeerOpciones(c);
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
     PasarOpcionesCalculo();
@@ -436,7 +427,6 @@ void TFormCalculadora::GuardarVariables()
     c.AmbosInc = AmbosInc->isChecked();
     c.DMA = DMA->isChecked();
     c.GuardarSalir = GuardarSalir->isChecked();
-    c.AlarmaSonora = PanelConfigAlarma->AlarmaSonora->isChecked();
     c.Calendario = EditCalendar->text();
     c.DirCalendar = LDirCalendar->text();
     c.MascaraFecha = MascaraFecha->isChecked();
@@ -446,13 +436,10 @@ void TFormCalculadora::GuardarVariables()
     c.ImpNotas = ImpNotas->isChecked();
     c.BotPPP = BotPPP->isChecked();
     c.FijaDec = FijaDec->isChecked();
-    c.AlarmaDia = PanelConfigAlarma->AlarmaDia->isChecked();
     c.InicioAutomatico = InicioAutomatico->isChecked();
     c.Minimizado = minimizado->isChecked();
     c.VerIcono = VerIcono->isChecked();
-    c.VecesAlarma = PanelConfigAlarma->VecesAlarma->value();
-    c.NSonido = PanelConfigAlarma->NSonido->value();
-    c.HoraAlarma = PanelConfigAlarma->HoraAlarma->text();
+    Temporizador->GuardarOpciones(c);
     c.MRedondeo = Maq.Calculo.Ajustes().redondeo;
     c.Left = x();
     c.Top = y();

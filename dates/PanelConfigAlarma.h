@@ -1,6 +1,6 @@
 #pragma once
 // The alarm options of the configuration page: the daily alarm, the sound, how
-// often it repeats and which tune plays. The main window reads and writes them
+// often it repeats and which tune plays. The timers' controller reads and writes them
 // with the settings; this class only builds them.
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 // The time mode's stopwatch, alarm and countdown panel: its buttons, readouts
-// and lamps in their places. The main window's handlers drive them; this class
+// and lamps in their places. The timers' controller (tiempos/) drives them; this class
 // only builds them in their starting state.
 
 #include <QFrame>

@@ -52,21 +52,21 @@ void TestCrono::panelConTextosYAyudas()
                                 b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
                                 b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
-    QVERIFY(!b.w->Timer1->isActive());
-    QCOMPARE(b.w->Timer1->interval(), 100);
-    QCOMPARE(b.w->Timer2->interval(), 10000);
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
+    QCOMPARE(b.w->Temporizador->Timer1->interval(), 100);
+    QCOMPARE(b.w->Temporizador->Timer2->interval(), 10000);
 }
 
 void TestCrono::cronometroDesdeElTeclado()
 {
     BancoCrono b;
     b.Teclear(QStringLiteral("C"));
-    QVERIFY(b.w->CronoEnMarcha);
+    QVERIFY(b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("a 0"));
     QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Parar cronómetro"));
     QVERIFY(b.w->PanelTiempo->BotLap->isEnabled() && b.w->PanelTiempo->BotMarca->isEnabled()
             && b.w->PanelTiempo->BotStop->isEnabled());
-    QVERIFY(b.w->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
 
     b.Pasar(1500);
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
@@ -104,7 +104,7 @@ void TestCrono::cronometroDesdeElTeclado()
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:03:100"));
 
     b.Teclear(QStringLiteral("C"));
-    QVERIFY(!b.w->CronoEnMarcha);
+    QVERIFY(!b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("Crono"));
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:00:000"));
     QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Poner cronómetro"));
@@ -174,9 +174,9 @@ void TestCrono::timer1SeApagaSoloYVuelveElTitulo()
     b.Pasar(1000);
     QCOMPARE(b.Titulo(), QStringLiteral("0:00:01 Crono"));
     b.Teclear(QStringLiteral("C"));
-    QVERIFY(b.w->Timer1->isActive());
-    b.w->Timer1Timer();
-    QVERIFY(!b.w->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
+    b.w->Temporizador->Timer1Timer();
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
     QCOMPARE(b.Titulo(), b.tituloVentana);
 }
 
@@ -187,7 +187,7 @@ void TestCrono::menuDeBandeja()
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
     b.w->PonerCronometro->trigger();
-    QVERIFY(b.w->CronoEnMarcha);
+    QVERIFY(b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Parar cronómetro"));
 
     b.Responder(QStringLiteral("10:15"));
@@ -224,13 +224,13 @@ void TestCrono::cierreVeLosTemporizadoresReales()
     QVERIFY(!b.w->close());
     QCOMPARE(b.ui.Textos().last(),
              QStringLiteral("Tiene el cronómetro, la cuenta atrás en marcha. Confime que quiere cerrar todo?"));
-    QVERIFY(b.w->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
     b.Teclear(QStringLiteral("C"));
     b.Teclear(QStringLiteral("W")); // paused: nothing runs any more
     b.ui.Limpiar();
     QVERIFY(b.w->close());
     QVERIFY(b.ui.mensajes.isEmpty());
-    QVERIFY(!b.w->Timer1->isActive());
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
 }
 
 QTEST_MAIN(TestCrono)

@@ -1,6 +1,7 @@
 // Alarm, countdown and their tunes in the main window: arming from the keys,
 // going off with its dialog while the timers tick underneath, re-arming,
-// the daily alarm, the sound options and every failure message.
+// the daily alarm and the sound options. How often a tune repeats and the
+// messages of bad times are the timers' controller's own tests.
 
 #include "BancoCrono.h"
 
@@ -14,14 +15,8 @@ private slots:
     void alarmaALas2359PasaLaMedianoche();
     void cuentaAtrasDesde2350();
     void cuentaAtrasPausadaConservaElTiempo();
-    void repeticionesDelSonido_data();
-    void repeticionesDelSonido();
     void cuentaAtrasSobreDialogoDeAlarma();
     void dialogosNoDetienenLosTemporizadores();
-    void dialogoRechazaTiemposMalos_data();
-    void dialogoRechazaTiemposMalos();
-    void mensajesDeTiemposMalos_data();
-    void mensajesDeTiemposMalos();
     void alarmaDiariaAlIniciar();
     void alarmaDiariaIncorrecta();
     void casillaAlarmaDia();
@@ -35,7 +30,7 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Responder(QStringLiteral("7"));
     b.Teclear(QStringLiteral("A"));
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:00"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
     QVERIFY(b.w->PanelTiempo->BotAlarmaOFF->isHidden());
     QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
@@ -50,10 +45,10 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.dialogos[1].mensaje, QStringLiteral("Introduzca un nuevo tiempo"));
     QCOMPARE(b.so.pitidos, 1);
     QCOMPARE(b.so.tocadas, QList<int>{4});
-    QVERIFY(!b.w->Timer2->isActive());
+    QVERIFY(!b.w->Temporizador->Timer2->isActive());
     // Re-armed 15 minutes after the old time, not again in this minute.
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:15"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:15"));
     b.Pasar(59000);
     QCOMPARE(b.dialogos.size(), 2);
@@ -63,13 +58,13 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Pasar(14 * 60000 + 1000);
     QCOMPARE(b.dialogos.size(), 3);
     QCOMPARE(b.dialogos[2].abierto.time().toString(QStringLiteral("hh:mm")), QStringLiteral("07:15"));
-    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
     for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
                                 b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
         QVERIFY(oculto->isHidden());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
     b.Pasar(100);
-    QVERIFY(!b.w->Timer1->isActive());
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
     QCOMPARE(b.Titulo(), b.tituloVentana);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
@@ -97,7 +92,7 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     b.Responder(QStringLiteral("20"));
     b.Teclear(QStringLiteral("R"));
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:20:00"));
-    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasON->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
     b.Pasar(60000);
@@ -119,11 +114,11 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     QCOMPARE(b.so.tocadas.size(), 1);
     // Five more minutes from the answer.
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:05:00"));
-    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     b.Responder(QString());
     b.Pasar(5 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
-    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
     QVERIFY(b.w->PanelTiempo->BotCuentaAtrasON->isHidden() && b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
     QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
@@ -136,7 +131,7 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     b.Teclear(QStringLiteral("R"));
     b.Pasar(10000);
     b.Teclear(QStringLiteral("W"));
-    QVERIFY(!b.w->CuentaAtrasActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
     QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
     QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
     b.Pasar(3600000);
@@ -148,45 +143,6 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     QCOMPARE(b.dialogos.size(), 1);
     b.Pasar(100);
     QCOMPARE(b.dialogos.size(), 2);
-}
-
-void TestCronoAlarma::repeticionesDelSonido_data()
-{
-    QTest::addColumn<int>("veces");
-    QTest::addColumn<bool>("sonora");
-    QTest::addColumn<QList<qint64>>("momentos"); // seconds after going off, dialog open 45 s
-    QTest::newRow("tres veces") << 3 << true << QList<qint64>{0, 10, 20};
-    QTest::newRow("cero hasta cerrar") << 0 << true << QList<qint64>{0, 10, 20, 30, 40};
-    QTest::newRow("una vez") << 1 << true << QList<qint64>{0};
-    QTest::newRow("sin sonido solo el pitido") << 3 << false << QList<qint64>{};
-}
-
-void TestCronoAlarma::repeticionesDelSonido()
-{
-    QFETCH(int, veces);
-    QFETCH(bool, sonora);
-    QFETCH(QList<qint64>, momentos);
-    BancoCrono b([&](Configuracion &c) {
-        c.VecesAlarma = veces;
-        c.AlarmaSonora = sonora;
-    });
-    b.Hora(7, 59, 59, 900);
-    b.Responder(QStringLiteral("8"));
-    b.Teclear(QStringLiteral("A"));
-    QCOMPARE(b.w->PanelTiempo->Bot_So_OFF->isHidden(), sonora);
-    const qint64 inicio = b.reloj.Transcurrido() + 100;
-    b.Responder(QString(), 45000);
-    b.Pasar(100);
-    QCOMPARE(b.dialogos.size(), 2);
-    QList<qint64> oidos;
-    for (qint64 m : b.so.momentos)
-        oidos << (m - inicio) / 1000;
-    QCOMPARE(oidos, momentos);
-    QCOMPARE(b.so.pitidos, 1);
-    QVERIFY(!b.w->Timer2->isActive());
-    // Closed: nothing more sounds.
-    b.Pasar(30000);
-    QCOMPARE(b.so.momentos.size(), momentos.size());
 }
 
 void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
@@ -208,9 +164,9 @@ void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
     QCOMPARE(b.dialogos[3].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0, 20)));
     // The stopwatch ran on underneath both dialogs.
     QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:01:10:00"));
-    QVERIFY(!b.w->AlarmaActiva);
-    QVERIFY(!b.w->CuentaAtrasActiva);
-    QVERIFY(b.w->CronoEnMarcha);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
 }
 
@@ -220,7 +176,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
 {
     RelojEnMarcha reloj;
     BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
-    b.w->UsarReloj(reloj);
+    b.w->Temporizador->UsarReloj(reloj);
     QLabel *crono = b.w->PanelTiempo->LCronometro;
 
     struct Visto {
@@ -266,7 +222,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     b.Teclear(QStringLiteral("A"));
     b.Teclear(QStringLiteral("R"));
     b.Teclear(QStringLiteral("C"));
-    QVERIFY(b.w->AlarmaActiva && b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
+    QVERIFY(b.w->Temporizador->AlarmaActiva && b.w->Temporizador->CuentaAtrasActiva && b.w->Temporizador->CronoEnMarcha);
 
     QTRY_VERIFY_WITH_TIMEOUT(cerrados == 2, 90000);
     QCOMPARE(vistos.size(), 2);
@@ -278,71 +234,8 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     QVERIFY(vistos[0].cronoAvanzo);
     QVERIFY(vistos[1].cronoAvanzo);
     QVERIFY(vistos[1].tituloVentana.endsWith(QStringLiteral(" Crono")));
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva && b.w->CronoEnMarcha);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva && !b.w->Temporizador->CuentaAtrasActiva && b.w->Temporizador->CronoEnMarcha);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
-}
-
-void TestCronoAlarma::dialogoRechazaTiemposMalos_data()
-{
-    QTest::addColumn<QString>("tecla");
-    QTest::addColumn<QString>("texto");
-    QTest::newRow("cuenta atras de 99:59:59") << "R" << "99:59:59";
-    QTest::newRow("alarma a las 25:00") << "A" << "25:00";
-    QTest::newRow("alarma con letras") << "A" << "siete";
-}
-
-void TestCronoAlarma::dialogoRechazaTiemposMalos()
-{
-    QFETCH(QString, tecla);
-    QFETCH(QString, texto);
-    BancoCrono b;
-    b.Responder(texto);
-    b.Teclear(tecla);
-    QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora incorrecta, formato hh:ss")});
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-}
-
-void TestCronoAlarma::mensajesDeTiemposMalos_data()
-{
-    QTest::addColumn<QString>("tecla");
-    QTest::addColumn<bool>("trasSonar");
-    QTest::addColumn<QString>("mensaje");
-    QTest::newRow("hora de alarma") << "A" << false << "Hora incorrecta,  formato hh:mm";
-    QTest::newRow("duracion de cuenta atras") << "R" << false << "Tiempo incorrecto,  formato hh:mm:ss";
-    QTest::newRow("demora tras la alarma") << "A" << true << "Hora incorrecta,  formato hh:mm:ss";
-    QTest::newRow("tiempo tras la cuenta atras") << "R" << true << "Hora incorrecta,  formato hh:mm:ss";
-}
-
-void TestCronoAlarma::mensajesDeTiemposMalos()
-{
-    QFETCH(QString, tecla);
-    QFETCH(bool, trasSonar);
-    QFETCH(QString, mensaje);
-    BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
-    b.Hora(9, 59, 59, 900);
-    if (trasSonar) {
-        b.Responder(tecla == QLatin1String("A") ? QStringLiteral("10:00") : QStringLiteral("00:00:01"));
-        b.Teclear(tecla);
-        b.Devolver(QStringLiteral("25:61"));
-        b.Pasar(1000);
-        QCOMPARE(b.dialogos.size(), 2);
-    } else {
-        b.Devolver(QStringLiteral("25:61"));
-        b.Teclear(tecla);
-    }
-    QCOMPARE(b.ui.Textos(), QStringList{mensaje});
-    QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->AlarmaActiva && !b.w->CuentaAtrasActiva);
-    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
-                                b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
-                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
-        QVERIFY(oculto->isHidden());
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    b.Pasar(100);
-    QVERIFY(!b.w->Timer1->isActive());
 }
 
 void TestCronoAlarma::alarmaDiariaAlIniciar()
@@ -352,11 +245,11 @@ void TestCronoAlarma::alarmaDiariaAlIniciar()
         c.HoraAlarma = QStringLiteral("9:30");
     });
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("09:30"));
-    QVERIFY(b.w->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
     QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
-    QVERIFY(b.w->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
     QVERIFY(b.ui.mensajes.isEmpty());
     b.Responder(QString());
     b.Pasar(30 * 60000);
@@ -374,7 +267,7 @@ void TestCronoAlarma::alarmaDiariaIncorrecta()
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
     QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(!b.w->AlarmaActiva);
+    QVERIFY(!b.w->Temporizador->AlarmaActiva);
     QVERIFY(b.w->PanelTiempo->BotAlarmaON->isHidden() && b.w->PanelTiempo->BotAlarmaOFF->isHidden());
 }
 
@@ -393,7 +286,7 @@ void TestCronoAlarma::casillaAlarmaDia()
     QVERIFY(b.w->PanelConfigAlarma->AlarmaDia->isChecked());
     QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
     QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(!b.w->AlarmaActiva); // only at the next start
+    QVERIFY(!b.w->Temporizador->AlarmaActiva); // only at the next start
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
     QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());

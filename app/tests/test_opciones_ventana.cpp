@@ -212,11 +212,11 @@ void TestOpcionesVentana::preguntaAlCerrar()
     QFETCH(bool, cuenta);
     QFETCH(QString, pregunta);
     Banco b;
-    b.w->CronoEnMarcha = crono;
-    b.w->AlarmaActiva = alarma;
-    b.w->CuentaAtrasActiva = cuenta;
-    b.w->Timer1->start();
-    b.w->Timer2->start();
+    b.w->Temporizador->CronoEnMarcha = crono;
+    b.w->Temporizador->AlarmaActiva = alarma;
+    b.w->Temporizador->CuentaAtrasActiva = cuenta;
+    b.w->Temporizador->Timer1->start();
+    b.w->Temporizador->Timer2->start();
     QTest::mouseClick(b.w->LModo2, Qt::LeftButton);
     b.ui.respuestas.enqueue(true);
 
@@ -230,8 +230,8 @@ void TestOpcionesVentana::preguntaAlCerrar()
         QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
     }
     QCOMPARE(b.ui.NivelBajado(), 0);
-    QVERIFY(!b.w->Timer1->isActive());
-    QVERIFY(!b.w->Timer2->isActive());
+    QVERIFY(!b.w->Temporizador->Timer1->isActive());
+    QVERIFY(!b.w->Temporizador->Timer2->isActive());
     QVERIFY(!b.w->isVisible());
     QCOMPARE(b.md.Campos.ModoIni, 2);
 }
@@ -247,10 +247,10 @@ void TestOpcionesVentana::cerrarRespondiendoNo()
 {
     QFETCH(bool, porMenu);
     Banco b;
-    b.w->AlarmaActiva = true;
-    b.w->CuentaAtrasActiva = true;
-    b.w->Timer1->start();
-    b.w->Timer2->start();
+    b.w->Temporizador->AlarmaActiva = true;
+    b.w->Temporizador->CuentaAtrasActiva = true;
+    b.w->Temporizador->Timer1->start();
+    b.w->Temporizador->Timer2->start();
     QTest::mouseClick(b.w->LModo1, Qt::LeftButton);
     b.ui.respuestas.enqueue(false);
 
@@ -261,10 +261,10 @@ void TestOpcionesVentana::cerrarRespondiendoNo()
 
     QCOMPARE(b.ui.mensajes.size(), 1);
     QVERIFY(b.w->isVisible());
-    QVERIFY(b.w->Timer1->isActive());
-    QVERIFY(b.w->Timer2->isActive());
-    QVERIFY(b.w->AlarmaActiva);
-    QVERIFY(b.w->CuentaAtrasActiva);
+    QVERIFY(b.w->Temporizador->Timer1->isActive());
+    QVERIFY(b.w->Temporizador->Timer2->isActive());
+    QVERIFY(b.w->Temporizador->AlarmaActiva);
+    QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     QCOMPARE(b.ui.NivelBajado(), 0);
     // The settings were not copied back: the saved start mode is untouched.
     QCOMPARE(b.md.Campos.ModoIni, 0);

@@ -189,8 +189,8 @@ private slots:
         servidor.cuerpo = "1.21 nueva versión\r\n";
         qputenv("TALLYRA_SERVIDOR_ACTUALIZACION", servidor.Direccion().toUtf8());
         Banco b;
-        b.w->Timer1->start();
-        b.w->Timer2->start();
+        b.w->Temporizador->Timer1->start();
+        b.w->Temporizador->Timer2->start();
         const int izquierda = b.md.Campos.Left;
         b.w->move(izquierda + 37, b.w->y()); // only the closing sequence copies the position
         b.ui.respuestas.enqueue(instalar);
@@ -207,8 +207,8 @@ private slots:
         qunsetenv("TALLYRA_SERVIDOR_ACTUALIZACION");
 
         QCOMPARE(b.ui.abiertos, instalar ? QStringList{servidor.Direccion() + "/public/Tyrsa.exe"} : QStringList());
-        QCOMPARE(b.w->Timer1->isActive(), !instalar);
-        QCOMPARE(b.w->Timer2->isActive(), !instalar);
+        QCOMPARE(b.w->Temporizador->Timer1->isActive(), !instalar);
+        QCOMPARE(b.w->Temporizador->Timer2->isActive(), !instalar);
         QVERIFY(b.w->isVisible());
         QCOMPARE(b.md.Campos.Left, izquierda);
         // After QCoreApplication::exit every event loop returns at once.

@@ -2,17 +2,78 @@
 // timers' model what to show and whether the alarm or the countdown goes
 // off, and a going-off plays its tune and asks for a new time.
 
-#include "Calculadora.h"
+#include "ControlTiempos.h"
+#include "CargaSonido.h"
+#include "Configuracion.h"
 #include "Entrada.h"
 #include "Interfaz.h"
-#include "CargaSonido.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
 
-void TFormCalculadora::UsarReloj(const Reloj &reloj) { Tiempos.FijarReloj(reloj); }
+TControlTiempos::TControlTiempos(Ventana ventana, Interfaz &ui, TPanelTiempo *panel, TPanelConfigAlarma *config,
+                                 Bandeja bandeja)
+    : ventana_(std::move(ventana)), ui_(ui), PanelTiempo(panel), PanelConfigAlarma(config), bandeja_(bandeja)
+{
+}
 
-void TFormCalculadora::UsarSonido(Sonido &sonido)
+TControlTiempos::~TControlTiempos() = default;
+
+void TControlTiempos::Empezar()
+{
+    CronoEnMarcha = false;
+    AlarmaActiva = false;
+    CuentaAtrasActiva = false;
+    ContadorMarcas = 0;
+    AlarmaDiaria();
+}
+
+void TControlTiempos::LeerOpciones(const Configuracion &c)
+{
+    PanelConfigAlarma->AlarmaSonora->setChecked(c.AlarmaSonora);
+    PanelConfigAlarma->AlarmaDia->setChecked(c.AlarmaDia);
+    PanelConfigAlarma->VecesAlarma->setValue(c.VecesAlarma);
+    PanelConfigAlarma->NSonido->setValue(c.NSonido);
+    PanelConfigAlarma->HoraAlarma->setText(c.HoraAlarma);
+}
+
+void TControlTiempos::GuardarOpciones(Configuracion &c) const
+{
+    c.AlarmaSonora = PanelConfigAlarma->AlarmaSonora->isChecked();
+    c.AlarmaDia = PanelConfigAlarma->AlarmaDia->isChecked();
+    c.VecesAlarma = PanelConfigAlarma->VecesAlarma->value();
+    c.NSonido = PanelConfigAlarma->NSonido->value();
+    c.HoraAlarma = PanelConfigAlarma->HoraAlarma->text();
+}
+
+void TControlTiempos::Detener()
+{
+    Timer1->stop();
+    Timer2->stop();
+}
+
+Maquina::ControlesTiempo TControlTiempos::Controles() const
+{
+    Maquina::ControlesTiempo t;
+    t.vuelta = PanelTiempo->BotLap->isEnabled();
+    t.marca = PanelTiempo->BotMarca->isEnabled();
+    t.parar = PanelTiempo->BotStop->isEnabled();
+    t.alarmaActivable = !PanelTiempo->BotAlarmaON->isHidden();
+    t.alarmaDesactivable = !PanelTiempo->BotAlarmaOFF->isHidden();
+    t.cuentaActivable = !PanelTiempo->BotCuentaAtrasON->isHidden();
+    t.cuentaDesactivable = !PanelTiempo->BotCuentaAtrasOFF->isHidden();
+    return t;
+}
+
+void TControlTiempos::UsarReloj(const Reloj &reloj) { Tiempos.FijarReloj(reloj); }
+
+void TControlTiempos::UsarSonido(Sonido &sonido)
 {
     sonido_ = &sonido;
     NSonidoChange();
@@ -28,7 +89,7 @@ public:
 };
 } // namespace
 
-Sonido &TFormCalculadora::So()
+Sonido &TControlTiempos::So()
 {
     if (!sonido_) {
         sonidoPropio_ = CargaSonido::Cargar();
@@ -42,27 +103,18 @@ Sonido &TFormCalculadora::So()
     return *sonido_;
 }
 
-void TFormCalculadora::PonerTitulo(const QString &titulo)
-{
-    // The main window's own title, which the task bar shows: the
-    // application's display name would be glued to every window's caption.
-    const QString texto = titulo.isEmpty() ? tituloVentana_ : titulo;
-    if (windowTitle() != texto)
-        setWindowTitle(texto);
-}
-
-void TFormCalculadora::ArrancarTimer1()
+void TControlTiempos::ArrancarTimer1()
 {
     // Restarting a running timer would put its next tick off.
     if (!Timer1->isActive())
         Timer1->start();
 }
 
-void TFormCalculadora::Timer1Timer()
+void TControlTiempos::Timer1Timer()
 {
     Temporizadores &t = Tiempos;
     if (!t.AlgunoActivo()) {
-        PonerTitulo(QString());
+        ventana_.titulo(QString());
         Timer1->stop();
         return;
     }
@@ -73,19 +125,19 @@ void TFormCalculadora::Timer1Timer()
     // A timer does not tick again while its handler runs, so the dialogs
     // open once this tick is over.
     if (t.Alarm.Suena())
-        QMetaObject::invokeMethod(this, &TFormCalculadora::AlarmaSuena, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TControlTiempos::AlarmaSuena, Qt::QueuedConnection);
     if (t.Cuenta.Activa) {
         t.Cuenta.Tick();
         PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
     }
-    PonerTitulo(t.Titulo());
+    ventana_.titulo(t.Titulo());
     if (t.Cuenta.Termina()) {
         PanelTiempo->LCuentaAtras->setText(t.Cuenta.Texto());
-        QMetaObject::invokeMethod(this, &TFormCalculadora::CuentaAtrasTranscurrida, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TControlTiempos::CuentaAtrasTranscurrida, Qt::QueuedConnection);
     }
 }
 
-void TFormCalculadora::AlarmaSuena()
+void TControlTiempos::AlarmaSuena()
 {
     if (cerrando_)
         return;
@@ -108,7 +160,7 @@ void TFormCalculadora::AlarmaSuena()
     BotAlarmaOFFClick();
 }
 
-void TFormCalculadora::CuentaAtrasTranscurrida()
+void TControlTiempos::CuentaAtrasTranscurrida()
 {
     if (cerrando_)
         return;
@@ -130,7 +182,7 @@ void TFormCalculadora::CuentaAtrasTranscurrida()
     BotCuentaAtrasOFFClick();
 }
 
-void TFormCalculadora::Timer2Timer()
+void TControlTiempos::Timer2Timer()
 {
     if (!Tiempos.RepetirSonido(PanelConfigAlarma->VecesAlarma->value())) {
         Timer2->stop();
@@ -139,9 +191,9 @@ void TFormCalculadora::Timer2Timer()
     So().Tocar();
 }
 
-QString TFormCalculadora::PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje)
+QString TControlTiempos::PedirTiempo(const QString &titulo, const QString &modo, const QString &mensaje)
 {
-    TFormEntrada dialogo(ui_, this, [this] { return Tiempos.Hora().Pared().time(); });
+    TFormEntrada dialogo(ui_, ventana_.widget, [this] { return Tiempos.Hora().Pared().time(); });
     dialogo.setWindowTitle(titulo);
     dialogo.Modo = modo;
     dialogo.Mensaje->setText(mensaje);
@@ -149,10 +201,10 @@ QString TFormCalculadora::PedirTiempo(const QString &titulo, const QString &modo
     return dialogo.Resultado;
 }
 
-QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje)
+QString TControlTiempos::SonarAlarma(const QString &titulo, const QString &modo, const QString &mensaje)
 {
-    if (isMinimized() || !QApplication::activeWindow())
-        RestaurarAplicacion();
+    if (ventana_.widget->isMinimized() || !QApplication::activeWindow())
+        ventana_.traerAlFrente();
     if (!PanelTiempo->Bot_So_ON->isHidden()) {
         So().Tocar();
         Tiempos.EmpezarSonido();
@@ -168,7 +220,7 @@ QString TFormCalculadora::SonarAlarma(const QString &titulo, const QString &modo
 
 // ---- stopwatch ----
 
-void TFormCalculadora::BotGoClick()
+void TControlTiempos::BotGoClick()
 {
     const bool enMarcha = Tiempos.Crono.Go();
     for (QToolButton *b : {PanelTiempo->BotLap, PanelTiempo->BotStop, PanelTiempo->BotMarca})
@@ -178,16 +230,16 @@ void TFormCalculadora::BotGoClick()
     PanelTiempo->LCronometro->setText(Tiempos.Crono.Pantalla());
     if (enMarcha) {
         PanelTiempo->BotGo->setText(QStringLiteral("a 0"));
-        PonerCronometro->setText(QStringLiteral("Parar cronómetro"));
+        bandeja_.cronometro->setText(QStringLiteral("Parar cronómetro"));
     } else {
         PanelTiempo->BotGo->setText(QStringLiteral("Crono"));
-        PonerCronometro->setText(QStringLiteral("Poner cronómetro"));
+        bandeja_.cronometro->setText(QStringLiteral("Poner cronómetro"));
     }
 }
 
-void TFormCalculadora::BotLapClick() { Tiempos.Crono.PulsarLap(); }
+void TControlTiempos::BotLapClick() { Tiempos.Crono.PulsarLap(); }
 
-void TFormCalculadora::BotStopClick()
+void TControlTiempos::BotStopClick()
 {
     const bool parado = Tiempos.Crono.PulsarStop();
     PanelTiempo->BotStop->setText(parado ? QStringLiteral("Cont.") : QStringLiteral("Stop"));
@@ -196,9 +248,9 @@ void TFormCalculadora::BotStopClick()
     PanelTiempo->BotLap->setEnabled(!parado);
 }
 
-void TFormCalculadora::BotMarcaClick()
+void TControlTiempos::BotMarcaClick()
 {
     const Cronometro::Anotacion linea = Tiempos.Crono.Marca();
     ContadorMarcas = Tiempos.Crono.NumMarca();
-    TiraPapel2(linea.texto, linea.marca);
+    ventana_.anotar(linea.texto, linea.marca, ContadorMarcas);
 }

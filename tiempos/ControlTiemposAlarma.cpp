@@ -1,57 +1,68 @@
 // Alarm, countdown, their sound and the daily alarm: the buttons and keys
 // of the time mode, the options of the configuration mode and the tray menu.
 
-#include "Calculadora.h"
+#include "ControlTiempos.h"
 #include "Interfaz.h"
 #include "TextoDuracion.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
 
-void TFormCalculadora::ConectarTiempo()
+void TControlTiempos::Conectar()
 {
-    connect(Timer1, &QTimer::timeout, this, &TFormCalculadora::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TFormCalculadora::Timer2Timer);
-    const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
-        {PanelTiempo->BotGo, &TFormCalculadora::BotGoClick},
-        {PanelTiempo->BotLap, &TFormCalculadora::BotLapClick},
-        {PanelTiempo->BotMarca, &TFormCalculadora::BotMarcaClick},
-        {PanelTiempo->BotStop, &TFormCalculadora::BotStopClick},
-        {PanelTiempo->BotAlarma, &TFormCalculadora::BotAlarmaClick},
-        {PanelTiempo->BotAlarmaON, &TFormCalculadora::BotAlarmaONClick},
-        {PanelTiempo->BotAlarmaOFF, &TFormCalculadora::BotAlarmaOFFClick},
-        {PanelTiempo->BotCuentaAtras, &TFormCalculadora::BotCuentaAtrasClick},
-        {PanelTiempo->BotCuentaAtrasON, &TFormCalculadora::BotCuentaAtrasONClick},
-        {PanelTiempo->BotCuentaAtrasOFF, &TFormCalculadora::BotCuentaAtrasOFFClick},
-        {PanelTiempo->Bot_So_ON, &TFormCalculadora::Bot_So_ONClick},
-        {PanelTiempo->Bot_So_OFF, &TFormCalculadora::Bot_So_OFFClick},
-        {PanelConfigAlarma->SpeedButton1, &TFormCalculadora::SpeedButton1Click},
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, &TControlTiempos::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TControlTiempos::Timer2Timer);
+    const std::pair<QToolButton *, void (TControlTiempos::*)()> botones[] = {
+        {PanelTiempo->BotGo, &TControlTiempos::BotGoClick},
+        {PanelTiempo->BotLap, &TControlTiempos::BotLapClick},
+        {PanelTiempo->BotMarca, &TControlTiempos::BotMarcaClick},
+        {PanelTiempo->BotStop, &TControlTiempos::BotStopClick},
+        {PanelTiempo->BotAlarma, &TControlTiempos::BotAlarmaClick},
+        {PanelTiempo->BotAlarmaON, &TControlTiempos::BotAlarmaONClick},
+        {PanelTiempo->BotAlarmaOFF, &TControlTiempos::BotAlarmaOFFClick},
+        {PanelTiempo->BotCuentaAtras, &TControlTiempos::BotCuentaAtrasClick},
+        {PanelTiempo->BotCuentaAtrasON, &TControlTiempos::BotCuentaAtrasONClick},
+        {PanelTiempo->BotCuentaAtrasOFF, &TControlTiempos::BotCuentaAtrasOFFClick},
+        {PanelTiempo->Bot_So_ON, &TControlTiempos::Bot_So_ONClick},
+        {PanelTiempo->Bot_So_OFF, &TControlTiempos::Bot_So_OFFClick},
+        {PanelConfigAlarma->SpeedButton1, &TControlTiempos::SpeedButton1Click},
     };
     for (const auto &[boton, manejador] : botones)
         connect(boton, &QToolButton::clicked, this, manejador);
-    connect(PanelConfigAlarma->AlarmaSonora, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaSonoraClick);
-    connect(PanelConfigAlarma->AlarmaDia, &QCheckBox::clicked, this, &TFormCalculadora::AlarmaDiaClick);
-    connect(PanelConfigAlarma->HoraAlarma, &QLineEdit::textChanged, this, &TFormCalculadora::HoraAlarmaChange);
-    connect(PanelConfigAlarma->NSonido, &QSpinBox::valueChanged, this, &TFormCalculadora::NSonidoChange);
-    connect(PonerCronometro, &QAction::triggered, this, &TFormCalculadora::PonerCronometroClick);
-    connect(PonerAlarma, &QAction::triggered, this, &TFormCalculadora::PonerAlarmaClick);
-    connect(PonerCuentaAtras, &QAction::triggered, this, &TFormCalculadora::PonerCuentaAtrasClick);
+    connect(PanelConfigAlarma->AlarmaSonora, &QCheckBox::clicked, this, &TControlTiempos::AlarmaSonoraClick);
+    connect(PanelConfigAlarma->AlarmaDia, &QCheckBox::clicked, this, &TControlTiempos::AlarmaDiaClick);
+    connect(PanelConfigAlarma->HoraAlarma, &QLineEdit::textChanged, this, &TControlTiempos::HoraAlarmaChange);
+    connect(PanelConfigAlarma->NSonido, &QSpinBox::valueChanged, this, &TControlTiempos::NSonidoChange);
+    connect(bandeja_.cronometro, &QAction::triggered, this, &TControlTiempos::PonerCronometroClick);
+    connect(bandeja_.alarma, &QAction::triggered, this, &TControlTiempos::PonerAlarmaClick);
+    connect(bandeja_.cuentaAtras, &QAction::triggered, this, &TControlTiempos::PonerCuentaAtrasClick);
 }
 
 // ---- sound ----
 
-void TFormCalculadora::Bot_So_ONClick()
+void TControlTiempos::Bot_So_ONClick()
 {
     PanelTiempo->Bot_So_ON->hide();
     PanelTiempo->Bot_So_OFF->show();
 }
 
-void TFormCalculadora::Bot_So_OFFClick()
+void TControlTiempos::Bot_So_OFFClick()
 {
     PanelTiempo->Bot_So_OFF->hide();
     PanelTiempo->Bot_So_ON->show();
 }
 
-void TFormCalculadora::IndicadorSonido()
+void TControlTiempos::IndicadorSonido()
 {
     if (PanelConfigAlarma->AlarmaSonora->isChecked())
         Bot_So_OFFClick();
@@ -59,13 +70,13 @@ void TFormCalculadora::IndicadorSonido()
         Bot_So_ONClick();
 }
 
-void TFormCalculadora::OcultarSonido()
+void TControlTiempos::OcultarSonido()
 {
     PanelTiempo->Bot_So_ON->hide();
     PanelTiempo->Bot_So_OFF->hide();
 }
 
-void TFormCalculadora::AlarmaSonoraClick()
+void TControlTiempos::AlarmaSonoraClick()
 {
     if (PanelConfigAlarma->AlarmaSonora->isChecked() && !PanelTiempo->Bot_So_OFF->isHidden())
         Bot_So_OFFClick();
@@ -73,18 +84,18 @@ void TFormCalculadora::AlarmaSonoraClick()
         Bot_So_ONClick();
 }
 
-void TFormCalculadora::NSonidoChange()
+void TControlTiempos::NSonidoChange()
 {
     // A player not yet loaded takes the tune when it is (So()).
     if (sonido_)
         sonido_->Seleccionar(PanelConfigAlarma->NSonido->value());
 }
 
-void TFormCalculadora::SpeedButton1Click() { So().Tocar(); }
+void TControlTiempos::SpeedButton1Click() { So().Tocar(); }
 
 // ---- alarm ----
 
-void TFormCalculadora::BotAlarmaClick()
+void TControlTiempos::BotAlarmaClick()
 {
     Tiempos.Alarm.Sonada = false;
     const QString hora = PedirTiempo(QStringLiteral("A L A R M A"), QStringLiteral("alarma"),
@@ -102,14 +113,14 @@ void TFormCalculadora::BotAlarmaClick()
     Activar_Alarma();
 }
 
-void TFormCalculadora::Activar_Alarma()
+void TControlTiempos::Activar_Alarma()
 {
     PanelTiempo->BotAlarmaON->hide();
     PanelTiempo->BotAlarmaOFF->show();
     BotAlarmaOFFClick();
 }
 
-void TFormCalculadora::Desactivar_Alarma()
+void TControlTiempos::Desactivar_Alarma()
 {
     Tiempos.Alarm.Desarmar();
     Tiempos.Alarm.Borrar();
@@ -118,10 +129,10 @@ void TFormCalculadora::Desactivar_Alarma()
     PanelTiempo->BotAlarmaOFF->hide();
     if (!Tiempos.Cuenta.Activa)
         OcultarSonido();
-    PonerAlarma->setText(QStringLiteral("Poner alarma"));
+    bandeja_.alarma->setText(QStringLiteral("Poner alarma"));
 }
 
-void TFormCalculadora::BotAlarmaOFFClick()
+void TControlTiempos::BotAlarmaOFFClick()
 {
     PanelTiempo->BotAlarmaON->show();
     PanelTiempo->BotAlarmaOFF->hide();
@@ -130,22 +141,22 @@ void TFormCalculadora::BotAlarmaOFFClick()
     IndicadorSonido();
     ArrancarTimer1();
     // The tray offers to stop what is armed.
-    PonerAlarma->setText(QStringLiteral("Parar alarma ") + PanelTiempo->LAlarma->text());
+    bandeja_.alarma->setText(QStringLiteral("Parar alarma ") + PanelTiempo->LAlarma->text());
 }
 
-void TFormCalculadora::BotAlarmaONClick()
+void TControlTiempos::BotAlarmaONClick()
 {
     PanelTiempo->BotAlarmaON->hide();
     PanelTiempo->BotAlarmaOFF->show();
     Tiempos.Alarm.Desarmar();
     if (!Tiempos.Cuenta.Activa)
         OcultarSonido();
-    PonerAlarma->setText(QStringLiteral("Poner alarma"));
+    bandeja_.alarma->setText(QStringLiteral("Poner alarma"));
 }
 
 // ---- countdown ----
 
-void TFormCalculadora::BotCuentaAtrasClick()
+void TControlTiempos::BotCuentaAtrasClick()
 {
     Tiempos.Cuenta.Pausar();
     const QString tiempo = PedirTiempo(QStringLiteral("CUENTA ATRAS"), QStringLiteral("cuentaatras"),
@@ -163,15 +174,15 @@ void TFormCalculadora::BotCuentaAtrasClick()
     Activar_CuentaAtras();
 }
 
-void TFormCalculadora::Activar_CuentaAtras()
+void TControlTiempos::Activar_CuentaAtras()
 {
     PanelTiempo->BotCuentaAtrasON->hide();
     PanelTiempo->BotCuentaAtrasOFF->show();
     BotCuentaAtrasOFFClick();
-    PonerCuentaAtras->setText(QStringLiteral("Parar cuenta atrás"));
+    bandeja_.cuentaAtras->setText(QStringLiteral("Parar cuenta atrás"));
 }
 
-void TFormCalculadora::Desactivar_CuentaAtras()
+void TControlTiempos::Desactivar_CuentaAtras()
 {
     Tiempos.Cuenta.Borrar();
     PanelTiempo->LCuentaAtras->setText(Tiempos.Cuenta.Texto());
@@ -179,10 +190,10 @@ void TFormCalculadora::Desactivar_CuentaAtras()
     PanelTiempo->BotCuentaAtrasOFF->hide();
     if (!Tiempos.Alarm.Activa)
         OcultarSonido();
-    PonerCuentaAtras->setText(QStringLiteral("Poner cuenta atrás"));
+    bandeja_.cuentaAtras->setText(QStringLiteral("Poner cuenta atrás"));
 }
 
-void TFormCalculadora::BotCuentaAtrasOFFClick()
+void TControlTiempos::BotCuentaAtrasOFFClick()
 {
     PanelTiempo->BotCuentaAtrasON->show();
     PanelTiempo->BotCuentaAtrasOFF->hide();
@@ -190,10 +201,10 @@ void TFormCalculadora::BotCuentaAtrasOFFClick()
     Tiempos.VecesSonido = 0;
     IndicadorSonido();
     ArrancarTimer1();
-    PonerCuentaAtras->setText(QStringLiteral("Parar cuenta atrás"));
+    bandeja_.cuentaAtras->setText(QStringLiteral("Parar cuenta atrás"));
 }
 
-void TFormCalculadora::BotCuentaAtrasONClick()
+void TControlTiempos::BotCuentaAtrasONClick()
 {
     PanelTiempo->BotCuentaAtrasON->hide();
     PanelTiempo->BotCuentaAtrasOFF->show();
@@ -205,17 +216,18 @@ void TFormCalculadora::BotCuentaAtrasONClick()
 
 // ---- daily alarm ----
 
-void TFormCalculadora::FijarHoraAlarmaBloqueada(bool bloqueada)
+void TControlTiempos::FijarHoraAlarmaBloqueada(bool bloqueada)
 {
     PanelConfigAlarma->HoraAlarma->setEnabled(!bloqueada);
     QPalette p = PanelConfigAlarma->HoraAlarma->palette();
-    const QColor color = bloqueada ? palette().color(QPalette::ToolTipBase) : palette().color(QPalette::Base);
+    const QColor color = bloqueada ? ventana_.widget->palette().color(QPalette::ToolTipBase)
+                                   : ventana_.widget->palette().color(QPalette::Base);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(g, QPalette::Base, color);
     PanelConfigAlarma->HoraAlarma->setPalette(p);
 }
 
-void TFormCalculadora::AlarmaDiaria()
+void TControlTiempos::AlarmaDiaria()
 {
     if (!PanelConfigAlarma->AlarmaDia->isChecked())
         return;
@@ -236,7 +248,7 @@ void TFormCalculadora::AlarmaDiaria()
     FijarHoraAlarmaBloqueada(true);
 }
 
-void TFormCalculadora::AlarmaDiaClick()
+void TControlTiempos::AlarmaDiaClick()
 {
     if (!PanelConfigAlarma->AlarmaDia->isChecked()) {
         FijarHoraAlarmaBloqueada(false);
@@ -262,13 +274,13 @@ void TFormCalculadora::AlarmaDiaClick()
     FijarHoraAlarmaBloqueada(true);
 }
 
-void TFormCalculadora::HoraAlarmaKeyPress(QChar &c)
+void TControlTiempos::HoraAlarmaKeyPress(QChar &c)
 {
     if (c == QLatin1Char('.'))
         c = QLatin1Char(':');
 }
 
-void TFormCalculadora::HoraAlarmaChange()
+void TControlTiempos::HoraAlarmaChange()
 {
     if (PanelConfigAlarma->HoraAlarma->hasFocus())
         PanelConfigAlarma->AlarmaDia->setChecked(false);
@@ -276,7 +288,7 @@ void TFormCalculadora::HoraAlarmaChange()
 
 // ---- tray menu: a failure there must not reach the tray ----
 
-void TFormCalculadora::PonerCronometroClick()
+void TControlTiempos::PonerCronometroClick()
 {
     try {
         BotGoClick();
@@ -284,7 +296,7 @@ void TFormCalculadora::PonerCronometroClick()
     }
 }
 
-void TFormCalculadora::PonerAlarmaClick()
+void TControlTiempos::PonerAlarmaClick()
 {
     try {
         BotAlarmaClick();
@@ -292,7 +304,7 @@ void TFormCalculadora::PonerAlarmaClick()
     }
 }
 
-void TFormCalculadora::PonerCuentaAtrasClick()
+void TControlTiempos::PonerCuentaAtrasClick()
 {
     try {
         BotCuentaAtrasClick();
