@@ -50,7 +50,7 @@ struct Registro : SalidaCalculo {
     QString pantalla, tecleado, resultado;
     QStringList avisos;
     int sumandos = 0, digitos = 0, decimales = 0;
-    double pesetas = 0;
+    QString pesetas, etiquetaPesetas;
 
     void Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &r) override
     {
@@ -68,7 +68,11 @@ struct Registro : SalidaCalculo {
         digitos = d;
         decimales = dec;
     }
-    void Pesetas(double p) override { pesetas = p; }
+    void Pesetas(const QString &caja, const QString &etiqueta) override
+    {
+        pesetas = caja;
+        etiquetaPesetas = etiqueta;
+    }
 };
 
 struct Escenario {
