@@ -21,7 +21,7 @@ QString U(const char *texto) { return QString::fromUtf8(texto); }
 const std::vector<const std::vector<Orden> *> &Grupos()
 {
     static const std::vector<const std::vector<Orden> *> grupos{
-        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo()};
+        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo(), &OrdenesTeclas()};
     return grupos;
 }
 
@@ -125,12 +125,12 @@ std::optional<Respuesta> Analizar(const Orden &o, const QStringList &resto, Llam
     return std::nullopt;
 }
 
-// What a command answered: its lines, or why it could not (codigo
-// kEntradaNoValida or kErrorUso, and motivo).
+// What a command answered: its lines, and why it could not answer all it
+// was asked (codigo kEntradaNoValida or kErrorUso, and one motivo or more).
 struct Resultado {
     int codigo = kBien;
     QStringList lineas;
-    QString motivo;
+    QStringList motivos;
 };
 
 Resultado Responder(const Orden &o, const Llamada &llamada)
@@ -140,15 +140,19 @@ Resultado Responder(const Orden &o, const Llamada &llamada)
         r.lineas = o.ejecutar(llamada);
     } catch (const EntradaNoValida &e) {
         r.codigo = kEntradaNoValida;
-        r.motivo = e.Mensaje();
+        r.motivos = QStringList{e.Mensaje()};
+    } catch (const RespuestaConAvisos &e) {
+        r.codigo = kEntradaNoValida;
+        r.lineas = e.Lineas();
+        r.motivos = e.Avisos();
     } catch (const ErrorUso &e) {
         r.codigo = kErrorUso;
-        r.motivo = e.Mensaje();
+        r.motivos = QStringList{e.Mensaje()};
     } catch (const std::exception &) {
         // Anything else a library throws is a value it cannot work with
         // (a count that overflows).
         r.codigo = kEntradaNoValida;
-        r.motivo = QStringLiteral("no se puede calcular con esos datos");
+        r.motivos = QStringList{QStringLiteral("no se puede calcular con esos datos")};
     }
     return r;
 }
@@ -177,7 +181,10 @@ int Lote(const Orden &o, Llamada llamada, const Canales &c)
             const Resultado r = Responder(o, llamada);
             linea.salida = Lineas(r.lineas);
             if (r.codigo != kBien) {
-                linea.error = QStringLiteral("%1: línea %2: %3\n").arg(kPrograma).arg(numero).arg(r.motivo);
+                linea.error = QStringLiteral("%1: línea %2: %3\n")
+                                  .arg(kPrograma)
+                                  .arg(numero)
+                                  .arg(r.motivos.join(QStringLiteral("; ")));
                 codigo = kEntradaNoValida;
             }
         }
@@ -201,12 +208,12 @@ int EjecutarOrden(const Orden &o, const QStringList &resto, const Canales &c)
     const Resultado r = Responder(o, llamada);
     Respuesta respuesta;
     if (r.codigo == kErrorUso) {
-        respuesta = Uso(r.motivo, &o);
+        respuesta = Uso(r.motivos.join(QStringLiteral("; ")), &o);
     } else {
         respuesta.codigo = r.codigo;
         respuesta.salida = Lineas(r.lineas);
-        if (r.codigo != kBien)
-            respuesta.error = kPrograma + QStringLiteral(": ") + r.motivo + QLatin1Char('\n');
+        for (const QString &motivo : r.motivos)
+            respuesta.error += kPrograma + QStringLiteral(": ") + motivo + QLatin1Char('\n');
     }
     Emitir(respuesta, c);
     return respuesta.codigo;
@@ -249,7 +256,7 @@ QString AyudaGeneral()
         + QStringLiteral("\nLos números se escriben con coma decimal y sin puntos de millar; se leen\n"
                          "con coma decimal y, si se quiere, puntos de millar (1.234,56).\n"
                          "Las fechas se escriben dd/mm/aaaa, de 01/01/0100 a 31/12/9999. Cada resultado\n"
-                         "ocupa una línea.\n"
+                         "ocupa una línea; «teclas» escribe una por cada línea de la tira de papel.\n"
                          "\nLotes: con «-» como único argumento, las órdenes de un solo valor\n(")
         + OrdenesDeLotes()
         + QStringLiteral(") leen un valor\n"
@@ -259,7 +266,8 @@ QString AyudaGeneral()
                          "errores con su número de línea. Admite finales de línea LF y CR LF.\n"
                          "Ejemplo: tallyra-cli nif - < numeros.txt > letras.txt\n"
                          "\nEstado de salida: 0 correcto, 1 dato no válido (el motivo, en la salida de\n"
-                         "errores; en un lote, alguna línea no válida), 2 error de uso.\n");
+                         "errores; en un lote, alguna línea no válida; en «teclas», un aviso de la\n"
+                         "sumadora), 2 error de uso.\n");
 }
 
 QString AyudaOrden(const Orden &o)
@@ -278,10 +286,10 @@ QString AyudaOrden(const Orden &o)
 }
 
 // Every command of one value answers it in one line, which keeps a batch's
-// output in step with its input.
+// output in step with its input; those that answer with several lines say so.
 bool LeeLotes(const Orden &o)
 {
-    return o.minimo <= 1 && (o.maximo < 0 || o.maximo >= 1);
+    return o.porLotes && o.minimo <= 1 && (o.maximo < 0 || o.maximo >= 1);
 }
 
 int Ejecutar(const QStringList &argumentos, const Canales &c)

@@ -2,11 +2,13 @@
 
 #include "Lectura.h"
 
+#include "BaseCalendario.h"
 #include "Dias.h"
 #include "FechaHora.h"
 #include "Funcion.h"
 #include "Orden.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -88,6 +90,27 @@ int Fecha(const QString &texto)
 QString TextoFecha(int serial)
 {
     return Funcion::FormatearFecha(serial, QStringLiteral("dd/mm/yyyy"));
+}
+
+IndiceFestivos Calendario(const QString &ruta)
+{
+    const QFileInfo fichero(ruta);
+    BaseCalendario bd;
+    bd.FijarDirectorio(fichero.absolutePath());
+    bd.FijarNombre(fichero.fileName());
+    IndiceFestivos indice;
+    try {
+        bd.Conectar();
+        bd.Abrir();
+        std::vector<int> dias;
+        for (const Festivo &f : bd.Festivos(kPrimerDia, kUltimoDia))
+            dias.push_back(int(f.fecha));
+        bd.Desconectar();
+        indice.Cargar(std::move(dias));
+    } catch (const ErrorCalendario &e) {
+        throw EntradaNoValida(e.Mensaje());
+    }
+    return indice;
 }
 
 } // namespace Cli

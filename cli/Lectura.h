@@ -3,6 +3,8 @@
 // a number, a date or a run of digits is refused with a Spanish message
 // (EntradaNoValida) instead of being read as 0 the way the window's fields do.
 
+#include "IndiceFestivos.h"
+
 #include <QString>
 
 namespace Cli {
@@ -39,5 +41,8 @@ int Fecha(const QString &texto);
 QString FueraDeIntervalo();
 // A day serial as "dd/mm/aaaa".
 QString TextoFecha(int serial);
+// Every holiday of the calendar file at ruta (.udb), read once; a file that
+// is missing or is not a calendar is refused with the calendar's reason.
+IndiceFestivos Calendario(const QString &ruta);
 
 } // namespace Cli

@@ -38,6 +38,23 @@ private:
     QString mensaje_;
 };
 
+// Lines a command answered although some of what it was given could not be
+// taken (an impossible date typed on the keys): the lines go to standard
+// output, each warning to standard error, and the exit status is 1.
+class RespuestaConAvisos : public std::runtime_error {
+public:
+    RespuestaConAvisos(const QStringList &lineas, const QStringList &avisos)
+        : std::runtime_error(avisos.join(QLatin1Char('\n')).toStdString()), lineas_(lineas), avisos_(avisos)
+    {
+    }
+    QStringList Lineas() const { return lineas_; }
+    QStringList Avisos() const { return avisos_; }
+
+private:
+    QStringList lineas_;
+    QStringList avisos_;
+};
+
 // One "--name" option of a command; valor names its value in the help, or
 // is null for a switch.
 struct Opcion {
@@ -67,6 +84,9 @@ struct Orden {
     int maximo;             // -1: any number
     std::vector<Opcion> opciones;
     QStringList (*ejecutar)(const Llamada &);
+    // Whether "-" as the only argument reads a batch; a command that
+    // answers with several lines per call takes "-" as an argument.
+    bool porLotes = true;
 };
 
 // The commands of each group, in the order the help lists them.
@@ -74,5 +94,6 @@ const std::vector<Orden> &OrdenesIdentificadores();
 const std::vector<Orden> &OrdenesImportes();
 const std::vector<Orden> &OrdenesFechas();
 const std::vector<Orden> &OrdenesPrestamo();
+const std::vector<Orden> &OrdenesTeclas();
 
 } // namespace Cli

@@ -2,7 +2,6 @@
 // with the date mode's options and a holiday calendar file), a date plus or
 // minus days, and the period in years, months and days.
 
-#include "BaseCalendario.h"
 #include "Dias.h"
 #include "Formato.h"
 #include "IndiceFestivos.h"
@@ -10,7 +9,6 @@
 #include "Orden.h"
 #include "Periodo.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -42,29 +40,10 @@ OpcionesDias Opciones(const Llamada &ll)
     return o;
 }
 
-// The holidays of the calendar file named by --calendario, read once; none
-// without the option.
+// The holidays of the calendar file named by --calendario; none without it.
 IndiceFestivos Festivos(const Llamada &ll)
 {
-    IndiceFestivos indice;
-    if (!ll.Tiene(kCalendario.nombre))
-        return indice;
-    const QFileInfo fichero(ll.Valor(kCalendario.nombre));
-    BaseCalendario bd;
-    bd.FijarDirectorio(fichero.absolutePath());
-    bd.FijarNombre(fichero.fileName());
-    try {
-        bd.Conectar();
-        bd.Abrir();
-        std::vector<int> dias;
-        for (const Festivo &f : bd.Festivos(kPrimerDia, kUltimoDia))
-            dias.push_back(int(f.fecha));
-        bd.Desconectar();
-        indice.Cargar(std::move(dias));
-    } catch (const ErrorCalendario &e) {
-        throw EntradaNoValida(e.Mensaje());
-    }
-    return indice;
+    return ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre)) : IndiceFestivos();
 }
 
 // The days of each chosen weekday in the counted span, "Lunes;4", in the

@@ -34,5 +34,6 @@ for pagina in tallyra tallyra-cli; do
 done
 
 [ "$("$prefix/bin/tallyra-cli" nif 12345678)" = "Z" ] || fallo "tallyra-cli instalado no calcula"
+[ "$("$prefix/bin/tallyra-cli" teclas --pantalla 12x3= | tail -n 1)" = "36" ] || fallo "tallyra-cli instalado no teclea en la sumadora"
 "$prefix/bin/tallyra-cli" --help | grep -q "^Uso: tallyra-cli" || fallo "tallyra-cli instalado sin ayuda"
 echo "instalación completa en $prefix"

@@ -66,7 +66,8 @@ private slots:
     {
         const QString general = AyudaGeneral();
         const QStringList nombres{"nif", "dni", "cif", "naf", "ccc", "iban", "expediente", "cotizacion", "letras",
-                                  "euros", "pesetas", "formula", "dias", "fecha", "periodo", "cuota", "capital"};
+                                  "euros", "pesetas", "formula", "dias", "fecha", "periodo", "cuota", "capital",
+                                  "teclas"};
         for (const QString &n : nombres) {
             const Orden *o = BuscarOrden(n);
             QVERIFY2(o, qPrintable(n));
@@ -133,11 +134,34 @@ private slots:
         const QString general = AyudaGeneral();
         QVERIFY2(general.contains(QStringLiteral("(nif, dni, cif, naf, ccc, iban, letras, euros, pesetas, formula)")),
                  qPrintable(general));
-        for (const QString &n : {"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente"}) {
+        for (const QString &n : {"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente", "teclas"}) {
             const Orden *o = BuscarOrden(n);
             QVERIFY2(o, qPrintable(n));
             QCOMPARE(AyudaOrden(*o).contains(QStringLiteral("Con «-» como único argumento")), LeeLotes(*o));
         }
+    }
+
+    // The tape of the keys is several lines per call, so "-" is the minus
+    // key there and standard input is never read; its warnings come each on
+    // a line of standard error after the tape it still writes.
+    void teclasSinLotes()
+    {
+        QByteArray entrada("1+\n");
+        QBuffer buffer(&entrada);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const Orden *o = BuscarOrden(QStringLiteral("teclas"));
+        QVERIFY(o);
+        QVERIFY(!LeeLotes(*o));
+        const Respuesta r = Ejecutar({"teclas", "9", "-"}, &buffer);
+        QCOMPARE(r.codigo, kBien);
+        QCOMPARE(r.salida, QStringLiteral("                  9,00 -\n"));
+        QCOMPARE(buffer.pos(), 0);
+
+        const Respuesta dos = Ejecutar({"teclas", "--modo", "tiempo", "25+", "99\\r1+"});
+        QCOMPARE(dos.codigo, kEntradaNoValida);
+        QCOMPARE(dos.salida, QStringLiteral("              01:00:00 +\n"));
+        QCOMPARE(dos.error, QStringLiteral("tallyra-cli: Hora incorrecta  entre las 00:00 y las 23:59\n"
+                                           "tallyra-cli: Hora errónea  (Valores entre 00:00:00 y 23:59:59)\n"));
     }
 
     void numeros_data()

@@ -225,6 +225,128 @@ private slots:
             QVERIFY2(e.error.contains(error), qPrintable(e.error));
     }
 
+    // Keys typed on the adding machine: the tape as the window shows it, one
+    // line each, then the display with --pantalla; the machine's warnings on
+    // standard error (the whole of it) with status 1, the tape still written.
+    void teclas_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QStringList>("tira");
+        QTest::addColumn<QString>("error");
+
+        // A number ends in column 22, then a blank and its mark.
+        const auto v = [](const QString &numero, char marca) {
+            return QString(22 - numero.size(), u' ') + numero + u' ' + QLatin1Char(marca);
+        };
+        const QString raya = QStringLiteral("   _____________________");
+        const QString tilde = QStringLiteral("~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~");
+        const QString rayaFecha = QStringLiteral("        ________________");
+        const QString b = QStringLiteral(" ");
+        const auto fila = [](const char *nombre, const QStringList &a, int codigo, const QStringList &tira,
+                             const QString &error = QString()) {
+            QTest::newRow(nombre) << (QStringList{"teclas"} + a) << codigo << tira << error;
+        };
+
+        // Calculator.
+        const QStringList suma{v("12,00", '+'), v("30,00", '+'), raya, v("42,00", 'T'), "CNT: 2", tilde};
+        fila("suma con total", {"12+30+T"}, 0, suma);
+        fila("secuencias seguidas", {"12+", "30", "+t"}, 0, suma);
+        fila("intro cierra la suma", {"12+30+\\n"}, 0, suma);
+        fila("resta y subtotal", {"10+4-S"}, 0,
+             {v("10,00", '+'), v("4,00", '-'), raya, "CNT: 2", v("6,00", 'S'), raya});
+        const QStringList cadena{b, v("12,00", 'X'), v("3,00", '='), v("36,00", 'R'), b};
+        fila("cadena x =", {"12x3="}, 0, cadena);
+        fila("intro es el igual", {"12*3\\r"}, 0, cadena);
+        fila("porcentaje", {"50x10%"}, 0, {b, v("50,00", 'X'), v("10,00", '%'), v("5,00", '='), b});
+        fila("porcentaje acumulado", {"--porcentaje-acumulado", "200x10%"}, 0,
+             {b, v("200,00", 'X'), v("10,00", '%'), v("20,00", '='), v("220,00", 'R'), b});
+        fila("dos decimales redondea al más cercano", {"2/3="}, 0, {b, v("2,00", '/'), v("3,00", '='), v("0,67", 'R'), b});
+        fila("redondeo hacia abajo", {"--redondeo", "0", "2/3="}, 0,
+             {b, v("2,00", '/'), v("3,00", '='), v("0,66", 'R'), b});
+        fila("cuatro decimales hacia arriba", {"--decimales", "4", "--redondeo", "9", "10/3="}, 0,
+             {b, v("10,0000", '/'), v("3,0000", '='), v("3,3334", 'R'), b});
+        fila("sin decimales", {"--decimales=0", "7/2="}, 0, {b, v("7", '/'), v("2", '='), v("4", 'R'), b});
+        fila("decimales flotantes", {"--decimales", "F", "1/8="}, 0, {b, v("1", '/'), v("8", '='), v("0,125", 'R'), b});
+        fila("el extremo del selector es flotante", {"--decimales", "8", "1/8="}, 0,
+             {b, v("1", '/'), v("8", '='), v("0,125", 'R'), b});
+        fila("decimales fijos", {"--fijos", "1234+5+T"}, 0,
+             {v("12,34", '+'), v("0,05", '+'), raya, v("12,39", 'T'), "CNT: 2", tilde});
+        fila("retroceso", {"123\\b+"}, 0, {v("12,00", '+')});
+        fila("escape vacía la tira", {"5+\\e7+"}, 0, {v("0,00", 'C'), b, v("7,00", '+')});
+        fila("pantalla", {"--pantalla", "12x3="}, 0, cadena + QStringList{"36"});
+        fila("pantalla sin tira", {"7,5", "--pantalla"}, 0, {"7,5"});
+        fila("guion suelto es la resta", {"9", "-"}, 0, {v("9,00", '-')});
+
+        // Dates, with the window's first settings: both ends count and the
+        // slashes of a date come by themselves.
+        fila("diferencia de fechas", {"--modo", "fechas", "01012024\\r31012024\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("31/01/2024", 'F'), rayaFecha, "A                   31 R", rayaFecha});
+        fila("diferencia sin ambos con periodo", {"--modo", "fechas", "--sin-ambos", "--dma", "01012024\\r31012024\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("31/01/2024", 'F'), rayaFecha, v("30", 'R'), "                 1 mes",
+              rayaFecha});
+        fila("fecha más días", {"--modo", "fechas", "--sin-mascara", "--sin-ambos", "1/1/2024\\r30\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("30", 'A'), rayaFecha, v("31/01/2024", 'F'), rayaFecha});
+        fila("suma de días", {"--modo", "fechas", "--sin-mascara", "10+5-T"}, 0,
+             {v("10", '+'), v("5", '-'), rayaFecha, v("5", 'T'), "", "CNT: 2", tilde});
+        // Monday 01/01 to Sunday 07/01/2024; the calendar closes Tuesday and Saturday.
+        fila("hábiles sin calendario", {"--modo", "fechas", "--habiles", "01012024\\r07012024\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("07/01/2024", 'F'), rayaFecha, "AH                   6 R", rayaFecha});
+        fila("hábiles con calendario", {"--modo", "fechas", "--calendario", "%CAL%", "01012024\\r07012024\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("07/01/2024", 'F'), rayaFecha, "AH                   4 R", rayaFecha});
+        fila("hábiles sin sábados", {"--modo", "fechas", "--habiles", "--sabado-no-habil", "01012024\\r07012024\\r"}, 0,
+             {b, v("01/01/2024", 'F'), v("07/01/2024", 'F'), rayaFecha, "AHS                  5 R", rayaFecha});
+        fila("un hábil tras el viernes",
+             {"--modo", "fechas", "--calendario=%CAL%", "--sin-mascara", "--sin-ambos", "5/1/2024\\r1\\r"}, 0,
+             {b, v("05/01/2024", 'F'), v("1", 'A'), rayaFecha, "H           08/01/2024 F", rayaFecha});
+        fila("fecha imposible", {"--modo", "fechas", "01012024\\r31022024\\r"}, 1, {b, v("01/01/2024", 'F')},
+             "tallyra-cli: Fecha incorrecta. Si quiere introducir días deberá desactivar la opcion máscara fecha\n");
+        fila("días con la máscara", {"--modo", "fechas", "01012024\\r30\\r"}, 1, {b, v("01/01/2024", 'F')},
+             "tallyra-cli: Fecha incorrecta. Si quiere introducir días deberá desactivar la opcion máscara fecha\n");
+        fila("calendario que no existe", {"--modo", "fechas", "--calendario", "%NADA%", "1"}, 1, {},
+             "...No existe el calendario");
+
+        // Times: after two digits the colon comes by itself.
+        fila("suma de horas", {"--modo", "tiempo", "1:30+2:45+T"}, 0,
+             {v("01:30:00", '+'), v("02:45:00", '+'), rayaFecha, "           4h 15m 00s  T", "CNT: 2",
+              "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~"});
+        fila("diferencia de horas", {"--modo", "tiempo", "--pantalla", "9:00\\r1730\\r"}, 0,
+             {b, v("09:00:00", 'H'), v("17:30:00", 'H'), rayaFecha, v("08:30:00", 'R'), rayaFecha, "8:30:00"});
+        fila("las letras del cronómetro no cuentan", {"--modo", "tiempo", "c1:30+ql"}, 0, {v("01:30:00", '+')});
+        fila("hora imposible", {"--modo", "tiempo", "25+"}, 1, {}, "tallyra-cli: Hora incorrecta  entre las 00:00 y las 23:59\n");
+
+        // Usage.
+        const auto uso = [](const char *nombre, const QStringList &a, const char *mensaje) {
+            QTest::newRow(nombre) << (QStringList{"teclas"} + a) << 2 << QStringList{}
+                                  << QStringLiteral("...") + QString::fromUtf8(mensaje);
+        };
+        uso("sin teclas", {}, "faltan argumentos");
+        uso("modo desconocido", {"--modo", "varios", "1"}, "modo desconocido: «varios» (calc, fechas o tiempo)");
+        uso("nueve decimales", {"--decimales", "9", "1"}, "--decimales: «9» (de 0 a 7, u 8 o F para decimales flotantes)");
+        uso("redondeo desconocido", {"--redondeo", "4", "1"}, "--redondeo: «4» (0, 5 o 9)");
+        uso("decimales en fechas", {"--modo", "fechas", "--fijos", "1"}, "--fijos solo vale con --modo calc");
+        uso("calendario en la calculadora", {"--calendario", "%CAL%", "1"}, "--calendario solo vale con --modo fechas");
+        uso("sábados sin hábiles", {"--modo", "fechas", "--sabado-no-habil", "1"},
+            "--sabado-no-habil solo vale con --habiles o --calendario");
+        uso("escape desconocido", {"1\\t2"}, "secuencia desconocida «\\t» en «1\\t2»");
+        uso("barra al final", {"12\\"}, "«\\» al final de «12\\»");
+    }
+    void teclas()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, codigo);
+        QFETCH(QStringList, tira);
+        QFETCH(QString, error);
+
+        const Ejecucion e = Ejecutar(Ficheros(argumentos));
+        QCOMPARE(e.salida, tira.isEmpty() ? QString() : tira.join(u'\n') + u'\n');
+        if (error.startsWith(QLatin1String("...")))
+            QVERIFY2(e.error.contains(error.mid(3)), qPrintable(e.error));
+        else
+            QCOMPARE(e.error, error);
+        QCOMPARE(e.codigo, codigo);
+    }
+
     // One value per line of standard input with "-": a line of output for
     // each line of input, in order, whatever its line ending.
     void lotes_data()
