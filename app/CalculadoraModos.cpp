@@ -48,7 +48,7 @@ void TFormCalculadora::TTipoChange()
 // "Varios" page does not widen the calculator.
 void TFormCalculadora::AplicarTablaTeclas()
 {
-    const Maquina::TablaTeclas t = Maq.Tabla();
+    const Maquina::TablaTeclas &t = Maq.Tabla();
     const std::pair<QWidget *, std::optional<bool>> activas[] = {
         {BPOR, t.por},       {BMENOS, t.menos}, {BDIV, t.dividir},     {BPORCENT, t.porcentaje},
         {BSIGNO, t.signo},   {BIGUAL, t.igual}, {BotPegPorta, t.pegar},

@@ -40,11 +40,18 @@ void Maquina::CambiarModo(Modo modo)
     if (modo != Modo::Calculadora)
         pesetas_ = false;
     Memoria.Rango(NumeroModo());
+    tabla_ = TablaDelModo(modo_, pesetas_);
+}
+
+void Maquina::PonerPesetas(bool tecleando)
+{
+    pesetas_ = tecleando;
+    tabla_ = TablaDelModo(modo_, pesetas_);
 }
 
 bool Maquina::Activa(Tecla tecla) const
 {
-    const TablaTeclas t = Tabla();
+    const TablaTeclas &t = tabla_;
     auto si = [](const std::optional<bool> &b) { return b.value_or(false); };
     switch (tecla) {
     case Tecla::Por: return si(t.por);

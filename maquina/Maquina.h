@@ -52,9 +52,9 @@ public:
     // Switches mode: the memory range follows; the window shows the rest.
     void CambiarModo(Modo modo);
     // The peseta box opened or closed in the calculator.
-    void PonerPesetas(bool tecleando) { pesetas_ = tecleando; }
+    void PonerPesetas(bool tecleando);
     bool Pesetas() const { return pesetas_; }
-    TablaTeclas Tabla() const { return TablaDelModo(modo_, pesetas_); }
+    const TablaTeclas &Tabla() const { return tabla_; }
     // Whether a key of the keypad works in the current mode.
     bool Activa(Tecla tecla) const;
 
@@ -81,4 +81,6 @@ private:
     SalidaMaquina &salidaFechas_;
     Modo modo_ = Modo::Calculadora;
     bool pesetas_ = false;
+    // Kept for the mode and the peseta box, not built again at every key.
+    TablaTeclas tabla_ = TablaDelModo(Modo::Calculadora, false);
 };
