@@ -1,0 +1,93 @@
+// Cost of the tape journal per appended line, for 1 000, 10 000 and 100 000
+// lines: without flushing to the disk, with the flush at most once a second
+// (the program's policy; the event loop runs between lines as the window's
+// does), and, for comparison, flushing after every line. Then the start
+// that takes over a 100 000-line journal left by a crash.
+
+#include "DiarioTiras.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+enum class Politica { Nunca, CadaSegundo, CadaLinea };
+
+const char *Nombre(Politica p)
+{
+    switch (p) {
+    case Politica::Nunca: return "sin fdatasync";
+    case Politica::CadaSegundo: return "fdatasync <= 1/s";
+    case Politica::CadaLinea: return "fdatasync por línea";
+    }
+    return "";
+}
+
+struct Resultado {
+    double microsPorLinea;
+    qint64 bytes;
+};
+
+Resultado Medir(int lineas, Politica politica)
+{
+    QTemporaryDir dir;
+    Diario::DiarioTiras d(dir.path());
+    d.PonerIntervaloSincronizacion(politica == Politica::Nunca ? 24 * 3600 * 1000 : 1000);
+    d.Abrir();
+    const auto desde = Reloj::now();
+    for (int i = 0; i < lineas; ++i) {
+        d.LineasAnadidas(i % 3, {QStringLiteral("%1,%2 +").arg(i, 18).arg(i % 100, 2, 10, QLatin1Char('0'))});
+        if (i % 50 == 49)
+            d.FilasReescritas(i % 3, {{0, QStringLiteral("%1,00 T").arg(i, 18)}});
+        if (politica == Politica::CadaLinea)
+            d.Sincronizar();
+        else if (politica == Politica::CadaSegundo)
+            QCoreApplication::processEvents();
+    }
+    d.Sincronizar();
+    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
+    const Resultado r{ms * 1000.0 / lineas, d.TamanoDiario()};
+    d.Cerrar(false);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("%-22s %9s %14s %12s\n", "política", "líneas", "µs por línea", "diario (KB)");
+    for (Politica p : {Politica::Nunca, Politica::CadaSegundo, Politica::CadaLinea}) {
+        for (int n : {1000, 10000, 100000}) {
+            if (p == Politica::CadaLinea && n > 1000)
+                continue; // a minute and more on a real disk, for the same figure per line
+            const Resultado r = Medir(n, p);
+            std::printf("%-22s %9d %14.2f %12lld\n", Nombre(p), n, r.microsPorLinea, r.bytes / 1024);
+        }
+    }
+
+    // A crash with 100 000 lines on the tapes, then the next start.
+    QTemporaryDir dir;
+    {
+        Diario::DiarioTiras d(dir.path());
+        d.Abrir();
+        for (int i = 0; i < 100000; ++i)
+            d.LineasAnadidas(i % 3, {QStringLiteral("%1,00 +").arg(i, 18)});
+        d.Sincronizar();
+    } // left behind without Cerrar, as after a crash
+    const auto desde = Reloj::now();
+    Diario::DiarioTiras d(dir.path());
+    const Diario::Recuperacion r = d.Abrir();
+    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
+    qsizetype lineas = 0;
+    for (const auto &t : r.tiras.tiras)
+        lineas += t.lineas.size();
+    std::printf("\nrecuperar un diario de %lld líneas al arrancar: %.1f ms\n", qint64(lineas), ms);
+    d.Cerrar(false);
+    return 0;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The journal that keeps the three paper tapes safe from a crash.
+//
+// Every running instance appends to a journal file of its own in the state
+// folder, "tiras-<n>.diario", locked by "tiras-<n>.diario.lock" (QLockFile,
+// never stale by age: only when its owner's process is gone or the machine
+// has restarted). The window calls the writer for every tape change BEFORE it
+// shows the change; each call appends one record with one unbuffered write,
+// so a crash right after it loses nothing. Data is flushed to the disk
+// (fdatasync) at most once per interval while records arrive, and at once on
+// Sincronizar().
+//
+// Use:
+//     DiarioTiras diario(Diario::CarpetaEstado());
+//     Diario::Recuperacion r = diario.Abrir();
+//     if (r.hay) { put r.tiras on the tapes; show Diario::MensajeRecuperacion(r) when not empty }
+//     if (!diario.Aviso().isEmpty()) show it once;
+//     ... diario.LineasAnadidas(0, {...}); then write the lines on the tape ...
+//     on a total, a file load, a mode switch, hiding the window: diario.Sincronizar();
+//     on closing: diario.Cerrar(conservar);
+//
+// Nothing here ever stops the calculator: when the folder cannot be used or
+// a write fails the writer turns inactive, every call becomes a no-op and
+// Aviso() says, once, in Spanish, that the tapes are not protected and why.
+//
+// Taking over at start (Abrir): a journal in the folder is an orphan when its
+// lock can be taken (its owner is gone; a live instance's journal is never
+// touched). Of several orphans the most recently written is recovered; the
+// others are renamed "<name>.bak" and listed in Recuperacion::apartados, so
+// nothing is lost and no tapes of two sessions are mixed. The recovered tapes
+// are written as a snapshot into the new instance's journal; then the orphan
+// and its lock are removed, or, when it was damaged, the orphan is kept
+// as "<name>.bak" (Recuperacion::copiaDanada).
+
+#include "RegistroDiario.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class QLockFile;
+
+namespace Diario {
+
+// $XDG_STATE_HOME/Tallyra, or ~/.local/state/Tallyra when the variable is
+// unset or not an absolute path.
+QString CarpetaEstado();
+
+// The journals in carpeta whose owner is gone, most recently written first.
+// Only regular files count; a live instance's journal is never listed.
+QStringList DiariosHuerfanos(const QString &carpeta);
+
+struct Recuperacion {
+    bool hay = false;          // an orphan held tapes, or was damaged
+    TirasDiario tiras;         // what it held, to put on the tapes
+    bool cierreNormal = false; // it was closed normally with the tapes kept
+    qint64 lineasNoLeidas = 0; // see LecturaDiario
+    QString copiaDanada;       // where the damaged journal was kept, when damaged
+    QStringList apartados;     // older orphans kept aside, not recovered
+};
+
+// What to tell the user after Abrir(), in Spanish; empty when there is
+// nothing to tell (no orphan, or tapes kept on a normal close and restored).
+QString MensajeRecuperacion(const Recuperacion &r);
+
+class DiarioTiras : public QObject {
+    Q_OBJECT
+public:
+    // Journal size that never calls for compaction, and how many times the
+    // live tapes' size it may grow to.
+    static constexpr qint64 TamanoMinimoCompactar = 64 * 1024;
+    static constexpr int VecesTamanoVivo = 4;
+
+    // Opens nothing yet: call Abrir().
+    explicit DiarioTiras(const QString &carpeta, QObject *parent = nullptr);
+    // Leaves the journal behind as after a crash (only the lock is released),
+    // so that the next start recovers it: call Cerrar() on a normal close.
+    ~DiarioTiras() override;
+
+    // Creates the folder when missing, takes a journal of its own and takes
+    // over the newest orphan, if any. Call once.
+    Recuperacion Abrir();
+    // Changes of tape tira (0 calculator, 1 dates, 2 time); any other tira,
+    // or a row beyond the tape, is ignored.
+    void LineasAnadidas(int tira, const QStringList &lineas);
+    void AnotacionAnadida(int tira, const QString &texto);
+    void TiraVaciada(int tira);
+    void FilasReescritas(int tira, const QList<QPair<int, QString>> &filas);
+    // A tape file of mode modo loaded: for modes 0..2 it replaces that tape;
+    // anotaciones are indexes into lineas. Every mode is remembered.
+    void TiraCargada(int modo, const QStringList &lineas, const QList<int> &anotaciones);
+    // Flushes what was appended to the disk now.
+    void Sincronizar();
+    // Normal close. conservar: the tapes are kept for the next start, which
+    // restores them silently; otherwise the journal and its lock are removed.
+    void Cerrar(bool conservar);
+
+    // Appending records (false when inactive or closed).
+    bool Activo() const { return fd_ >= 0; }
+    // Why the tapes are not protected, in Spanish; empty while all is well.
+    QString Aviso() const { return aviso_; }
+    QString Ruta() const { return ruta_; }
+    // The tapes as the journal holds them.
+    const TirasDiario &Tiras() const { return tiras_; }
+    qint64 TamanoDiario() const { return tamanoDiario_; }
+
+    // Longest time appended data waits before being flushed; 1 s by default.
+    void PonerIntervaloSincronizacion(int ms) { temporizador_.setInterval(ms); }
+
+protected:
+    // The system calls, for tests to make them fail or count them. Both
+    // return what write(2) and fdatasync(2) return, errno set on failure.
+    virtual qint64 EscribirSistema(int fd, const char *datos, qint64 tamano);
+    virtual int SincronizarSistema(int fd);
+
+private:
+    bool Escribir(const Registro &registro);
+    bool EscribirBytes(const QByteArray &bytes);
+    void Anotar(const Registro &registro);
+    bool Compactar(bool cierre);
+    void Desactivar(const QString &motivo);
+    void CerrarDescriptor();
+    bool TomarDiarioPropio();
+    void TomarHuerfano(Recuperacion &r);
+
+    QString carpeta_;
+    QString ruta_;
+    QString aviso_;
+    std::unique_ptr<QLockFile> cerrojo_;
+    int fd_ = -1;
+    bool cerrado_ = false;
+    bool sinSincronizar_ = false;
+    qint64 tamanoDiario_ = 0;
+    qint64 tamanoTrasCompactar_ = 0;
+    qint64 noCompactarHasta_ = 0;
+    std::array<qint64, NumeroTiras> tamanoTira_{};
+    TirasDiario tiras_;
+    QTimer temporizador_;
+};
+
+} // namespace Diario
