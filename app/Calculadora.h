@@ -40,6 +40,10 @@ class TMD;
 class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
+namespace Diario {
+class DiarioTiras;
+class ObservadorDiario;
+}
 namespace Tira {
 enum class TipoTira;
 struct Edicion;
@@ -94,6 +98,13 @@ public:
     QListWidget *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
     // Every change of the three tapes goes through it.
     PapelTiras Tiras;
+    // From now on every tape change is journaled in carpeta before it shows,
+    // and the tapes a previous session left there come back. Without it the
+    // tapes live only in the window.
+    void ProtegerTiras(const QString &carpeta);
+    // The journal flushed to the disk now: after a total, a file, a mode switch.
+    void SincronizarTiras();
+    Diario::DiarioTiras *DiarioDeTiras() const { return diario_.get(); }
     QLabel *LPapel = nullptr, *LPapel1 = nullptr, *LPapel2 = nullptr;
 
     // calculator panels
@@ -367,6 +378,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
     void showEvent(QShowEvent *ev) override;
+    void hideEvent(QHideEvent *ev) override;
     void mousePressEvent(QMouseEvent *ev) override;
 
 private:
@@ -442,6 +454,8 @@ private:
     bool pegando_ = false;
     QString avisoPendiente_;
     QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
+    std::unique_ptr<Diario::DiarioTiras> diario_;
+    std::unique_ptr<Diario::ObservadorDiario> observadorDiario_;
     // The caption of the window when no timer shows in it.
     QString tituloVentana_;
 };

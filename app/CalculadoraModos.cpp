@@ -39,6 +39,7 @@ void TFormCalculadora::TTipoChange()
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
+    SincronizarTiras();
     emit ModoCambiado(ModoActual());
 }
 

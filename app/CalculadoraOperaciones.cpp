@@ -47,6 +47,8 @@ void TFormCalculadora::BTOTALClick()
 {
     Bkk->setChecked(true);
     Maq.Pulsar(Tecla::Total);
+    // A total closes a piece of work: on the disk at once, not within the second.
+    SincronizarTiras();
 }
 
 void TFormCalculadora::BSSClick()

@@ -3,6 +3,8 @@
 #include "Acercade.h"
 #include "Ayuda.h"
 #include "Calculadora.h"
+#include "DiarioTiras.h"
+#include "ObservadorDiario.h"
 #include "Direcciones.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
@@ -227,6 +229,8 @@ void TFormCalculadora::closeEvent(QCloseEvent *ev)
     }
     cerrando_ = true;
     Temporizador->Cerrar();
+    if (diario_)
+        diario_->Cerrar(md_.Campos.ConservarTiras);
     CHTrayIcon1->hide();
     ev->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "Accesible.h"
 #include "Calculadora.h"
+#include "DiarioTiras.h"
 #include "Iconos.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     interfaz.FijarVentana(ventana);
+    ventana->ProtegerTiras(Diario::CarpetaEstado());
     const QStringList args = QApplication::arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("min"))
         ventana->showMinimized();

@@ -41,6 +41,10 @@ struct Configuracion {
     int VecesAlarma = 3;
     int NSonido = 1;
     QString HoraAlarma = QStringLiteral("00:00");
+    // Values added after the first release: a settings file without them
+    // still reads, and they keep these defaults.
+    // The tapes come back at the next start after a normal close.
+    bool ConservarTiras = false;
     // Kept for the window's hidden "always visible" box; never stored.
     bool SiempreVisible = false;
 

@@ -58,6 +58,13 @@ void RecorrerCampos(Configuracion &c, V &&v)
     v(QStringLiteral("HoraAlarma"), c.HoraAlarma);
 }
 
+// The values newer versions added; an older file simply lacks them.
+template <typename V>
+void RecorrerCamposNuevos(Configuracion &c, V &&v)
+{
+    v(QStringLiteral("ConservarTiras"), c.ConservarTiras);
+}
+
 struct Escritor {
     Registro &r;
     void operator()(const QString &n, const QString &x) const { r.EscribirTexto(n, x); }
@@ -169,12 +176,22 @@ void TMD::Leer_Campos()
     } catch (const ErrorRegistro &) {
         ErrorLectura = true;
     }
+    // Each newer value read on its own: missing or of another type, it keeps its default.
+    RecorrerCamposNuevos(Campos, [this](const QString &nombre, auto &valor) {
+        if (!registro_.ExisteValor(nombre))
+            return;
+        try {
+            Lector{registro_}(nombre, valor);
+        } catch (const ErrorRegistro &) {
+        }
+    });
 }
 
 void TMD::Guardar_Campos()
 {
     registro_.EscribirTexto(QStringLiteral("Version"), Campos.Version);
     RecorrerCampos(Campos, Escritor{registro_});
+    RecorrerCamposNuevos(Campos, Escritor{registro_});
 }
 
 void TMD::Campos_Predeterminados()

@@ -3,7 +3,7 @@
 // here, so that whoever must keep a record of the tapes hears of each change
 // before the tape shows it, whichever handler made it.
 
-#include "EdicionTira.h"
+#include "ObservadorTiras.h"
 
 #include <QList>
 #include <QPair>
@@ -14,17 +14,6 @@
 
 class QListWidget;
 class QListWidgetItem;
-
-// Told of each change just before the tape shows it.
-class ObservadorTiras {
-public:
-    virtual ~ObservadorTiras() = default;
-    virtual void LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas) = 0;
-    virtual void TiraVaciada(Tira::TipoTira tira) = 0;
-    virtual void LineasCambiadas(Tira::TipoTira tira, const QList<QPair<int, QString>> &cambios) = 0;
-    virtual void AnotacionAnadida(Tira::TipoTira tira, const QString &texto) = 0;
-    virtual void TiraCargada(Tira::TipoTira tira, const QStringList &lineas, const QList<int> &anotaciones) = 0;
-};
 
 class PapelTiras {
 public:

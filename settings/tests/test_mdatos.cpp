@@ -37,7 +37,7 @@ const QStringList OrdenValores = {
     "MaxDigitos", "MaxDecimales", "NumDecimales", "DiasHab", "Sabadosno", "AmbosInc", "DMA", "GuardarSalir",
     "AlarmaSonora", "Calendario", "DirCalendar", "MRedondeo", "MascaraFecha", "Left", "Top", "Avisos",
     "VerBarraTareas", "PorcenAcum", "HabAnota", "ImpNotas", "BotPPP", "FijaDec", "AlarmaDia", "InicioAutomatico",
-    "Minimizado", "VerIcono", "VecesAlarma", "NSonido", "HoraAlarma"};
+    "Minimizado", "VerIcono", "VecesAlarma", "NSonido", "HoraAlarma", "ConservarTiras"};
 
 // Settings that differ from the defaults in every field.
 Configuracion Cambiada()
@@ -79,6 +79,7 @@ Configuracion Cambiada()
     c.VecesAlarma = 0;
     c.NSonido = 13;
     c.HoraAlarma = QStringLiteral("23:59");
+    c.ConservarTiras = true;
     return c;
 }
 
@@ -216,6 +217,32 @@ private slots:
         esperada.Version.clear();
         QCOMPARE(md->Campos, esperada);
         QVERIFY(ui.mensajes.isEmpty());
+    }
+
+    // A value newer versions added is not an error when a file lacks it or
+    // holds it as something else: it keeps its default and nothing else moves.
+    void valoresNuevosOpcionales_data()
+    {
+        QTest::addColumn<Estropeo>("estropear");
+        using F = Estropeo;
+        QTest::newRow("archivo anterior sin el valor")
+            << F([](Registro &r) { r.BorrarValor(QStringLiteral("ConservarTiras")); });
+        QTest::newRow("valor de otro tipo") << F([](Registro &r) {
+            r.BorrarValor(QStringLiteral("ConservarTiras"));
+            r.EscribirTexto(QStringLiteral("ConservarTiras"), QStringLiteral("sí"));
+        });
+    }
+    void valoresNuevosOpcionales()
+    {
+        QFETCH(Estropeo, estropear);
+        Preparar(estropear);
+        Arrancar();
+        Configuracion esperada = Cambiada();
+        esperada.Version.clear();
+        esperada.ConservarTiras = false;
+        QCOMPARE(md->Campos, esperada);
+        QVERIFY(ui.mensajes.isEmpty());
+        QVERIFY(!md->ErrorLectura);
     }
 
     void valoresIlegibles_data()

@@ -1,0 +1,63 @@
+#pragma once
+// Hands every change of the window's tapes to the journal, and says once
+// when the journal stops protecting them.
+
+#include "DiarioTiras.h"
+#include "ObservadorTiras.h"
+
+#include <functional>
+
+namespace Diario {
+
+class ObservadorDiario : public ObservadorTiras {
+public:
+    // alDesactivarse: told the journal's Spanish warning the first time a
+    // change finds it inactive after a failure.
+    ObservadorDiario(DiarioTiras &diario, std::function<void(const QString &)> alDesactivarse)
+        : diario_(diario), alDesactivarse_(std::move(alDesactivarse)), avisado_(!diario.Activo())
+    {
+    }
+
+    void LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas) override
+    {
+        diario_.LineasAnadidas(static_cast<int>(tira), lineas);
+        Vigilar();
+    }
+    void TiraVaciada(Tira::TipoTira tira) override
+    {
+        diario_.TiraVaciada(static_cast<int>(tira));
+        Vigilar();
+    }
+    void LineasCambiadas(Tira::TipoTira tira, const QList<QPair<int, QString>> &cambios) override
+    {
+        diario_.FilasReescritas(static_cast<int>(tira), cambios);
+        Vigilar();
+    }
+    void AnotacionAnadida(Tira::TipoTira tira, const QString &texto) override
+    {
+        diario_.AnotacionAnadida(static_cast<int>(tira), texto);
+        Vigilar();
+    }
+    void TiraCargada(Tira::TipoTira tira, const QStringList &lineas, const QList<int> &anotaciones) override
+    {
+        diario_.TiraCargada(static_cast<int>(tira), lineas, anotaciones);
+        diario_.Sincronizar(); // a file loaded is a whole tape at once
+        Vigilar();
+    }
+
+private:
+    void Vigilar()
+    {
+        if (avisado_ || diario_.Activo())
+            return;
+        avisado_ = true;
+        if (alDesactivarse_)
+            alDesactivarse_(diario_.Aviso());
+    }
+
+    DiarioTiras &diario_;
+    std::function<void(const QString &)> alDesactivarse_;
+    bool avisado_;
+};
+
+} // namespace Diario

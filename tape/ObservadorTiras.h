@@ -1,0 +1,20 @@
+#pragma once
+// What a record of the tapes is told of every change, before the tape shows it.
+
+#include "EdicionTira.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Told of each change just before the tape shows it.
+class ObservadorTiras {
+public:
+    virtual ~ObservadorTiras() = default;
+    virtual void LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas) = 0;
+    virtual void TiraVaciada(Tira::TipoTira tira) = 0;
+    virtual void LineasCambiadas(Tira::TipoTira tira, const QList<QPair<int, QString>> &cambios) = 0;
+    virtual void AnotacionAnadida(Tira::TipoTira tira, const QString &texto) = 0;
+    virtual void TiraCargada(Tira::TipoTira tira, const QStringList &lineas, const QList<int> &anotaciones) = 0;
+};
