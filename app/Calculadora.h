@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <QKeyEvent>
 #include "ControlTiempos.h"
-#include "PanelConfigAlarma.h"
+#include "PaginaConfiguracion.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
@@ -149,20 +149,12 @@ public:
     // which holds its place among the window's controls.
     Perezoso<TPanelDigitos> PanelDigitos{[this] { return CrearPanelDigitos(); }};
     QWidget *MarcoDigitos = nullptr;
-    QWidget *PanelConfiguracion = nullptr;
-    QCheckBox *VerBarraTareas = nullptr, *VerIcono = nullptr, *InicioAutomatico = nullptr, *minimizado = nullptr;
-    QCheckBox *GuardarSalir = nullptr, *BotPPP = nullptr, *HabAnota = nullptr, *ImpNotas = nullptr;
+    // The configuration page: the window options, the settings and the calendar.
+    TPaginaConfiguracion *PanelConfiguracion = nullptr;
     QCheckBox *MascaraFecha = nullptr;
     // The province fields of the "Varios" page, which keeps them in the settings
     // itself; null until the page is built.
     QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
-    QLineEdit *EditCalendar = nullptr;
-    QLabel *LDirCalendar = nullptr, *LSinCalendario = nullptr;
-    QLabel *Label16 = nullptr, *Label17 = nullptr, *Label2 = nullptr;
-    QToolButton *BotCalendar2 = nullptr, *BotCalendario = nullptr, *BotNuevo = nullptr, *BotReconstruir = nullptr;
-    QPushButton *BotGuardar = nullptr, *BotGuardarPredeterminados = nullptr;
-    // The alarm options of the configuration page.
-    TPanelConfigAlarma *PanelConfigAlarma = nullptr;
     QWidget *PanelAnota = nullptr;
     QLabel *LAnota = nullptr;
     QToolButton *BotAnota = nullptr;
@@ -196,9 +188,6 @@ public:
     void BotonesDigitos();
     void BotonesConfiguracion();
     void BotSVisClick();
-    void VerBarraTareasClick();
-    void VerIconoClick();
-    void InicioAutomaticoClick();
     void RestaurarAplicacion();
     void Minimizar1Click();
     void uno1Click();
@@ -325,16 +314,9 @@ public:
     // The clipboard lines the tape of the current mode gives.
     QStringList LineasParaCopiar() const;
 
-    // ---- settings and calendars ----
+    // ---- settings ----
     void LeerVariables();
     void GuardarVariables();
-    void BotGuardarClick();
-    void BotGuardarPredeterminadosClick();
-    void BotCalendarioClick();
-    // propuesto: a name for the new calendar the user already typed elsewhere.
-    void BotNuevoClick(const QString &propuesto = QString());
-    void BotReconstruirClick();
-    void BotCalendar2Click();
 private:
     // Shows on the window's controls what the adding machine's modes say.
     class SalidaVentana : public SalidaCalculo {
@@ -393,7 +375,8 @@ private:
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
     TPanelDigitos *CrearPanelDigitos();
-    QWidget *CrearPanelConfiguracion();
+    // Builds the configuration page over what the window does for it.
+    TPaginaConfiguracion *CrearPanelConfiguracion();
     // Builds the stopwatch, alarm and countdown's controller over the panels and connects it.
     void ConectarTiempo();
     // The window's title (its task bar text): what a running timer shows,

@@ -20,7 +20,7 @@ void TFormCalculadora::BotGuardarPPClick()
     const QString texto = tira ? Tira::TextoArchivo(modo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira))
                                : Tira::TextoArchivo(modo, {}, {});
     SuperioresBajados guarda(ui_);
-    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar la tira de papel"), FiltroTiras, LDirCalendar->text());
+    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar la tira de papel"), FiltroTiras, PanelConfiguracion->LDirCalendar->text());
     if (ruta.isEmpty())
         return;
     ruta = ui_.ConExtension(ruta, QStringLiteral("ppp"));
@@ -44,7 +44,7 @@ void TFormCalculadora::BotAbrirPPClick()
     {
         SuperioresBajados guarda(ui_);
         const QString ruta = ui_.ArchivoAbrir(QStringLiteral("Abrir una tira de papel"), FiltroTiras,
-                                              LDirCalendar->text());
+                                              PanelConfiguracion->LDirCalendar->text());
         if (ruta.isEmpty())
             return;
         l = Tira::LeerArchivo(ruta);
@@ -77,7 +77,7 @@ void TFormCalculadora::BotImprimirClick()
     TFormLisPapel2 informe;
     const Informe::Definicion d = informe.QRLisPapel2(Tira::LineasDe(tira));
     const Interfaz::Pintura pintar = [&d](QPrinter &impresora) { return Informe::Imprimir(d, impresora); };
-    if (ImpNotas->isChecked())
+    if (PanelConfiguracion->ImpNotas->isChecked())
         ui_.ImprimirDirecto(pintar, QStringLiteral("la tira"));
     else
         ui_.Imprimir(pintar, true);

@@ -171,4 +171,4 @@ void TFormCalculadora::FechaCloseUp()
     BPORClick();
 }
 
-void TFormCalculadora::BotCalendarClick() { BotCalendar2Click(); }
+void TFormCalculadora::BotCalendarClick() { PanelConfiguracion->BotCalendar2Click(); }

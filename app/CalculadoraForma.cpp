@@ -487,93 +487,20 @@ TPanelDigitos *TFormCalculadora::CrearPanelDigitos()
     return panel;
 }
 
-QWidget *TFormCalculadora::CrearPanelConfiguracion()
+TPaginaConfiguracion *TFormCalculadora::CrearPanelConfiguracion()
 {
-    PanelConfiguracion = new QFrame(this);
-    PanelConfiguracion->setObjectName(QStringLiteral("PanelConfiguracion"));
-    PanelConfiguracion->setAutoFillBackground(true);
-    auto *v = new QGridLayout(PanelConfiguracion);
-    VerBarraTareas = Casilla(PanelConfiguracion, QStringLiteral("Ver en la barra de tareas"), QStringLiteral("VerBarraTareas"));
-    VerIcono = Casilla(PanelConfiguracion, QStringLiteral("ver icono"), QStringLiteral("VerIcono"));
-    InicioAutomatico = Casilla(PanelConfiguracion, QStringLiteral("Iniciar automáticamente "), QStringLiteral("InicioAutomatico"),
-                               QStringLiteral("El programa arraca automáticamente al iniciarse el windows"));
-    minimizado = Casilla(PanelConfiguracion, QStringLiteral("minimizado"), QStringLiteral("minimizado"),
-                         QStringLiteral("El programa arraca automáticamente al iniciarse el windows"));
-    minimizado->setEnabled(false);
-    GuardarSalir = Casilla(PanelConfiguracion, QStringLiteral("Guardar &configuración al salir"), QStringLiteral("GuardarSalir"),
-                           QStringLiteral("Si está activo se guardan automáticamente las preferencias al salir"));
-    BotPPP = Casilla(PanelConfiguracion, QStringLiteral("Ver botones copiar portapapeles "), QStringLiteral("BotPPP"));
-    HabAnota = Casilla(PanelConfiguracion, QStringLiteral("&Habilitar anotaciones en las tiras de papel"), QStringLiteral("HabAnota"),
-                       QStringLiteral("Permite realizar anotaciones en las tiras de papel"));
-    ImpNotas = Casilla(PanelConfiguracion, QStringLiteral("&Imprimir tira papel  (sin previsualizar)"), QStringLiteral("ImpNotas"),
-                       QStringLiteral("Imprime la tira de papel sin previsualización previa"));
-    EditCalendar = new QLineEdit(PanelConfiguracion);
-    EditCalendar->setObjectName(QStringLiteral("EditCalendar"));
-    LDirCalendar = new QLabel(PanelConfiguracion);
-    LDirCalendar->setObjectName(QStringLiteral("LDirCalendar"));
-    Label16 = new QLabel(QStringLiteral("  Calendario:  "), PanelConfiguracion);
-    Label17 = new QLabel(QStringLiteral("Acceso calendario"), PanelConfiguracion);
-    Label2 = new QLabel(QStringLiteral("Seleccionar otro calendario"), PanelConfiguracion);
-    BotCalendar2 = BotonHerramienta(PanelConfiguracion, QStringLiteral("..."), QStringLiteral("BotCalendar2"),
-                                    QStringLiteral("Calendario para los festivos"));
-    BotCalendario = BotonHerramienta(PanelConfiguracion, QStringLiteral("..."), QStringLiteral("BotCalendario"),
-                                     QStringLiteral("Selección de un calendario (para calcular días hábiles)"));
-    BotNuevo = BotonHerramienta(PanelConfiguracion, QStringLiteral("&Nuevo"), QStringLiteral("BotNuevo"),
-                                QStringLiteral("Permite crear un calendario nuevo"));
-    BotReconstruir = BotonHerramienta(PanelConfiguracion, QStringLiteral("&Reconstruir"), QStringLiteral("BotReconstruir"),
-                                      QStringLiteral("Intenta reconstruir un fichero dañado"));
-    Iconos::Poner(BotCalendar2, QStringLiteral("x-office-calendar"));
-    Iconos::Poner(BotCalendario, QStringLiteral("document-open"));
-    for (QToolButton *b : {BotCalendar2, BotCalendario, BotNuevo, BotReconstruir}) {
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setAutoRaise(false);
-    }
-    BotGuardar = new QPushButton(QStringLiteral("&Guardar configuración"), PanelConfiguracion);
-    BotGuardar->setObjectName(QStringLiteral("BotGuardar"));
-    BotGuardar->setToolTip(QStringLiteral("Guarda la configuración actual"));
-    BotGuardarPredeterminados = new QPushButton(QStringLiteral("&Restaurar valores iniciales"), PanelConfiguracion);
-    BotGuardarPredeterminados->setObjectName(QStringLiteral("BotGuardarPredeterminados"));
-    BotGuardarPredeterminados->setToolTip(QStringLiteral("Restaura los valores iniciales de todos los campos"));
-    QPalette cara = EditCalendar->palette();
-    cara.setColor(QPalette::Base, cara.color(QPalette::Button));
-    EditCalendar->setPalette(cara);
-    LSinCalendario = new QLabel(QStringLiteral(" SIN CALENDARIO "), PanelConfiguracion);
-    LSinCalendario->setObjectName(QStringLiteral("LSinCalendario"));
-    QPalette rojo = LSinCalendario->palette();
-    rojo.setColor(QPalette::WindowText, Qt::red);
-    LSinCalendario->setPalette(rojo);
-
-    int fila = 0;
-    v->addWidget(VerBarraTareas, fila, 0);
-    v->addWidget(VerIcono, fila++, 1);
-    v->addWidget(InicioAutomatico, fila, 0);
-    v->addWidget(minimizado, fila++, 1);
-    v->addWidget(GuardarSalir, fila, 0);
-    v->addWidget(BotPPP, fila++, 1);
-    v->addWidget(HabAnota, fila, 0);
-    v->addWidget(ImpNotas, fila++, 1);
-    PanelConfigAlarma = new TPanelConfigAlarma(PanelConfiguracion);
-    v->addWidget(PanelConfigAlarma, fila++, 0, 1, 2);
-    auto *acceso = new QHBoxLayout;
-    acceso->addWidget(Label16);
-    acceso->addWidget(EditCalendar, 1);
-    acceso->addWidget(Label17);
-    acceso->addWidget(BotCalendar2);
-    v->addLayout(acceso, fila++, 0, 1, 2);
-    auto *otro = new QHBoxLayout;
-    otro->addWidget(Label2);
-    otro->addWidget(BotCalendario);
-    otro->addWidget(BotNuevo);
-    otro->addWidget(BotReconstruir);
-    otro->addStretch(1);
-    v->addLayout(otro, fila++, 0, 1, 2);
-    v->addWidget(LDirCalendar, fila++, 0, 1, 2);
-    v->addWidget(LSinCalendario, fila++, 0, 1, 2);
-    auto *guardar = new QHBoxLayout;
-    guardar->addWidget(BotGuardar);
-    guardar->addWidget(BotGuardarPredeterminados);
-    v->addLayout(guardar, fila++, 0, 1, 2);
-    v->setRowStretch(fila, 1);
+    TPaginaConfiguracion::Ventana ventana;
+    ventana.widget = this;
+    ventana.guardarAjustes = [this] { GuardarVariables(); };
+    ventana.releerAjustes = [this] {
+        FormCreate();
+        FormShow();
+    };
+    ventana.sabadosNo = [this] { return SabadosNo->isChecked(); };
+    ventana.barraTareas = [this] { AplicarBarraTareas(); };
+    ventana.icono = [this](bool ver) { CHTrayIcon1->setVisible(ver && TrayDisponible()); };
+    PanelConfiguracion = new TPaginaConfiguracion(std::move(ventana), md_, ui_, this);
+    PanelConfiguracion->Crear();
     return PanelConfiguracion;
 }
 

@@ -146,7 +146,7 @@ void TFormCalculadora::BotonesCalculadora()
     PanelConfiguracion->hide();
     Mostrar(PiezasCalculo, true);
     HabAnotaClick();
-    const bool copiar = BotPPP->isChecked();
+    const bool copiar = PanelConfiguracion->BotPPP->isChecked();
     BotCopPPNum->setVisible(copiar);
     BotCopPPNumLetras->setVisible(copiar);
     BotCopPPPesetas->setVisible(copiar);
@@ -270,7 +270,7 @@ void TFormCalculadora::PasoConfiguracion()
     MarcoDigitos->hide();
     PanelConfiguracion->show();
     PanelConfiguracion->raise();
-    LSinCalendario->setVisible(!md_.CalendarioAbierto);
+    PanelConfiguracion->LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
 
 void TFormCalculadora::AbrirPrestamos() { AbrirSecundaria<TFormVarios>(*this, ui_, ui_); }

@@ -146,10 +146,10 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         }
         return false;
     }
-    if (foco == PanelConfigAlarma->HoraAlarma) {
+    if (foco == PanelConfiguracion->PanelConfigAlarma->HoraAlarma) {
         Temporizador->HoraAlarmaKeyPress(c);
         if (c != texto.at(0)) {
-            PanelConfigAlarma->HoraAlarma->insert(QString(c));
+            PanelConfiguracion->PanelConfigAlarma->HoraAlarma->insert(QString(c));
             return true;
         }
         return false;

@@ -10,7 +10,7 @@ void TFormCalculadora::ConectarTiempo()
     ventana.traerAlFrente = [this] { RestaurarAplicacion(); };
     ventana.titulo = [this](const QString &titulo) { PonerTitulo(titulo); };
     ventana.anotar = [this](const QString &texto, QChar marca, int marcas) { Maq.Horas.Anotar(texto, marca, marcas); };
-    Temporizador = std::make_unique<TControlTiempos>(std::move(ventana), ui_, PanelTiempo, PanelConfigAlarma,
+    Temporizador = std::make_unique<TControlTiempos>(std::move(ventana), ui_, PanelTiempo, PanelConfiguracion->PanelConfigAlarma,
                                                      TControlTiempos::Bandeja{PonerCronometro, PonerAlarma,
                                                                               PonerCuentaAtras});
     Temporizador->Conectar();

@@ -31,7 +31,7 @@ void TFormCalculadora::ConectarTiras()
     connect(panel, &TPanelAnota::Abandonada, this, &TFormCalculadora::ReponerFoco);
     connect(panel, &TPanelAnota::Entrada, this, &TFormCalculadora::EditAnotaEnter);
     connect(panel, &TPanelAnota::Salida, this, &TFormCalculadora::EditAnotaExit);
-    connect(HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
+    connect(PanelConfiguracion->HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
     connect(BotGuardarPP, &QToolButton::clicked, this, &TFormCalculadora::BotGuardarPPClick);
     connect(BotAbrirPP, &QToolButton::clicked, this, &TFormCalculadora::BotAbrirPPClick);
     connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
@@ -157,7 +157,7 @@ void TFormCalculadora::EditAnotaExit()
 
 void TFormCalculadora::HabAnotaClick()
 {
-    const bool habilitadas = HabAnota->isChecked();
+    const bool habilitadas = PanelConfiguracion->HabAnota->isChecked();
     PanelAnota->setVisible(habilitadas && ModoActual() <= 2);
     for (QListWidget *t : {Papel, Papel1, Papel2})
         t->setFixedHeight(habilitadas ? 212 : 232);

@@ -123,16 +123,8 @@ void TFormCalculadora::Conectar()
     connect(BotCopPPNum, &QToolButton::clicked, this, [this] { BotCopPPNumClick(); });
     connect(BotCopPPNumLetras, &QToolButton::clicked, this, [this] { BotCopPPNumLetrasClick(); });
     connect(BotCopPPPesetas, &QToolButton::clicked, this, [this] { BotCopPPPesetasClick(); });
-    connect(BotGuardar, &QPushButton::clicked, this, [this] { BotGuardarClick(); });
-    connect(BotGuardarPredeterminados, &QPushButton::clicked, this, [this] { BotGuardarPredeterminadosClick(); });
-    connect(BotCalendario, &QToolButton::clicked, this, [this] { BotCalendarioClick(); });
-    connect(BotNuevo, &QToolButton::clicked, this, [this] { BotNuevoClick(); });
-    connect(BotReconstruir, &QToolButton::clicked, this, [this] { BotReconstruirClick(); });
-    connect(BotCalendar2, &QToolButton::clicked, this, [this] { BotCalendar2Click(); });
+    PanelConfiguracion->Conectar();
     connect(BotSVis, &QToolButton::clicked, this, [this] { BotSVisClick(); });
-    connect(VerBarraTareas, &QCheckBox::clicked, this, [this] { VerBarraTareasClick(); });
-    connect(VerIcono, &QCheckBox::clicked, this, [this] { VerIconoClick(); });
-    connect(InicioAutomatico, &QCheckBox::clicked, this, [this] { InicioAutomaticoClick(); });
     connect(BotAcerca, &QToolButton::clicked, this, [this] { BotAcercaClick(); });
     connect(BotGuiaRef, &QToolButton::clicked, this, [this] { BotGuiaRefClick(); });
     connect(btnHelpTOC, &QToolButton::clicked, this, [this] { btnHelpTOCClick(); });
@@ -157,8 +149,8 @@ void TFormCalculadora::FormCreate()
 {
     MenuTitulo->setText(QStringLiteral("TALLYRA  Ver.: ") + VersionPrograma);
     LeerVariables();
-    VerBarraTareasClick();
-    VerIconoClick();
+    PanelConfiguracion->VerBarraTareasClick();
+    PanelConfiguracion->VerIconoClick();
     tituloVentana_ = FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
                      + QStringLiteral("       Ver.: ") + VersionPrograma;
     setWindowTitle(tituloVentana_);
@@ -279,7 +271,7 @@ bool TFormCalculadora::TrayDisponible() const { return QSystemTrayIcon::isSystem
 void TFormCalculadora::AplicarBarraTareas()
 {
     // Without a tray the task bar entry is the only way back to the window.
-    const bool visible = VerBarraTareas->isChecked() || !TrayDisponible();
+    const bool visible = PanelConfiguracion->VerBarraTareas->isChecked() || !TrayDisponible();
     if (visible == barraTareasVisible_)
         return;
     barraTareasVisible_ = visible;
@@ -287,37 +279,6 @@ void TFormCalculadora::AplicarBarraTareas()
     setWindowFlag(Qt::Tool, !visible);
     if (estabaVisible)
         show();
-}
-
-void TFormCalculadora::VerBarraTareasClick()
-{
-    if (!VerBarraTareas->isChecked() && !VerIcono->isChecked()) {
-        VerBarraTareas->setChecked(true);
-        AplicarBarraTareas();
-        ui_.Informacion(QStringLiteral("No se puede desactivar barra de tareas e icono simultáneamente"));
-        return;
-    }
-    AplicarBarraTareas();
-}
-
-void TFormCalculadora::VerIconoClick()
-{
-    if (!VerBarraTareas->isChecked() && !VerIcono->isChecked()) {
-        VerIcono->setChecked(true);
-        if (TrayDisponible())
-            CHTrayIcon1->show();
-        ui_.Informacion(QStringLiteral("No se puede desactivar barra de tareas e icono simultáneamente"));
-        return;
-    }
-    CHTrayIcon1->setVisible(VerIcono->isChecked() && TrayDisponible());
-    AplicarBarraTareas();
-}
-
-void TFormCalculadora::InicioAutomaticoClick()
-{
-    const bool activo = InicioAutomatico->isChecked();
-    minimizado->setEnabled(activo);
-    minimizado->setChecked(activo);
 }
 
 void TFormCalculadora::RestaurarAplicacion()
@@ -389,21 +350,11 @@ void TFormCalculadora::LeerVariables()
     SabadosNo->setChecked(c.Sabadosno);
     AmbosInc->setChecked(c.AmbosInc);
     DMA->setChecked(c.DMA);
-    GuardarSalir->setChecked(c.GuardarSalir);
-    EditCalendar->setText(c.Calendario);
-    LDirCalendar->setText(c.DirCalendar);
     MascaraFecha->setChecked(c.MascaraFecha);
     Avisos = c.Avisos;
-    VerBarraTareas->setChecked(c.VerBarraTareas);
     PorcenAcum->setChecked(c.PorcenAcum);
-    HabAnota->setChecked(c.HabAnota);
-    ImpNotas->setChecked(c.ImpNotas);
-    BotPPP->setChecked(c.BotPPP);
     FijaDec->setChecked(c.FijaDec);
-    InicioAutomatico->setChecked(c.InicioAutomatico);
-    minimizado->setEnabled(c.InicioAutomatico);
-    minimizado->setChecked(c.Minimizado);
-    VerIcono->setChecked(c.VerIcono);
+    PanelConfiguracion->LeerOpciones(c);
     Temporizador->LeerOpciones(c);
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
@@ -430,19 +381,10 @@ void TFormCalculadora::GuardarVariables()
     c.Sabadosno = SabadosNo->isChecked();
     c.AmbosInc = AmbosInc->isChecked();
     c.DMA = DMA->isChecked();
-    c.GuardarSalir = GuardarSalir->isChecked();
-    c.Calendario = EditCalendar->text();
-    c.DirCalendar = LDirCalendar->text();
     c.MascaraFecha = MascaraFecha->isChecked();
-    c.VerBarraTareas = VerBarraTareas->isChecked();
     c.PorcenAcum = PorcenAcum->isChecked();
-    c.HabAnota = HabAnota->isChecked();
-    c.ImpNotas = ImpNotas->isChecked();
-    c.BotPPP = BotPPP->isChecked();
     c.FijaDec = FijaDec->isChecked();
-    c.InicioAutomatico = InicioAutomatico->isChecked();
-    c.Minimizado = minimizado->isChecked();
-    c.VerIcono = VerIcono->isChecked();
+    PanelConfiguracion->GuardarOpciones(c);
     Temporizador->GuardarOpciones(c);
     c.MRedondeo = Maq.Calculo.Ajustes().redondeo;
     c.Left = x();

@@ -2,6 +2,7 @@
 // A main window on the offscreen platform with a scripted desktop behind it.
 
 #include "Calculadora.h"
+#include "DatosPrueba.h"
 #include "InterfazFalsa.h"
 #include "MDatos.h"
 
@@ -18,18 +19,7 @@ struct Banco {
     TMD md;
     std::unique_ptr<TFormCalculadora> w;
 
-    // Settings, autostart entry and calendars of a test never touch the user's own.
-    static TMD::Ubicaciones UbicacionesEn(const QTemporaryDir &carpeta)
-    {
-        TMD::Ubicaciones u;
-        const QString raiz = carpeta.path() + QLatin1Char('/');
-        u.ajustes = raiz + QStringLiteral("config/Tallyra.conf");
-        u.inicioSesion = raiz + QStringLiteral("autostart/tallyra.desktop");
-        u.dirEjecutable = raiz + QStringLiteral("programa/");
-        u.dirDatos = raiz + QStringLiteral("datos/");
-        u.ejecutable = QStringLiteral("tallyra");
-        return u;
-    }
+    static TMD::Ubicaciones UbicacionesEn(const QTemporaryDir &carpeta) { return UbicacionesPrueba(carpeta); }
 
     // Creates and shows the window; ajustar may change the settings first,
     // or the whole data module when it takes a TMD.

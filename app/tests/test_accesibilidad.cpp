@@ -326,7 +326,7 @@ private slots:
         QTest::newRow("redondeo 0") << 0 << QStringList{"RB0"}
                                     << Hecho([](TFormCalculadora &w) { return w.Maq.Calculo.Ajustes().redondeo == QLatin1String("0"); });
         QTest::newRow("anotaciones") << 4 << QStringList{"HabAnota"}
-                                     << Hecho([](TFormCalculadora &w) { return w.Papel->height() == (w.HabAnota->isChecked() ? 212 : 232); });
+                                     << Hecho([](TFormCalculadora &w) { return w.Papel->height() == (w.PanelConfiguracion->HabAnota->isChecked() ? 212 : 232); });
         QTest::newRow("teclas 7, 7 y +") << 0 << QStringList{"B7", "B7", "BMAS"}
                                          << Hecho([](TFormCalculadora &w) { return w.Papel->count() > 0 && w.Papel->item(w.Papel->count() - 1)->text().contains(QLatin1String("77,00")); });
     }

@@ -247,7 +247,7 @@ void TestCronoAlarma::alarmaDiariaAlIniciar()
     QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("09:30"));
     QVERIFY(b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
-    QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
     QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
     QVERIFY(b.w->Temporizador->Timer1->isActive());
     QVERIFY(b.ui.mensajes.isEmpty());
@@ -265,8 +265,8 @@ void TestCronoAlarma::alarmaDiariaIncorrecta()
     });
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora alarma diaria incorrecta")});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
     QVERIFY(!b.w->Temporizador->AlarmaActiva);
     QVERIFY(b.w->PanelTiempo->BotAlarmaON->isHidden() && b.w->PanelTiempo->BotAlarmaOFF->isHidden());
 }
@@ -275,36 +275,36 @@ void TestCronoAlarma::casillaAlarmaDia()
 {
     BancoCrono b;
     b.w->TTipo->setValue(4);
-    QCOMPARE(b.w->PanelConfigAlarma->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
-    QCOMPARE(b.w->PanelConfigAlarma->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
     // A typed point is the time separator.
-    b.w->PanelConfigAlarma->HoraAlarma->clear();
-    b.w->PanelConfigAlarma->HoraAlarma->setFocus();
+    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->clear();
+    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->setFocus();
     b.Teclear(QStringLiteral("7.5"));
-    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("7:5"));
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->PanelConfigAlarma->AlarmaDia->isChecked());
-    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
-    QVERIFY(!b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("7:5"));
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
+    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
     QVERIFY(!b.w->Temporizador->AlarmaActiva); // only at the next start
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->hasFocus());
-    QCOMPARE(b.w->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->hasFocus());
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
 
     // Editing the time unchecks the option; a bad time refuses it.
-    b.w->PanelConfigAlarma->AlarmaDia->setChecked(true);
+    b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->setChecked(true);
     b.Teclear(QStringLiteral("x"));
-    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Debe especificar una hora correcta")});
-    QVERIFY(!b.w->PanelConfigAlarma->AlarmaDia->isChecked());
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->text().isEmpty());
-    QVERIFY(b.w->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text().isEmpty());
+    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
 
-    b.w->PanelConfigAlarma->HoraAlarma->setText(QStringLiteral("6:45"));
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->setText(QStringLiteral("6:45"));
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
     b.w->GuardarVariables();
     QVERIFY(b.md.Campos.AlarmaDia);
     QCOMPARE(b.md.Campos.HoraAlarma, QStringLiteral("06:45"));
@@ -317,14 +317,14 @@ void TestCronoAlarma::controlesDeSonido()
         c.NSonido = 9;
     });
     QCOMPARE(b.so.seleccionada, 9);
-    QCOMPARE(b.w->PanelConfigAlarma->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
-    QCOMPARE(b.w->PanelConfigAlarma->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
-    QCOMPARE(b.w->PanelConfigAlarma->NSonido->minimum(), 1);
-    QCOMPARE(b.w->PanelConfigAlarma->NSonido->maximum(), 13);
-    QCOMPARE(b.w->PanelConfigAlarma->VecesAlarma->maximum(), 99);
-    b.w->PanelConfigAlarma->NSonido->setValue(12);
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->minimum(), 1);
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->maximum(), 13);
+    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->VecesAlarma->maximum(), 99);
+    b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->setValue(12);
     QCOMPARE(b.so.seleccionada, 12);
-    QTest::mouseClick(b.w->PanelConfigAlarma->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->SpeedButton1, Qt::LeftButton);
     QCOMPARE(b.so.tocadas, QList<int>{12});
 
     // Armed without sound; the option switches the indicator either way.
@@ -332,9 +332,9 @@ void TestCronoAlarma::controlesDeSonido()
     b.Teclear(QStringLiteral("R"));
     QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden() && b.w->PanelTiempo->Bot_So_ON->isHidden());
     b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
     QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden() && b.w->PanelTiempo->Bot_So_OFF->isHidden());
-    QTest::mouseClick(b.w->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
     QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden());
     b.w->TTipo->setValue(2);
     QTest::mouseClick(b.w->PanelTiempo->Bot_So_OFF, Qt::LeftButton);

@@ -79,12 +79,12 @@ void TestOpcionesVentana::barraDeTareasEIcono()
     });
     QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
     if (pulsada == QLatin1String("barra"))
-        b.w->VerBarraTareas->click();
+        b.w->PanelConfiguracion->VerBarraTareas->click();
     else if (pulsada == QLatin1String("icono"))
-        b.w->VerIcono->click();
+        b.w->PanelConfiguracion->VerIcono->click();
 
-    QCOMPARE(b.w->VerBarraTareas->isChecked(), barraDespues);
-    QCOMPARE(b.w->VerIcono->isChecked(), iconoDespues);
+    QCOMPARE(b.w->PanelConfiguracion->VerBarraTareas->isChecked(), barraDespues);
+    QCOMPARE(b.w->PanelConfiguracion->VerIcono->isChecked(), iconoDespues);
     QCOMPARE(b.ui.Textos(), aviso ? QStringList{AvisoBarraIcono} : QStringList{});
     if (aviso) {
         QCOMPARE(b.ui.mensajes.first().tipo, Interfaz::Tipo::Informacion);
@@ -109,9 +109,9 @@ void TestOpcionesVentana::sinBandejaLaBarraSigue()
     // Without a tray the task bar entry is the only way back to the window,
     // so the box may be unchecked but the entry stays.
     QVERIFY(b.w->BarraTareasVisible());
-    b.w->VerBarraTareas->click();
-    b.w->VerBarraTareas->click();
-    QVERIFY(!b.w->VerBarraTareas->isChecked());
+    b.w->PanelConfiguracion->VerBarraTareas->click();
+    b.w->PanelConfiguracion->VerBarraTareas->click();
+    QVERIFY(!b.w->PanelConfiguracion->VerBarraTareas->isChecked());
     QVERIFY(b.w->BarraTareasVisible());
     QVERIFY(b.w->windowType() != Qt::Tool);
     QVERIFY(!b.w->CHTrayIcon1->isVisible());
@@ -142,11 +142,11 @@ void TestOpcionesVentana::inicioAutomatico()
         c.Minimizado = minimizado;
         c.ModoIni = 4;
     });
-    QCOMPARE(b.w->minimizado->isEnabled(), inicio);
-    b.w->InicioAutomatico->click();
-    QCOMPARE(b.w->InicioAutomatico->isChecked(), !inicio);
-    QCOMPARE(b.w->minimizado->isEnabled(), minimizadoActivo);
-    QCOMPARE(b.w->minimizado->isChecked(), minimizadoDespues);
+    QCOMPARE(b.w->PanelConfiguracion->minimizado->isEnabled(), inicio);
+    b.w->PanelConfiguracion->InicioAutomatico->click();
+    QCOMPARE(b.w->PanelConfiguracion->InicioAutomatico->isChecked(), !inicio);
+    QCOMPARE(b.w->PanelConfiguracion->minimizado->isEnabled(), minimizadoActivo);
+    QCOMPARE(b.w->PanelConfiguracion->minimizado->isChecked(), minimizadoDespues);
 }
 
 void TestOpcionesVentana::siempreVisibleAvisaUnaVez()

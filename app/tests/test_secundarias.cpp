@@ -120,7 +120,7 @@ private slots:
         Banco b;
         QVERIFY(!b.md.CalendarioAbierto);
         b.w->TTipo->setValue(4);
-        QTest::mouseClick(b.w->BotCalendar2, Qt::LeftButton);
+        QTest::mouseClick(b.w->PanelConfiguracion->BotCalendar2, Qt::LeftButton);
         QCOMPARE(b.ui.Textos(), QStringList{"No se puede localizar el fichero de calendarios \n\r selecciónelo en la pantalla de configuración"});
         QCOMPARE(b.ui.mensajes[0].nivelBajado, 1);
         QCOMPARE(b.ui.preguntasSinRespuesta, 0);

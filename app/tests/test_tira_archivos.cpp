@@ -64,7 +64,7 @@ void TestTiraArchivos::vaciaYVuelta()
     const QString ruta = Ruta(b, "vacia.ppp");
     Guardar(b, ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\n"));
-    QCOMPARE(b.ui.propuestos, QStringList{b.w->LDirCalendar->text()});
+    QCOMPARE(b.ui.propuestos, QStringList{b.w->PanelConfiguracion->LDirCalendar->text()});
     b.Teclear("5+7+");
     b.w->TTipo->setValue(2);
     Abrir(b, ruta);

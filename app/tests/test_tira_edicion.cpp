@@ -291,8 +291,8 @@ void TestTiraEdicion::habilitarAnotaciones()
     QVERIFY(!b.w->PanelAnota->isVisible());
     QCOMPARE(b.w->Papel->height(), 232);
     b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->HabAnota, Qt::LeftButton);
-    QVERIFY(b.w->HabAnota->isChecked());
+    QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
+    QVERIFY(b.w->PanelConfiguracion->HabAnota->isChecked());
     QVERIFY(!b.w->PanelAnota->isVisible());
     for (int modo : {0, 1, 2}) {
         b.w->TTipo->setValue(modo);
@@ -302,7 +302,7 @@ void TestTiraEdicion::habilitarAnotaciones()
     b.w->TTipo->setValue(3);
     QVERIFY(!b.w->PanelAnota->isVisible());
     b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->HabAnota, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
     b.w->TTipo->setValue(0);
     QVERIFY(!b.w->PanelAnota->isVisible());
     QCOMPARE(b.w->Papel2->height(), 232);

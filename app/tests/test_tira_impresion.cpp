@@ -45,9 +45,9 @@ void TestTiraImpresion::directaOVistaPrevia()
 {
     Banco b;
     b.Teclear("1+");
-    b.w->ImpNotas->setChecked(false);
+    b.w->PanelConfiguracion->ImpNotas->setChecked(false);
     QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
-    b.w->ImpNotas->setChecked(true);
+    b.w->PanelConfiguracion->ImpNotas->setChecked(true);
     QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
     QCOMPARE(b.ui.vistasPrevias, (QList<bool>{true, false}));
 }
@@ -83,7 +83,7 @@ void TestTiraImpresion::sinImpresora()
     QFETCH(QStringList, mensajes);
     Banco b;
     b.Teclear("1+");
-    QVERIFY(b.w->ImpNotas->isChecked()); // the direct print is the default
+    QVERIFY(b.w->PanelConfiguracion->ImpNotas->isChecked()); // the direct print is the default
     b.ui.impresoraInstalada = instalada;
     if (falla)
         b.ui.rutaImpresion = b.carpeta.filePath(QStringLiteral("no existe/tira.pdf"));

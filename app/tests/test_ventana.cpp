@@ -246,8 +246,8 @@ void TestVentana::botonesCopiarSiguenSuOpcion()
         c.BotPPP = !opcion;
         c.ModoIni = 4;
     });
-    b.w->BotPPP->click();
-    QCOMPARE(b.w->BotPPP->isChecked(), opcion);
+    b.w->PanelConfiguracion->BotPPP->click();
+    QCOMPARE(b.w->PanelConfiguracion->BotPPP->isChecked(), opcion);
     QTest::mouseClick(b.w->LModo0, Qt::LeftButton);
     QCOMPARE(b.w->BotCopPPNum->isVisible(), opcion);
     QCOMPARE(b.w->BotCopPPNumLetras->isVisible(), opcion);
@@ -366,7 +366,7 @@ void TestVentana::habilesSegunCalendario()
     QCOMPARE(b.w->Habiles->isEnabled(), activo);
     QCOMPARE(b.w->Habiles->isChecked(), marcado);
     QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
-    QCOMPARE(b.w->LSinCalendario->isVisible(), !abierto);
+    QCOMPARE(b.w->PanelConfiguracion->LSinCalendario->isVisible(), !abierto);
 }
 
 void TestVentana::modoDeArranque_data()

@@ -133,8 +133,8 @@ private slots:
         AnotarTextos(*w.PopupMenu1, textos_);
 
         AnotarDialogo(b, textos_, [&] { w.BotAcerca->click(); });
-        AnotarDialogo(b, textos_, [&] { w.BotNuevo->click(); });
-        AnotarDialogo(b, textos_, [&] { w.BotCalendar2->click(); });
+        AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotNuevo->click(); });
+        AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotCalendar2->click(); });
         w.TTipo->setValue(0);
         AnotarDialogo(b, textos_, [&] { w.BExpresion->click(); });
         w.TTipo->setValue(2);

@@ -1,8 +1,8 @@
-// The configuration mode's buttons: saving the settings, restoring their
+// The configuration page's buttons: saving the settings, restoring their
 // defaults, and choosing, creating and repairing the holiday calendar.
 
+#include "PaginaConfiguracion.h"
 #include "BaseCalendario.h"
-#include "Calculadora.h"
 #include "Direcciones.h"
 #include "Interfaz.h"
 #include "MDatos.h"
@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -27,21 +29,20 @@ bool ExisteCalendario(const Configuracion &c)
 
 } // namespace
 
-void TFormCalculadora::BotGuardarClick()
+void TPaginaConfiguracion::BotGuardarClick()
 {
-    GuardarVariables();
+    ventana_.guardarAjustes();
     md_.GuardarPendiente = true;
     md_.Guardar_Registro();
 }
 
-void TFormCalculadora::BotGuardarPredeterminadosClick()
+void TPaginaConfiguracion::BotGuardarPredeterminadosClick()
 {
     md_.GrabarPredeterminados();
-    FormCreate();
-    FormShow();
+    ventana_.releerAjustes();
 }
 
-void TFormCalculadora::BotCalendarioClick()
+void TPaginaConfiguracion::BotCalendarioClick()
 {
     SuperioresBajados guarda(ui_);
     // A name typed for a calendar that does not exist yet is accepted, so
@@ -82,7 +83,7 @@ void TFormCalculadora::BotCalendarioClick()
     md_.CalendarioAbierto = ExisteCalendario(md_.Campos);
 }
 
-void TFormCalculadora::BotNuevoClick(const QString &propuesto)
+void TPaginaConfiguracion::BotNuevoClick(const QString &propuesto)
 {
     if (!md_.CalendarioAbierto) {
         {
@@ -92,8 +93,9 @@ void TFormCalculadora::BotNuevoClick(const QString &propuesto)
         }
         BotCalendarioClick();
     } else {
-        TFormNuevoCalen dialogo(ui_, md_.BD, AjustesCalendario{md_.Campos.Calendario, md_.Campos.DirCalendar}, this);
-        dialogo.move(pos() + QPoint(50, 50));
+        TFormNuevoCalen dialogo(ui_, md_.BD, AjustesCalendario{md_.Campos.Calendario, md_.Campos.DirCalendar},
+                                ventana_.widget);
+        dialogo.move(ventana_.widget->pos() + QPoint(50, 50));
         dialogo.CalendarioActual = EditCalendar->text();
         dialogo.NombrePropuesto = propuesto;
         ui_.Modal(dialogo);
@@ -104,7 +106,7 @@ void TFormCalculadora::BotNuevoClick(const QString &propuesto)
     LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
 
-void TFormCalculadora::BotReconstruirClick()
+void TPaginaConfiguracion::BotReconstruirClick()
 {
     // With no calendar connected, the one the settings name is the one to repair.
     if (md_.BD.Nombre().isEmpty()) {
@@ -134,13 +136,13 @@ void TFormCalculadora::BotReconstruirClick()
     LSinCalendario->setVisible(!md_.CalendarioAbierto);
 }
 
-void TFormCalculadora::BotCalendar2Click()
+void TPaginaConfiguracion::BotCalendar2Click()
 {
     if (!md_.CalendarioAbierto) {
         SuperioresBajados guarda(ui_);
         ui_.Informacion(TFormManCalen::SinCalendario());
         return;
     }
-    AbrirSecundaria<TFormManCalen>(*this, ui_, ui_, md_.BD, md_.Campos.Calendario, SabadosNo->isChecked(),
+    AbrirSecundaria<TFormManCalen>(*ventana_.widget, ui_, ui_, md_.BD, md_.Campos.Calendario, ventana_.sabadosNo(),
                                    Direcciones::Actuales().servidorCalendario);
 }
