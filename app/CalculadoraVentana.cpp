@@ -222,7 +222,7 @@ void TFormCalculadora::closeEvent(QCloseEvent *ev)
     cerrando_ = true;
     Temporizador->Cerrar();
     if (diario_)
-        diario_->Cerrar(md_.Campos.ConservarTiras);
+        diario_->Cerrar(PanelConfiguracion->ConservarTiras->isChecked());
     CHTrayIcon1->hide();
     ev->accept();
 }

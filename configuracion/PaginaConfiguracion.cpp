@@ -39,6 +39,8 @@ void TPaginaConfiguracion::Crear()
                        QStringLiteral("Permite realizar anotaciones en las tiras de papel"));
     ImpNotas = Casilla(this, QStringLiteral("&Imprimir tira papel  (sin previsualizar)"), QStringLiteral("ImpNotas"),
                        QStringLiteral("Imprime la tira de papel sin previsualización previa"));
+    ConservarTiras = Casilla(this, QStringLiteral("Conser&var las tiras al cerrar"), QStringLiteral("ConservarTiras"),
+                             QStringLiteral("Al abrir de nuevo el programa vuelven las tiras de papel tal como se dejaron"));
     EditCalendar = new QLineEdit(this);
     EditCalendar->setObjectName(QStringLiteral("EditCalendar"));
     LDirCalendar = new QLabel(this);
@@ -84,6 +86,7 @@ void TPaginaConfiguracion::Crear()
     v->addWidget(BotPPP, fila++, 1);
     v->addWidget(HabAnota, fila, 0);
     v->addWidget(ImpNotas, fila++, 1);
+    v->addWidget(ConservarTiras, fila++, 0);
     PanelConfigAlarma = new TPanelConfigAlarma(this);
     v->addWidget(PanelConfigAlarma, fila++, 0, 1, 2);
     auto *acceso = new QHBoxLayout;
@@ -129,6 +132,7 @@ void TPaginaConfiguracion::LeerOpciones(const Configuracion &c)
     VerBarraTareas->setChecked(c.VerBarraTareas);
     HabAnota->setChecked(c.HabAnota);
     ImpNotas->setChecked(c.ImpNotas);
+    ConservarTiras->setChecked(c.ConservarTiras);
     BotPPP->setChecked(c.BotPPP);
     InicioAutomatico->setChecked(c.InicioAutomatico);
     minimizado->setEnabled(c.InicioAutomatico);
@@ -144,6 +148,7 @@ void TPaginaConfiguracion::GuardarOpciones(Configuracion &c) const
     c.VerBarraTareas = VerBarraTareas->isChecked();
     c.HabAnota = HabAnota->isChecked();
     c.ImpNotas = ImpNotas->isChecked();
+    c.ConservarTiras = ConservarTiras->isChecked();
     c.BotPPP = BotPPP->isChecked();
     c.InicioAutomatico = InicioAutomatico->isChecked();
     c.Minimizado = minimizado->isChecked();

@@ -51,6 +51,8 @@ public:
     // ---- controls ----
     QCheckBox *VerBarraTareas = nullptr, *VerIcono = nullptr, *InicioAutomatico = nullptr, *minimizado = nullptr;
     QCheckBox *GuardarSalir = nullptr, *BotPPP = nullptr, *HabAnota = nullptr, *ImpNotas = nullptr;
+    // The tapes come back at the next start after a normal close.
+    QCheckBox *ConservarTiras = nullptr;
     QLineEdit *EditCalendar = nullptr;
     QLabel *LDirCalendar = nullptr, *LSinCalendario = nullptr;
     QLabel *Label16 = nullptr, *Label17 = nullptr, *Label2 = nullptr;
