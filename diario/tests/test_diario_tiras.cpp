@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DescribirTiras.h"
+
 #include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
@@ -59,17 +61,6 @@ protected:
     }
 };
 
-QString Describir(const TirasDiario &t)
-{
-    QStringList partes;
-    for (int i = 0; i < NumeroTiras; ++i) {
-        QStringList lineas;
-        for (qsizetype k = 0; k < t.tiras[i].lineas.size(); ++k)
-            lineas.append((t.tiras[i].anotaciones[k] ? QStringLiteral("»") : QString()) + t.tiras[i].lineas[k]);
-        partes.append(QStringLiteral("%1:[%2]").arg(i).arg(lineas.join(QLatin1Char('|'))));
-    }
-    return partes.join(QLatin1Char(' ')) + QStringLiteral(" modo %1").arg(t.modoCargado);
-}
 
 qint64 Tamano(const QString &ruta)
 {

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include "DescribirTiras.h"
+
 using namespace Diario;
 
 namespace {
@@ -29,17 +31,6 @@ TiraDiario T(QStringList lineas, std::vector<bool> anotaciones = {})
     return {std::move(lineas), std::move(anotaciones)};
 }
 
-QString Describir(const TirasDiario &t)
-{
-    QStringList partes;
-    for (int i = 0; i < NumeroTiras; ++i) {
-        QStringList lineas;
-        for (qsizetype k = 0; k < t.tiras[i].lineas.size(); ++k)
-            lineas.append((t.tiras[i].anotaciones[k] ? QStringLiteral("»") : QString()) + t.tiras[i].lineas[k]);
-        partes.append(QStringLiteral("%1:[%2]").arg(i).arg(lineas.join(QLatin1Char('|'))));
-    }
-    return partes.join(QLatin1Char(' ')) + QStringLiteral(" modo %1").arg(t.modoCargado);
-}
 
 // Two records of two lines, then a third record under test.
 const QList<Registro> Previos = {R(Tipo::Lineas, 0, {}, {QStringLiteral("10,00 +"), QStringLiteral("5,00 +")}),
