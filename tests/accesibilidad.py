@@ -9,115 +9,19 @@ key announced as such, and nothing offered from under the Varios page.
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from lector import (CONTROLES, accion, clic, esperar, estado, lineas, nodos, nombre, programa, pulsar, teclear,
+                    texto, uno, xdotool)
+
 PID = int(sys.argv[1])
-CONTROLES = {
-    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
-    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON,
-    pyatspi.ROLE_SLIDER, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_COMBO_BOX,
-    pyatspi.ROLE_TABLE, pyatspi.ROLE_DATE_EDITOR,
-}
 fallos = []
 
 
 def falla(texto):
     print("FALLO:", texto)
     fallos.append(texto)
-
-
-def esperar(condicion, segundos=10.0):
-    """The first true answer of condicion within the time, or None."""
-    fin = time.time() + segundos
-    while time.time() < fin:
-        try:
-            r = condicion()
-            if r:
-                return r
-        except Exception:  # an object gone while the window changes
-            pass
-        time.sleep(0.2)
-    return None
-
-
-def programa():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            return app
-    return None
-
-
-def nodos(raiz):
-    pila = [raiz]
-    while pila:
-        n = pila.pop()
-        yield n
-        for i in range(n.childCount):
-            c = n.getChildAtIndex(i)
-            if c is not None:
-                pila.append(c)
-
-
-def estado(n, s):
-    n.clearCache()
-    return n.getState().contains(s)
-
-
-def uno(raiz, **como):
-    """The one object whose name, description or role are as given."""
-    for n in nodos(raiz):
-        if all(getattr(n, k) == v if k != "role" else n.getRole() == v for k, v in como.items()):
-            return n
-    return None
-
-
-def nombre(n):
-    n.clearCache()
-    return n.name
-
-
-def lineas(lista):
-    lista.clearCache()
-    return [lista.getChildAtIndex(i).name for i in range(lista.childCount)]
-
-
-def texto(campo):
-    campo.clearCache()
-    t = campo.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def accion(n):
-    """The screen reader's first action on n (Toggle or Press)."""
-    a = n.queryAction()
-    nombres = [a.getName(i) for i in range(a.nActions)]
-    if not nombres:
-        raise AssertionError(f"'{n.name}' no ofrece acciones")
-    a.doAction(0)
-    return nombres[0]
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=False, capture_output=True, timeout=20)
-
-
-def teclear(ventana, teclas):
-    xdotool("windowfocus", "--sync", ventana)
-    xdotool("type", "--delay", "60", teclas)
-
-
-def pulsar(ventana, tecla):
-    xdotool("windowfocus", "--sync", ventana)
-    xdotool("key", "--clearmodifiers", tecla)
-
-
-def clic(n):
-    """A real mouse click in the middle of n, where the bus says n is."""
-    c = n.queryComponent()
-    x, y, an, al = c.getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", "--sync", str(x + an // 2), str(y + al // 2), "click", "1")
 
 
 def sin_nombre(raiz):
@@ -133,7 +37,7 @@ def sin_nombre(raiz):
 
 
 def main():
-    app = esperar(programa, 20)
+    app = esperar(lambda: programa(PID), 20)
     if not app:
         print("FALLO: el programa no apareció en el bus de accesibilidad")
         return 1
