@@ -129,6 +129,29 @@ Medida Medir(int llamadas, const QString &carpeta, bool imprimir)
     return m;
 }
 
+// Microseconds per tape line when the lines come from keys typed into the
+// window, as a clerk makes them: "1234,5+" per line, a total every 50.
+double MedirTecleo(int lineas, const QString &carpeta)
+{
+    InterfazFalsa ui;
+    TMD md;
+    PrepararModulo(md, ui);
+    TFormCalculadora *w = TFormCalculadora::Crear(md, ui);
+    if (!carpeta.isEmpty())
+        w->ProtegerTiras(carpeta);
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    QCoreApplication::processEvents();
+    const int antes = w->Papel->count();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 1; i <= lineas; ++i)
+        QTest::keyClicks(w->E, i % 50 == 0 ? QStringLiteral("T") : QStringLiteral("1234,5+"));
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    const int nuevas = std::max(1, w->Papel->count() - antes);
+    delete w;
+    return us / nuevas;
+}
+
 // memoria: false when the run reused the memory an earlier window freed,
 // so that its growth says nothing.
 void Resumir(const Medida &m, bool memoria)
@@ -221,7 +244,22 @@ int main(int argc, char *argv[])
     std::printf("ultimo bloque (hasta %d llamadas): %.2fx\n", llamadas, alFinal);
     std::printf("razon en la primera mitad %.2fx, en la segunda %.2fx -> %s\n", primera, segunda,
                 segunda / primera <= 1.2 ? "plana" : "CRECE con la longitud de la tira");
-    std::printf("objetivo con diario <= 1.2x sin diario (global %.2fx, ultimo bloque %.2fx): %s\n", global, alFinal,
-                global <= 1.2 && alFinal <= 1.2 ? "CUMPLE" : "NO CUMPLE");
+    std::printf("lineas escritas directamente: con diario <= 1.2x sin diario (global %.2fx, ultimo bloque %.2fx): %s\n",
+                global, alFinal, global <= 1.2 && alFinal <= 1.2 ? "CUMPLE" : "NO CUMPLE");
+
+    // What a clerk pays: a line typed key by key, with and without the
+    // journal, alternating so that the machine's load falls on both alike.
+    constexpr int kTecleadas = 5000;
+    std::vector<double> sinT, conT;
+    for (int r = 0; r < 3; ++r) {
+        sinT.push_back(MedirTecleo(kTecleadas, QString()));
+        QTemporaryDir otra(QDir::tempPath() + QStringLiteral("/bench_tape-XXXXXX"));
+        conT.push_back(MedirTecleo(kTecleadas, otra.path()));
+    }
+    std::sort(sinT.begin(), sinT.end());
+    std::sort(conT.begin(), conT.end());
+    const double tecleoSin = sinT[1], tecleoCon = conT[1];
+    std::printf("\ntecleado (%d lineas \"1234,5+\", mediana de 3): sin %.1f us/linea, con %.1f us/linea -> %.3fx: %s\n",
+                kTecleadas, tecleoSin, tecleoCon, tecleoCon / tecleoSin, tecleoCon / tecleoSin <= 1.2 ? "CUMPLE" : "NO CUMPLE");
     return 0;
 }
