@@ -5,11 +5,18 @@
 #include "Accesible.h"
 #include "BaseCalendario.h"
 #include "CalendarioAnual.h"
+#include "ExportarFestivos.h"
+#include "FechaHora.h"
 #include "Iconos.h"
 #include "ImagenVentana.h"
+#include "ImportarFestivos.h"
 #include "Interfaz.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QSaveFile>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -45,10 +52,21 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
         b->setAutoDefault(false);
     }
 
+    BotImportar = new QPushButton(QStringLiteral("&Importar festivos…"), this);
+    BotImportar->setObjectName(QStringLiteral("BotImportar"));
+    BotImportar->setToolTip(QStringLiteral("Añade los festivos de un archivo iCalendar (.ics)"));
+    BotExportar = new QPushButton(QStringLiteral("&Exportar festivos…"), this);
+    BotExportar->setObjectName(QStringLiteral("BotExportar"));
+    BotExportar->setToolTip(QStringLiteral("Guarda los festivos en un archivo iCalendar (.ics)"));
+    for (QPushButton *b : {BotImportar, BotExportar})
+        b->setAutoDefault(false);
+
     auto *botones = new QHBoxLayout;
     botones->addWidget(BotImprimir);
     botones->addWidget(BotEnlaceSS);
     botones->addStretch();
+    botones->addWidget(BotImportar);
+    botones->addWidget(BotExportar);
     botones->addWidget(BotCerrar);
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(4, 4, 4, 4);
@@ -59,6 +77,8 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     connect(BotCerrar, &QPushButton::clicked, this, &TFormManCalen::BotCerrarClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TFormManCalen::BotImprimirClick);
     connect(BotEnlaceSS, &QPushButton::clicked, this, &TFormManCalen::BotEnlaceSSClick);
+    connect(BotImportar, &QPushButton::clicked, this, &TFormManCalen::BotImportarClick);
+    connect(BotExportar, &QPushButton::clicked, this, &TFormManCalen::BotExportarClick);
     Accesible::Nombrar(this, {{QStringLiteral("Any"), QStringLiteral("Año")}});
 }
 
@@ -114,10 +134,94 @@ void TFormManCalen::BotCerrarClick() { close(); }
 
 void TFormManCalen::BotImprimirClick()
 {
-    Informe::ImprimirVentana(ui_, *this, QStringLiteral("el calendario"), {BotCerrar, BotImprimir, BotEnlaceSS});
+    Informe::ImprimirVentana(ui_, *this, QStringLiteral("el calendario"),
+                             {BotCerrar, BotImprimir, BotEnlaceSS, BotImportar, BotExportar});
 }
 
 void TFormManCalen::BotEnlaceSSClick()
 {
     ui_.AbrirEnSistema(QStringLiteral("https://") + servidorSS_ + QStringLiteral("/wps/portal/wss/internet/CalendarioLaboral"));
+}
+
+namespace {
+
+const char *const kFiltroIcs = "Calendarios iCalendar (*.ics)";
+
+int AnyoMostrado(const QWidget &ventana)
+{
+    return ventana.findChild<QSpinBox *>(QStringLiteral("Any"))->value();
+}
+
+} // namespace
+
+void TFormManCalen::BotImportarClick()
+{
+    const QString ruta = ui_.ArchivoAbrir(QStringLiteral("Importar festivos"), QString::fromUtf8(kFiltroIcs),
+                                          QFileInfo(BD_.Ruta()).absolutePath());
+    if (ruta.isEmpty())
+        return;
+    try {
+        const Ics::Archivo archivo = Ics::Archivo::LeerArchivo(ruta);
+        const QList<Festivo> existentes = BD_.Festivos(-1e7, 1e7);
+        QMap<qint64, QChar> porDia;
+        for (const Festivo &f : existentes)
+            porDia.insert(qint64(f.fecha), f.codigo);
+        TFormImportarFestivos dialogo(archivo, QFileInfo(ruta).fileName(), porDia,
+                                      Ics::AnyosPorOmision(existentes, archivo.AnyosFijos(), AnyoMostrado(*this)),
+                                      TFrameCalendarioAnual::TipoFestivo, this);
+        if (ui_.Modal(dialogo) != QDialog::Accepted)
+            return;
+        const QList<Festivo> nuevos = dialogo.Festivos();
+        // One transaction: either every day is stored or the calendar stays as it was.
+        BD_.InsertarVarios(nuevos);
+        FrameCalendarioAnual1->dibujar_calendario();
+        SuperioresBajados guarda(ui_);
+        ui_.Informacion(nuevos.size() == 1 ? QStringLiteral("Se ha añadido 1 festivo %1.").arg(Ics::Importacion::NombreTipo(dialogo.Tipo()).toLower())
+                                           : QStringLiteral("Se han añadido %1 festivos %2es.")
+                                                 .arg(nuevos.size())
+                                                 .arg(Ics::Importacion::NombreTipo(dialogo.Tipo()).toLower()));
+    } catch (const Ics::ErrorIcs &e) {
+        SuperioresBajados guarda(ui_);
+        ui_.Error(e.Mensaje());
+    } catch (const ErrorCalendario &e) {
+        SuperioresBajados guarda(ui_);
+        ui_.Error(QStringLiteral("No se han podido importar los festivos; el calendario queda como estaba.\n") + e.Mensaje());
+    }
+}
+
+void TFormManCalen::BotExportarClick()
+{
+    const int anyo = AnyoMostrado(*this);
+    TFormExportarFestivos anyos(anyo, anyo, this);
+    if (ui_.Modal(anyos) != QDialog::Accepted)
+        return;
+    const QString nombre = QFileInfo(calendario_).completeBaseName();
+    const QString propuesto = QFileInfo(BD_.Ruta()).absoluteDir().filePath(
+        (nombre.isEmpty() ? QStringLiteral("Festivos") : nombre)
+        + (anyos.Desde() == anyos.Hasta() ? QStringLiteral("-%1").arg(anyos.Desde())
+                                          : QStringLiteral("-%1-%2").arg(anyos.Desde()).arg(anyos.Hasta()))
+        + QStringLiteral(".ics"));
+    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Exportar festivos"), QString::fromUtf8(kFiltroIcs), propuesto);
+    if (!ruta.isEmpty())
+        ruta = ui_.ConExtension(ruta, QStringLiteral("ics"));
+    if (ruta.isEmpty())
+        return;
+    SuperioresBajados guarda(ui_);
+    try {
+        const QList<Festivo> festivos = BD_.Festivos(Funcion::FechaASerial(QDate(anyos.Desde(), 1, 1)),
+                                                     Funcion::FechaASerial(QDate(anyos.Hasta(), 12, 31)));
+        QSaveFile archivo(ruta);
+        const QByteArray texto = Ics::Escribir(festivos, QDateTime::currentDateTimeUtc());
+        if (!archivo.open(QIODevice::WriteOnly) || archivo.write(texto) != texto.size() || !archivo.commit()) {
+            ui_.Error(QStringLiteral("No se ha podido guardar el archivo %1.\n%2")
+                          .arg(QDir::toNativeSeparators(ruta), archivo.errorString()));
+            return;
+        }
+        ui_.Informacion(festivos.size() == 1 ? QStringLiteral("Se ha exportado 1 festivo a %1.").arg(QFileInfo(ruta).fileName())
+                                             : QStringLiteral("Se han exportado %1 festivos a %2.")
+                                                   .arg(festivos.size())
+                                                   .arg(QFileInfo(ruta).fileName()));
+    } catch (const ErrorCalendario &e) {
+        ui_.Error(QStringLiteral("No se han podido leer los festivos.\n") + e.Mensaje());
+    }
 }

@@ -29,6 +29,10 @@ public:
     void BotCerrarClick();
     void BotImprimirClick();
     void BotEnlaceSSClick();
+    // Adds the days of an .ics file the user picks and confirms in a preview.
+    void BotImportarClick();
+    // Writes the holidays of the years the user picks as an .ics file.
+    void BotExportarClick();
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -43,4 +47,6 @@ private:
     QPushButton *BotCerrar;
     QPushButton *BotImprimir;
     QPushButton *BotEnlaceSS;
+    QPushButton *BotImportar;
+    QPushButton *BotExportar;
 };

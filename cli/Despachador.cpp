@@ -21,7 +21,7 @@ QString U(const char *texto) { return QString::fromUtf8(texto); }
 const std::vector<const std::vector<Orden> *> &Grupos()
 {
     static const std::vector<const std::vector<Orden> *> grupos{
-        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo(), &OrdenesTeclas()};
+        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo(), &OrdenesTeclas(), &OrdenesFestivos()};
     return grupos;
 }
 

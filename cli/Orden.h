@@ -95,5 +95,6 @@ const std::vector<Orden> &OrdenesImportes();
 const std::vector<Orden> &OrdenesFechas();
 const std::vector<Orden> &OrdenesPrestamo();
 const std::vector<Orden> &OrdenesTeclas();
+const std::vector<Orden> &OrdenesFestivos();
 
 } // namespace Cli

@@ -18,7 +18,7 @@ deb=$salida/tallyra_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Package)" = tallyra ] || fallo "nombre del paquete"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fallo "versión del paquete"
 depende=$(dpkg-deb -f "$deb" Depends)
-for d in fonts-liberation2 libqt6sql6-sqlite libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6; do
+for d in fonts-liberation2 libqt6sql6-sqlite libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6 libical3; do
   echo "$depende" | grep -q "\\b$d\\b" || fallo "falta la dependencia $d en: $depende"
 done
 

@@ -14,6 +14,7 @@ PACKAGES=(
   xdotool x11-utils python3-numpy
   desktop-file-utils appstream librsvg2-bin dpkg-dev file man-db
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  libical-dev python3-icalendar
 )
 
 missing=()

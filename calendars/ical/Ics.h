@@ -1,0 +1,82 @@
+#pragma once
+// Holidays in iCalendar files (RFC 5545), read and written with libical:
+// the days an .ics file names as events, and the .ics of a calendar's
+// holidays that other calendar programs import.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+struct Festivo;
+
+namespace Ics {
+
+// Far beyond any real holiday calendar: a bigger file is refused unread.
+inline constexpr qint64 kTamanoMaximo = 10 * 1024 * 1024;
+// The years a holiday calendar can hold, as the annual editor shows them.
+inline constexpr int kPrimerAnyo = 1900;
+inline constexpr int kUltimoAnyo = 2100;
+
+// A file that cannot be read as holidays, with its reason in Spanish.
+class ErrorIcs : public std::runtime_error {
+public:
+    explicit ErrorIcs(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    QString Mensaje() const { return mensaje_; }
+
+private:
+    QString mensaje_;
+};
+
+// One day an event of the file falls on.
+struct DiaIcs {
+    QDate fecha;
+    QString resumen; // the event's SUMMARY, or "(sin título)"
+    QString nota;    // what the preview should say about how it was taken; empty when plain
+};
+
+// The days of a file over some years, and what was left out or bent on the
+// way (one Spanish sentence each).
+struct Lectura {
+    QList<DiaIcs> dias; // by date; a day of two events comes twice
+    QStringList avisos;
+};
+
+// A parsed iCalendar file.
+class Archivo {
+public:
+    // Throws ErrorIcs for anything that is not an iCalendar text of at most
+    // kTamanoMaximo bytes with a VCALENDAR in it.
+    static Archivo Leer(const QByteArray &contenido);
+    // The same from a file, its size checked before a byte is read.
+    static Archivo LeerArchivo(const QString &ruta);
+
+    Archivo(Archivo &&) noexcept;
+    Archivo &operator=(Archivo &&) noexcept;
+    ~Archivo();
+
+    // The first and last year of the events that do not repeat; (0, 0) when none.
+    QPair<int, int> AnyosFijos() const;
+    // Every day of the events: those that do not repeat wherever they fall,
+    // repeating ones expanded over desde..hasta only. VTODO, VJOURNAL and
+    // cancelled events give none.
+    Lectura Dias(int desde, int hasta) const;
+
+private:
+    struct Privado;
+    explicit Archivo(std::unique_ptr<Privado> d);
+    std::unique_ptr<Privado> d;
+};
+
+// The text the summary of an exported holiday of that kind ("0".."2") has.
+QString ResumenTipo(QChar codigo);
+// The iCalendar text of those holidays: one all-day event per day, with a
+// UID stable per day and kind, lines folded and ended by CR LF. sello is
+// the DTSTAMP of every event.
+QByteArray Escribir(const QList<Festivo> &festivos, const QDateTime &sello);
+
+} // namespace Ics

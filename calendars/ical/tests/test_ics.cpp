@@ -1,0 +1,364 @@
+// The iCalendar exchange without windows: which days a file gives (a table
+// of the shapes real calendars and broken files take), the files refused,
+// the preview's rows and marks, and an export read back by this importer
+// and by Python's icalendar package.
+
+#include "BaseCalendario.h"
+#include "FechaHora.h"
+#include "Ficheros.h"
+#include "Ics.h"
+#include "Importacion.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Funcion::FechaASerial;
+
+namespace {
+
+// An .ics text around the given lines, CR LF as the files come.
+QByteArray Calendario(const QStringList &lineas)
+{
+    QStringList todo{QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("VERSION:2.0"),
+                     QStringLiteral("PRODID:-//Pruebas//ES")};
+    todo << lineas << QStringLiteral("END:VCALENDAR");
+    return (todo.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// One all-day event.
+QStringList Evento(const QString &fecha, const QString &resumen, const QStringList &mas = {})
+{
+    QStringList l{QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:%1-%2@prueba").arg(fecha, resumen.left(8)),
+                  QStringLiteral("DTSTAMP:20240101T000000Z"), QStringLiteral("DTSTART;VALUE=DATE:") + fecha,
+                  QStringLiteral("SUMMARY:") + resumen};
+    return l + mas + QStringList{QStringLiteral("END:VEVENT")};
+}
+
+QString Fechas(const QList<Ics::DiaIcs> &dias, int cuantas)
+{
+    QStringList s;
+    for (int i = 0; i < qMin(cuantas, int(dias.size())); ++i)
+        s << dias[i].fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    return s.join(u' ');
+}
+
+double S(int d, int m, int y) { return FechaASerial(QDate(y, m, d)); }
+
+bool TieneIcalendar(const QString &python)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(python, {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+class TestIcs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dias_data()
+    {
+        QTest::addColumn<QByteArray>("ics");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("cuantos");
+        QTest::addColumn<QString>("primeras"); // the first three dates
+        QTest::addColumn<QString>("nota");     // part of the first day's note; empty: not checked
+        QTest::addColumn<QString>("aviso");    // part of an aviso; empty: no aviso at all
+
+        QTest::newRow("todo el día") << Calendario(Evento("20240101", "Año Nuevo")) << 2024 << 2024 << 1
+                                     << "01/01/2024" << "" << "";
+        QTest::newRow("varios días, DTEND exclusivo")
+            << Calendario(Evento("20240325", "Semana Santa", {"DTEND;VALUE=DATE:20240328"})) << 2024 << 2024 << 3
+            << "25/03/2024 26/03/2024 27/03/2024" << "del 25/03/2024 al 27/03/2024" << "";
+        QTest::newRow("DTEND igual al inicio: un día")
+            << Calendario(Evento("20240101", "X", {"DTEND;VALUE=DATE:20240101"})) << 2024 << 2024 << 1 << "01/01/2024"
+            << "" << "";
+        QTest::newRow("DURATION de dos días")
+            << Calendario(Evento("20240501", "Puente", {"DURATION:P2D"})) << 2024 << 2024 << 2
+            << "01/05/2024 02/05/2024" << "Evento de 2 días" << "";
+        QTest::newRow("anual sin fin, solo los años pedidos")
+            << Calendario(Evento("19900101", "Año Nuevo", {"RRULE:FREQ=YEARLY"})) << 2024 << 2026 << 3
+            << "01/01/2024 01/01/2025 01/01/2026" << "Se repite" << "";
+        QTest::newRow("anual con EXDATE y RDATE")
+            << Calendario(Evento("20240101", "Año Nuevo",
+                                 {"RRULE:FREQ=YEARLY", "EXDATE;VALUE=DATE:20250101", "RDATE;VALUE=DATE:20250102"}))
+            << 2024 << 2026 << 3 << "01/01/2024 02/01/2025 01/01/2026" << "" << "";
+        QTest::newRow("anual con COUNT que empieza antes")
+            << Calendario(Evento("20230815", "Asunción", {"RRULE:FREQ=YEARLY;COUNT=3"})) << 2024 << 2030 << 2
+            << "15/08/2024 15/08/2025" << "" << "";
+        QTest::newRow("anual con UNTIL")
+            << Calendario(Evento("20241012", "Fiesta Nacional", {"RRULE:FREQ=YEARLY;UNTIL=20251231"})) << 2024 << 2030
+            << 2 << "12/10/2024 12/10/2025" << "" << "";
+        QTest::newRow("varios días que se repiten")
+            << Calendario(Evento("20241224", "Navidad", {"DTEND;VALUE=DATE:20241226", "RRULE:FREQ=YEARLY"})) << 2024
+            << 2025 << 4 << "24/12/2024 25/12/2024 24/12/2025" << "Evento de 2 días" << "";
+        QTest::newRow("con hora en su zona")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z",
+                           "DTSTART;TZID=Europe/Madrid:20240506T233000", "DTEND;TZID=Europe/Madrid:20240507T003000",
+                           "SUMMARY:Fiesta", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "06/05/2024" << "con hora (23:30)" << "";
+        QTest::newRow("zona horaria desconocida")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;TZID=Marte/Olimpo:20240506T100000",
+                           "SUMMARY:Fiesta", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "06/05/2024" << "con hora" << "Zona horaria desconocida «Marte/Olimpo»";
+        QTest::newRow("cancelado")
+            << Calendario(Evento("20240101", "Año Nuevo", {"STATUS:CANCELLED"}) + Evento("20240106", "Reyes")) << 2024
+            << 2024 << 1 << "06/01/2024" << "" << "cancelados";
+        QTest::newRow("tareas y diario")
+            << Calendario({"BEGIN:VTODO", "UID:t", "DTSTAMP:20240101T000000Z", "DTSTART;VALUE=DATE:20240102",
+                           "SUMMARY:Tarea", "END:VTODO", "BEGIN:VJOURNAL", "UID:j", "DTSTAMP:20240101T000000Z",
+                           "DTSTART;VALUE=DATE:20240103", "SUMMARY:Nota", "END:VJOURNAL"})
+            << 2024 << 2024 << 0 << "" << "" << "Tareas y notas del diario dejadas fuera: 2";
+        QTest::newRow("cada segundo sin fin")
+            << Calendario(Evento("20240101", "Reloj", {"RRULE:FREQ=SECONDLY"})) << 1900 << 2100 << 1 << "01/01/2024"
+            << "" << "más de una vez al día";
+        QTest::newRow("cada segundo con hora")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240101T100000",
+                           "RRULE:FREQ=SECONDLY", "SUMMARY:Reloj", "END:VEVENT"})
+            << 1900 << 2100 << 1 << "01/01/2024" << "" << "más de una vez al día";
+        QTest::newRow("diario sin fin desde el año 1")
+            << Calendario(Evento("00010101", "Siempre", {"RRULE:FREQ=DAILY"})) << 2024 << 2024 << 366
+            << "01/01/2024 02/01/2024 03/01/2024" << "" << "";
+        QTest::newRow("diario sin fin, doscientos años: se corta")
+            << Calendario(Evento("19000101", "Siempre", {"RRULE:FREQ=DAILY"})) << 1900 << 2100 << 20000
+            << "01/01/1900 02/01/1900 03/01/1900" << "" << "«Siempre» se repite demasiadas veces";
+        QTest::newRow("semanal doscientos años: entero")
+            << Calendario(Evento("19000107", "Domingos", {"RRULE:FREQ=WEEKLY"})) << 1900 << 2100 << 10487
+            << "07/01/1900 14/01/1900 21/01/1900" << "" << "";
+        QTest::newRow("regla ilegible")
+            << Calendario(Evento("20240101", "X", {"RRULE:FREQ=CADA_RATO"})) << 2024 << 2025 << 1 << "01/01/2024" << ""
+            << "1 línea del archivo no se ha podido leer";
+        QTest::newRow("plegado roto")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;VALUE=DATE:20240502",
+                           "SUMMARY:Fiesta de la", "Comunidad (Madrid)", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "02/05/2024" << "" << "no se ha podido leer";
+        QTest::newRow("plegado correcto")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;VALUE=DATE:20240502",
+                           "SUMMARY:Fiesta de la", " Comunidad (Madrid)", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "02/05/2024" << "" << "";
+        QTest::newRow("sin fecha de inicio")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "SUMMARY:Nada", "END:VEVENT"}) << 2024
+            << 2024 << 0 << "" << "" << "no tiene una fecha de inicio válida";
+        QTest::newRow("antes de 1900, fuera de los años pedidos")
+            << Calendario(Evento("18991225", "Navidad") + Evento("21500101", "Futuro")) << 2024 << 2024 << 2
+            << "25/12/1899 01/01/2150" << "" << "";
+        QTest::newRow("un año entero y más")
+            << Calendario(Evento("20240101", "Largo", {"DTEND;VALUE=DATE:20270101"})) << 2024 << 2030 << 366
+            << "01/01/2024 02/01/2024 03/01/2024" << "" << "dura 1096 días";
+    }
+    void dias()
+    {
+        QFETCH(QByteArray, ics);
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(int, cuantos);
+        QFETCH(QString, primeras);
+        QFETCH(QString, nota);
+        QFETCH(QString, aviso);
+        const Ics::Lectura l = Ics::Archivo::Leer(ics).Dias(desde, hasta);
+        QCOMPARE(l.dias.size(), cuantos);
+        QCOMPARE(Fechas(l.dias, 3), primeras);
+        if (!nota.isEmpty())
+            QVERIFY2(l.dias.first().nota.contains(nota), qPrintable(l.dias.first().nota));
+        if (aviso.isEmpty())
+            QVERIFY2(l.avisos.isEmpty(), qPrintable(l.avisos.join(u'|')));
+        else
+            QVERIFY2(l.avisos.join(u'|').contains(aviso), qPrintable(l.avisos.join(u'|')));
+    }
+
+    void rechazados_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("vacío") << QByteArray() << "no empieza por «BEGIN:VCALENDAR»";
+        QTest::newRow("texto") << QByteArray("Festivos de Madrid\n1/1/2024\n") << "no empieza por «BEGIN:VCALENDAR»";
+        QTest::newRow("vCard") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n")
+                               << "no empieza por «BEGIN:VCALENDAR»";
+        QByteArray binario("BEGIN:VCALENDAR\r\n");
+        for (int i = 0; i < 4096; ++i)
+            binario += char((i * 7919) & 0xFF);
+        QTest::newRow("basura binaria") << binario << "contiene datos binarios";
+        QTest::newRow("demasiado grande")
+            << (QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(Ics::kTamanoMaximo, 'X')) << "demasiado grande";
+    }
+    void rechazados()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, mensaje);
+        try {
+            Ics::Archivo::Leer(contenido);
+            QFAIL("se ha leído");
+        } catch (const Ics::ErrorIcs &e) {
+            QVERIFY2(e.Mensaje().contains(mensaje), qPrintable(e.Mensaje()));
+        }
+    }
+
+    // A huge file is refused by its size before anything is read.
+    void archivoGrandeSinLeerlo()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("grande.ics")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\n");
+        QVERIFY(f.resize(100 * 1024 * 1024)); // sparse: no 100 MB written
+        f.close();
+        try {
+            Ics::Archivo::LeerArchivo(f.fileName());
+            QFAIL("se ha leído");
+        } catch (const Ics::ErrorIcs &e) {
+            QVERIFY2(e.Mensaje().contains(QStringLiteral("(100 MB; se admiten hasta 10 MB)")), qPrintable(e.Mensaje()));
+        }
+    }
+
+    void anyosFijos()
+    {
+        const auto a = Ics::Archivo::Leer(Calendario(Evento("20230101", "A") + Evento("20250101", "B")
+                                                     + Evento("19800101", "C", {"RRULE:FREQ=YEARLY"})));
+        QCOMPARE(a.AnyosFijos(), qMakePair(2023, 2025));
+        QCOMPARE(Ics::AnyosPorOmision({{S(1, 1, 2000), u'0'}, {S(1, 1, 2040), u'0'}}, a.AnyosFijos(), 2024),
+                 qMakePair(2000, 2040));
+        QCOMPARE(Ics::AnyosPorOmision({}, a.AnyosFijos(), 2024), qMakePair(2023, 2025));
+        QCOMPARE(Ics::AnyosPorOmision({}, {1700, 2300}, 2024), qMakePair(1900, 2100));
+        QCOMPARE(Ics::AnyosPorOmision({}, {0, 0}, 2024), qMakePair(2024, 2024));
+    }
+
+    // The preview of a file against a calendar that already has some days.
+    void vistaPrevia()
+    {
+        // 2024: Mon 01/01, Sat 06/01 (already local), Sun 07/01, Thu 02/05 twice,
+        // a day before 1900 and one after the years chosen.
+        const auto l = Ics::Archivo::Leer(Calendario(Evento("20240101", "Año Nuevo") + Evento("20240106", "Epifanía")
+                                                     + Evento("20240107", "Domingo")
+                                                     + Evento("20240502", "Fiesta (Madrid)")
+                                                     + Evento("20240502", "Dos de Mayo (Madrid)")
+                                                     + Evento("20240425", "San Marcos (Cataluña)")
+                                                     + Evento("18991231", "Viejo") + Evento("20260101", "Futuro")))
+                           .Dias(2024, 2025);
+        Ics::Importacion imp(l.dias, {{qint64(S(6, 1, 2024)), u'2'}}, 2024, 2025);
+        using E = Ics::Importacion::Estado;
+        const auto &f = imp.Filas();
+        QCOMPARE(f.size(), 7);
+        QCOMPARE(f[0].fecha, QDate(1899, 12, 31));
+        QCOMPARE(f[0].estado, E::FueraDeAnyos);
+        QVERIFY(f[0].nota.contains(QStringLiteral("1900 a 2100")));
+        QCOMPARE(f[1].diaSemana, QStringLiteral("lunes"));
+        QCOMPARE(f[1].estado, E::Nuevo);
+        QVERIFY(f[1].marcada);
+        QCOMPARE(f[2].estado, E::YaEnCalendario);
+        QCOMPARE(f[2].nota, QStringLiteral("Ya está en el calendario como festivo local."));
+        QVERIFY(!f[2].marcada);
+        QCOMPARE(f[3].estado, E::Domingo);
+        QVERIFY(!imp.Marcable(3));
+        QCOMPARE(f[4].resumen, QStringLiteral("San Marcos (Cataluña)"));
+        QCOMPARE(f[5].resumen, QStringLiteral("Fiesta (Madrid) / Dos de Mayo (Madrid)"));
+        QCOMPARE(f[6].estado, E::FueraDeAnyos);
+        QVERIFY(f[6].nota.contains(QStringLiteral("2024 a 2025")));
+
+        // The filter ignores case and accents; what is written passes it.
+        QCOMPARE(imp.AEscribir(u'1', QString()).size(), 3);
+        const QList<Festivo> madrid = imp.AEscribir(u'1', QStringLiteral("madrid"));
+        QCOMPARE(madrid.size(), 1);
+        QCOMPARE(madrid[0].fecha, S(2, 5, 2024));
+        QCOMPARE(madrid[0].codigo, u'1');
+        QCOMPARE(imp.AEscribir(u'0', QStringLiteral("CATALUNA")).size(), 1);
+
+        // Marking all touches only what the filter lets through, and never
+        // a day that cannot be taken.
+        imp.MarcarTodo(false, QStringLiteral("(Madrid)"));
+        QVERIFY(!imp.Filas()[5].marcada);
+        QVERIFY(imp.Filas()[1].marcada);
+        imp.MarcarTodo(false, QString());
+        imp.MarcarTodo(true, QString());
+        imp.Marcar(3, true);
+        imp.Marcar(2, true);
+        QVERIFY(!imp.Filas()[2].marcada && !imp.Filas()[3].marcada);
+        imp.Marcar(1, false);
+        QCOMPARE(imp.AEscribir(u'2', QString()).size(), 2);
+    }
+
+    void exportacion()
+    {
+        const QList<Festivo> festivos{{S(1, 1, 2024), u'0'}, {S(15, 1, 2024), u'1'}, {S(19, 1, 2024), u'2'}};
+        const QByteArray ics = Ics::Escribir(festivos, QDateTime(QDate(2024, 3, 1), QTime(10, 0), QTimeZone::utc()));
+        QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+        // Every line ends in CR LF and is at most 75 octets long.
+        const QList<QByteArray> lineas = ics.split('\n');
+        for (int i = 0; i + 1 < lineas.size(); ++i) {
+            QVERIFY2(lineas[i].endsWith('\r'), lineas[i].constData());
+            QVERIFY2(lineas[i].size() - 1 <= 75, lineas[i].constData());
+        }
+        QVERIFY(ics.contains("PRODID:-//Tallyra//Festivos//ES\r\n"));
+        QVERIFY(ics.contains("UID:20240115-1@festivos.tallyra\r\n"));
+        QVERIFY(ics.contains("DTSTART;VALUE=DATE:20240119\r\nDTEND;VALUE=DATE:20240120\r\n"));
+        QVERIFY(ics.contains("DTSTAMP:20240301T100000Z\r\n"));
+        QVERIFY(ics.contains("SUMMARY:Festivo provincial\r\n"));
+        QCOMPARE(ics.count("BEGIN:VEVENT"), 3);
+        // The same holidays give the same text: UIDs do not change between exports.
+        QCOMPARE(Ics::Escribir(festivos, QDateTime(QDate(2024, 3, 1), QTime(10, 0), QTimeZone::utc())), ics);
+    }
+
+    // Exported and imported again, kind by kind, into an empty calendar:
+    // the same days with the same kinds.
+    void idaYVuelta()
+    {
+        QList<Festivo> festivos;
+        for (int anyo = 2000; anyo <= 2039; ++anyo)
+            for (const auto &[d, m, c] : {std::tuple{1, 1, u'0'}, {6, 1, u'0'}, {19, 3, u'1'}, {2, 5, u'1'},
+                                          {15, 5, u'2'}, {12, 10, u'0'}, {25, 12, u'0'}})
+                if (QDate(anyo, m, d).dayOfWeek() != Qt::Sunday)
+                    festivos.append({S(d, m, anyo), QChar(c)});
+        const QByteArray ics = Ics::Escribir(festivos, QDateTime::currentDateTimeUtc());
+        const Ics::Archivo archivo = Ics::Archivo::Leer(ics);
+        const auto [desde, hasta] = Ics::AnyosPorOmision({}, archivo.AnyosFijos(), 2024);
+        QCOMPARE(desde, 2000);
+        QCOMPARE(hasta, 2039);
+        const Ics::Lectura l = archivo.Dias(desde, hasta);
+        QVERIFY(l.avisos.isEmpty());
+        QList<Festivo> vuelta;
+        for (const QChar c : {u'0', u'1', u'2'})
+            vuelta += Ics::Importacion(l.dias, {}, desde, hasta).AEscribir(c, Ics::ResumenTipo(c));
+        QCOMPARE(ComoMapa(vuelta), ComoMapa(festivos));
+    }
+
+    // Another program's reader sees the same dates.
+    void leidoPorPython()
+    {
+        // The Debian package's module lives under the system's Python, which
+        // another python3 first on the PATH may not see.
+        QString python;
+        for (const QString &candidato : {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")})
+            if (python.isEmpty() && !candidato.isEmpty() && QFileInfo(candidato).isExecutable()
+                && TieneIcalendar(candidato))
+                python = candidato;
+        if (python.isEmpty())
+            QSKIP("Falta el módulo de Python «icalendar» (paquete python3-icalendar; lo instala scripts/tallyra.sh)");
+        const QList<Festivo> festivos{{S(1, 1, 2024), u'0'}, {S(29, 2, 2024), u'1'}, {S(31, 12, 2030), u'2'}};
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("festivos.ics"));
+        EscribirBytes(ruta, Ics::Escribir(festivos, QDateTime::currentDateTimeUtc()));
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import sys, icalendar\n"
+                                        "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+                                        "for e in cal.walk('VEVENT'):\n"
+                                        "    print(e.decoded('DTSTART').isoformat(), (e.decoded('DTEND') - e.decoded('DTSTART')).days,\n"
+                                        "          str(e.get('SUMMARY')), str(e.get('UID')))\n"),
+                         ruta});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({QStringLiteral("2024-01-01 1 Festivo nacional 20240101-0@festivos.tallyra"),
+                              QStringLiteral("2024-02-29 1 Festivo provincial 20240229-1@festivos.tallyra"),
+                              QStringLiteral("2030-12-31 1 Festivo local 20301231-2@festivos.tallyra")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIcs)
+#include "test_ics.moc"
