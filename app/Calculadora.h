@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include "ControlTiempos.h"
 #include "PaginaConfiguracion.h"
+#include "PanelesFechas.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
@@ -31,10 +32,8 @@
 #include <vector>
 
 class QButtonGroup;
-class QProgressBar;
 class QMenu;
 class QAction;
-class QGroupBox;
 class QFrame;
 class TMD;
 class Interfaz;
@@ -126,16 +125,9 @@ public:
     EtiquetaPulsable *LM1 = nullptr, *LM2 = nullptr, *LM3 = nullptr, *LM4 = nullptr, *LM5 = nullptr;
     QLabel *LMemoria = nullptr, *Label6 = nullptr;
 
-    // date panels
-    QGroupBox *GroupDias = nullptr;
-    QCheckBox *Habiles = nullptr, *SabadosNo = nullptr, *AmbosInc = nullptr, *DMA = nullptr;
-    QWidget *Panel6 = nullptr;
-    EtiquetaPulsable *L = nullptr, *M = nullptr, *X = nullptr, *J = nullptr, *V = nullptr, *S = nullptr, *D = nullptr;
-    QToolButton *BotLimDias = nullptr, *BotCalendar = nullptr;
-    QWidget *PanelCoef = nullptr;
-    QCheckBox *Coef = nullptr, *Mult15 = nullptr;
-    QLineEdit *EditCoef = nullptr;
-    QProgressBar *Gauge1 = nullptr;
+    // date panels: the day counting options, the weekdays and the coefficient.
+    TPanelesFechas *PanelesFechas = nullptr;
+    // What the date and time modes typed, for whoever inspects them.
     QLabel *LNumCar1 = nullptr, *LNumCar2 = nullptr;
 
     // What the two page modes lay their page over: the display, the
@@ -151,7 +143,6 @@ public:
     QWidget *MarcoDigitos = nullptr;
     // The configuration page: the window options, the settings and the calendar.
     TPaginaConfiguracion *PanelConfiguracion = nullptr;
-    QCheckBox *MascaraFecha = nullptr;
     // The province fields of the "Varios" page, which keeps them in the settings
     // itself; null until the page is built.
     QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
@@ -276,25 +267,10 @@ public:
     // The panel shows the selected register afresh (after a mode switch).
     void TMemoriasChange();
 
-    // ---- date mode ----
+    // ---- date mode (dates are day serials) ----
     void VerPantalla1();
-    void CoefClick();
-    void EditCoefEnter();
-    void EditCoefExit();
-    void EditCoefKeyPress(QChar &c);
-    void EditCoefChange();
-
-    // ---- day counting (dates are day serials) ----
-    void HabilesClick();
-    void SabadosNoClick();
-    void AmbosIncClick();
-    void DMAClick();
-    void LClick(EtiquetaPulsable *etiqueta);
-    void BotLimDiasClick();
-    void MascaraFechaClick();
     void FechaChange();
     void FechaCloseUp();
-    void BotCalendarClick();
 
     // ---- time mode ----
 
@@ -341,8 +317,6 @@ private:
     SalidaVentana salidaCalculo_{*this, Tira::TipoTira::Calculadora};
     // The calculator takes the option controls as values whenever they change.
     void PasarOpcionesCalculo();
-    // The date mode reads its options from the check boxes whenever they change.
-    void PasarOpcionesFechas();
 
 public:
     // The adding machine: the mode, the calculator, date and time modes and
@@ -370,7 +344,8 @@ private:
     QWidget *CrearPantalla();
     QWidget *CrearTeclado();
     QWidget *CrearPanelesCalculadora();
-    QWidget *CrearPanelesFechas();
+    // Builds the date mode's panels over what the window does for them.
+    TPanelesFechas *CrearPanelesFechas();
     QWidget *CrearPanelMemorias(QWidget *padre);
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
@@ -416,7 +391,6 @@ private:
     // The shared keys as the mode table says for the current mode.
     void AplicarTablaTeclas();
     bool TratarTecla(QKeyEvent *k);
-    bool TratarEditCoef(QEvent *ev);
     // Holidays of a period, one query; empty when the calendar has no rows.
     std::function<std::vector<int>(int, int)> ConsultaFestivos();
     // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)

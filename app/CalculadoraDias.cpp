@@ -1,10 +1,8 @@
-// The date mode's option controls: business days, "Ambos inclusive",
-// Saturdays, the weekday labels, the date mask and the date picker, and the
-// holiday lookups the date model counts with.
+// The date mode's display and date picker, and the holiday lookups the date
+// model counts with; its option panels are a class of their own.
 
 #include "BaseCalendario.h"
 #include "Calculadora.h"
-#include "Controles.h"
 #include "Dias.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
@@ -13,10 +11,8 @@
 #include "PrimeraVista.h"
 
 #include <QCalendarWidget>
-#include <algorithm>
 
 using namespace Funcion;
-using namespace Controles;
 
 namespace {
 
@@ -51,28 +47,11 @@ bool CalendarioConFilas(TMD &md)
 
 void TFormCalculadora::ConectarFechas()
 {
-    connect(Habiles, &QCheckBox::toggled, this, [this] { HabilesClick(); });
-    connect(SabadosNo, &QCheckBox::clicked, this, [this] { SabadosNoClick(); });
-    connect(AmbosInc, &QCheckBox::clicked, this, [this] { AmbosIncClick(); });
-    connect(DMA, &QCheckBox::clicked, this, [this] { DMAClick(); });
-    connect(MascaraFecha, &QCheckBox::clicked, this, [this] { MascaraFechaClick(); });
-    connect(BotLimDias, &QToolButton::clicked, this, [this] { BotLimDiasClick(); });
-    connect(BotCalendar, &QToolButton::clicked, this, [this] { BotCalendarClick(); });
-    for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
-        connect(l, &EtiquetaPulsable::pulsada, this, [this, l] { LClick(l); });
-    connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
-    connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
+    PanelesFechas->Conectar();
     connect(Fecha, &QDateEdit::dateChanged, this, [this] { FechaChange(); });
     // The drop-down's month view costs more to build than the rest of the
     // window's first sight; only the date mode shows the field that opens it.
     PrimeraVista::Instalar(Fecha, [this] { ConectarDesplegableFecha(); });
-
-    // The date model keeps the options as values; every change, by the
-    // user or by the program, reaches it.
-    for (QCheckBox *c : {Habiles, SabadosNo, AmbosInc, DMA, MascaraFecha, Mult15})
-        connect(c, &QCheckBox::toggled, this, [this] { PasarOpcionesFechas(); });
-    connect(EditCoef, &QLineEdit::textChanged, this, [this] { PasarOpcionesFechas(); });
-    PasarOpcionesFechas();
     // The picker follows the tape; only the user's own picks are entries.
     Maq.Fechas.AlAnotarFecha([this](double fecha) {
         const QSignalBlocker bloqueo(Fecha);
@@ -115,50 +94,7 @@ std::function<std::array<int, 8>(int, int)> TFormCalculadora::ConteoFestivos()
     };
 }
 
-void TFormCalculadora::LClick(EtiquetaPulsable *etiqueta)
-{
-    // Weekday numbers of the labels, Sunday 1 .. Saturday 7.
-    static const int dias[] = {2, 3, 4, 5, 6, 7, 1};
-    EtiquetaPulsable *const etiquetas[] = {L, M, X, J, V, S, D};
-    const auto i = std::find(std::begin(etiquetas), std::end(etiquetas), etiqueta) - std::begin(etiquetas);
-    if (i >= 7)
-        return;
-    Marcar(etiqueta, Maq.Fechas.Seleccionar(dias[i], Habiles->isEnabled()));
-    BotLimDias->setVisible(Maq.Fechas.Valores().seleccionados > 0);
-    BotLimDias->update();
-    if (Habiles->isChecked() != Maq.Fechas.VerOpciones().habiles)
-        Habiles->setChecked(Maq.Fechas.VerOpciones().habiles);
-}
-
-void TFormCalculadora::BotLimDiasClick()
-{
-    for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
-        Marcar(l, false);
-    Maq.Fechas.LimpiarSeleccion();
-    BotLimDias->hide();
-}
-
-void TFormCalculadora::HabilesClick()
-{
-    if (Habiles->isChecked()) {
-        SabadosNo->setEnabled(true);
-        SabadosNo->setChecked(md_.Campos.Sabadosno);
-    } else {
-        SabadosNo->setChecked(false);
-        SabadosNo->setEnabled(false);
-    }
-    E->setFocus();
-}
-
-void TFormCalculadora::SabadosNoClick() { E->setFocus(); }
-void TFormCalculadora::AmbosIncClick() { E->setFocus(); }
-void TFormCalculadora::DMAClick() { E->setFocus(); }
-
-void TFormCalculadora::MascaraFechaClick()
-{
-    E->setFocus();
-    Maq.Fechas.CambiarMascara(MascaraFecha->isChecked());
-}
+void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Maq.Fechas.Valores().entrada); }
 
 void TFormCalculadora::FechaChange()
 {
@@ -170,5 +106,3 @@ void TFormCalculadora::FechaCloseUp()
     FechaChange();
     BPORClick();
 }
-
-void TFormCalculadora::BotCalendarClick() { PanelConfiguracion->BotCalendar2Click(); }

@@ -157,7 +157,8 @@ void TFormCalculadora::CrearControles()
     CrearBandeja();
     // The first mode shows its own panels; hidden until then, the others are
     // neither polished nor laid out before the window first appears.
-    QWidget *const deOtrosModos[] = {GroupDias, PanelCoef, PanelTiempo, MarcoDigitos, PanelConfiguracion,
+    PanelesFechas->Mostrar(false);
+    QWidget *const deOtrosModos[] = {PanelTiempo, MarcoDigitos, PanelConfiguracion,
                                      Fecha, TextoPantalla1, TextoPantalla2, Papel1, Papel2};
     for (QWidget *w : deOtrosModos)
         w->hide();
@@ -496,7 +497,7 @@ TPaginaConfiguracion *TFormCalculadora::CrearPanelConfiguracion()
         FormCreate();
         FormShow();
     };
-    ventana.sabadosNo = [this] { return SabadosNo->isChecked(); };
+    ventana.sabadosNo = [this] { return PanelesFechas->SabadosNo->isChecked(); };
     ventana.barraTareas = [this] { AplicarBarraTareas(); };
     ventana.icono = [this](bool ver) { CHTrayIcon1->setVisible(ver && TrayDisponible()); };
     PanelConfiguracion = new TPaginaConfiguracion(std::move(ventana), md_, ui_, this);

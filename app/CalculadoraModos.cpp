@@ -7,7 +7,6 @@
 #include "Secundaria.h"
 #include "Varios.h"
 
-#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLayout>
 
@@ -139,8 +138,7 @@ void TFormCalculadora::BotonesCalculadora()
     AjustarPtasVisibles(true);
     PanelDecimales->show();
     PanelMemorias->show();
-    GroupDias->hide();
-    PanelCoef->hide();
+    PanelesFechas->Mostrar(false);
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
@@ -166,19 +164,12 @@ void TFormCalculadora::BotonesFechas()
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->show();
-    GroupDias->show();
-    PanelCoef->show();
+    PanelesFechas->Mostrar(true);
     PanelTiempo->hide();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
     Mostrar(PiezasCalculo, true);
-    if (md_.CalendarioAbierto) {
-        Habiles->setEnabled(true);
-        Habiles->setChecked(md_.Campos.DiasHab);
-    } else {
-        Habiles->setEnabled(false);
-        Habiles->setChecked(false);
-    }
+    PanelesFechas->PonerCalendario(md_.CalendarioAbierto);
     HabAnotaClick();
     BotCopPPNum->hide();
     BotCopPPNumLetras->hide();
@@ -199,8 +190,7 @@ void TFormCalculadora::BotonesTiempo()
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->hide();
-    GroupDias->hide();
-    PanelCoef->hide();
+    PanelesFechas->Mostrar(false);
     PanelTiempo->show();
     MarcoDigitos->hide();
     PanelConfiguracion->hide();
@@ -228,8 +218,7 @@ void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
     AjustarPtasVisibles(false);
     PanelDecimales->hide();
     PanelMemorias->hide();
-    GroupDias->hide();
-    PanelCoef->hide();
+    PanelesFechas->Mostrar(false);
     PanelTiempo->hide();
     PanelAnota->hide();
     BotCopPPNum->hide();

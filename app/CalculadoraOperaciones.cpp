@@ -22,7 +22,7 @@ void TFormCalculadora::BPORClick()
     Bkk->setChecked(true);
     // A date count that finished leaves no progress behind.
     if (Maq.Pulsar(Tecla::Por) && ModoActual() == 1)
-        Gauge1->hide();
+        PanelesFechas->Gauge1->hide();
 }
 
 void TFormCalculadora::BDIVClick()

@@ -87,7 +87,7 @@ void TFormCalculadora::Pulsar(const Pulsacion &p)
 
 bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (obj == EditCoef && TratarEditCoef(ev))
+    if (PanelesFechas && obj == PanelesFechas->EditCoef && PanelesFechas->TratarEditCoef(ev))
         return true;
     if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(obj, ev);

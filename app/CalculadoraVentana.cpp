@@ -346,11 +346,7 @@ void TFormCalculadora::LeerVariables()
         EditProv->setText(c.Provincia);
         EditProv2->setText(c.Provincia2);
     }
-    Habiles->setChecked(c.DiasHab);
-    SabadosNo->setChecked(c.Sabadosno);
-    AmbosInc->setChecked(c.AmbosInc);
-    DMA->setChecked(c.DMA);
-    MascaraFecha->setChecked(c.MascaraFecha);
+    PanelesFechas->LeerOpciones(c);
     Avisos = c.Avisos;
     PorcenAcum->setChecked(c.PorcenAcum);
     FijaDec->setChecked(c.FijaDec);
@@ -377,11 +373,7 @@ void TFormCalculadora::GuardarVariables()
         c.Provincia = EditProv->text();
         c.Provincia2 = EditProv2->text();
     }
-    c.DiasHab = Habiles->isChecked();
-    c.Sabadosno = SabadosNo->isChecked();
-    c.AmbosInc = AmbosInc->isChecked();
-    c.DMA = DMA->isChecked();
-    c.MascaraFecha = MascaraFecha->isChecked();
+    PanelesFechas->GuardarOpciones(c);
     c.PorcenAcum = PorcenAcum->isChecked();
     c.FijaDec = FijaDec->isChecked();
     PanelConfiguracion->GuardarOpciones(c);

@@ -2,6 +2,8 @@
 // Small factories for the controls of the main window and of its panels, shared
 // by the files that assemble them.
 
+#include "EtiquetaPulsable.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -39,6 +41,19 @@ inline QLabel *Espejo(QWidget *parent, const QString &nombre)
 }
 
 // Indicator labels are yellow when marked and button-coloured otherwise.
+// A framed letter or number that a click marks or unmarks, as the memory
+// registers and the weekdays show.
+inline EtiquetaPulsable *Indicador(QWidget *parent, const QString &texto, const QString &nombre)
+{
+    auto *l = new EtiquetaPulsable(texto, parent);
+    l->setObjectName(nombre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Panel);
+    l->setMinimumWidth(18);
+    return l;
+}
+
 inline void Marcar(QLabel *l, bool marcada)
 {
     QPalette p = l->palette();

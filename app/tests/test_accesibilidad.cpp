@@ -318,9 +318,9 @@ private slots:
         QTest::addColumn<std::function<bool(TFormCalculadora &)>>("hecho");
         using Hecho = std::function<bool(TFormCalculadora &)>;
         QTest::newRow("Coef habilita el coeficiente") << 1 << QStringList{"Coef"}
-                                                      << Hecho([](TFormCalculadora &w) { return w.EditCoef->isEnabled(); });
+                                                      << Hecho([](TFormCalculadora &w) { return w.PanelesFechas->EditCoef->isEnabled(); });
         QTest::newRow("Coef dos veces lo deshabilita") << 1 << QStringList{"Coef", "Coef"}
-                                                       << Hecho([](TFormCalculadora &w) { return !w.EditCoef->isEnabled(); });
+                                                       << Hecho([](TFormCalculadora &w) { return !w.PanelesFechas->EditCoef->isEnabled(); });
         QTest::newRow("Ptas. abre el campo de pesetas") << 0 << QStringList{"CKPtas"}
                                                         << Hecho([](TFormCalculadora &w) { return w.EditPtas->isEnabled(); });
         QTest::newRow("redondeo 0") << 0 << QStringList{"RB0"}

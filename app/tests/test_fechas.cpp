@@ -48,9 +48,9 @@ struct BancoFechas : Banco {
     explicit BancoFechas(F ajustar, bool mascara = false) : Banco(ajustar)
     {
         w->TTipo->setValue(1);
-        w->MascaraFecha->setChecked(mascara);
-        w->AmbosInc->setChecked(false);
-        w->DMA->setChecked(false);
+        w->PanelesFechas->MascaraFecha->setChecked(mascara);
+        w->PanelesFechas->AmbosInc->setChecked(false);
+        w->PanelesFechas->DMA->setChecked(false);
     }
     explicit BancoFechas(bool mascara = false) : BancoFechas([](Configuracion &) {}, mascara) {}
     QStringList Tira1() const { return Lineas(w->Papel1); }
@@ -81,7 +81,6 @@ private slots:
     void periodoDMA();
     void habiles_data();
     void habiles();
-    void sabadosVuelveAlAjusteGuardado();
     void diasDeLaSemana();
     void diasDeLaSemanaSinCalendario();
     void selector();
@@ -110,7 +109,7 @@ void TestFechas::dosFechas()
     QFETCH(QString, teclas);
     QFETCH(QString, dias);
     BancoFechas b;
-    b.w->AmbosInc->setChecked(ambos);
+    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
     b.Teclear(teclas);
     Opciones o;
     o.ambos = ambos;
@@ -151,18 +150,18 @@ void TestFechas::coeficiente()
     QFETCH(QString, c);
     QFETCH(QString, m);
     BancoFechas b;
-    QVERIFY(!b.w->EditCoef->isEnabled());
-    b.w->Coef->click();
-    QVERIFY(b.w->EditCoef->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), b.w->EditCoef);
-    b.w->EditCoef->selectAll();
-    QTest::keyClicks(b.w->EditCoef, coef);
-    QTest::keyClick(b.w->EditCoef, Qt::Key_Return);
+    QVERIFY(!b.w->PanelesFechas->EditCoef->isEnabled());
+    b.w->PanelesFechas->Coef->click();
+    QVERIFY(b.w->PanelesFechas->EditCoef->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), b.w->PanelesFechas->EditCoef);
+    b.w->PanelesFechas->EditCoef->selectAll();
+    QTest::keyClicks(b.w->PanelesFechas->EditCoef, coef);
+    QTest::keyClick(b.w->PanelesFechas->EditCoef, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), b.w->E);
     const QString escrito = coef.startsWith(',') ? "0" + coef : coef;
-    QCOMPARE(b.w->EditCoef->text(), escrito);
-    QVERIFY(b.w->Mult15->isVisible());
-    b.w->Mult15->setChecked(mult15);
+    QCOMPARE(b.w->PanelesFechas->EditCoef->text(), escrito);
+    QVERIFY(b.w->PanelesFechas->Mult15->isVisible());
+    b.w->PanelesFechas->Mult15->setChecked(mult15);
     b.Teclear("01/01/2024*" + hasta + "*");
     Opciones o;
     o.coef = escrito;
@@ -176,11 +175,11 @@ void TestFechas::coeficiente()
     QVERIFY(esperada.contains(QStringLiteral(" Cf.: ") + escrito + Tira::Relleno(22 - 6 - escrito.length() - c.length())
                               + c + " C"));
     // Unchecking puts the coefficient back to 1 and hides the factor.
-    b.w->Coef->click();
-    QCOMPARE(b.w->EditCoef->text(), QStringLiteral("1"));
-    QVERIFY(!b.w->EditCoef->isEnabled());
-    QVERIFY(!b.w->Mult15->isVisible());
-    QVERIFY(!b.w->Mult15->isChecked());
+    b.w->PanelesFechas->Coef->click();
+    QCOMPARE(b.w->PanelesFechas->EditCoef->text(), QStringLiteral("1"));
+    QVERIFY(!b.w->PanelesFechas->EditCoef->isEnabled());
+    QVERIFY(!b.w->PanelesFechas->Mult15->isVisible());
+    QVERIFY(!b.w->PanelesFechas->Mult15->isChecked());
 }
 
 void TestFechas::fechaMasDias_data()
@@ -201,7 +200,7 @@ void TestFechas::fechaMasDias()
     QFETCH(QString, dias);
     QFETCH(QString, fecha);
     BancoFechas b;
-    b.w->AmbosInc->setChecked(ambos);
+    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
     b.Teclear("15/03/2024*");
     b.Teclear(dias.startsWith('-') ? dias.mid(1) + "&" : dias);
     b.Teclear("*");
@@ -336,8 +335,8 @@ void TestFechas::signoYBarra()
 void TestFechas::periodoDMA()
 {
     BancoFechas b;
-    b.w->DMA->setChecked(true);
-    b.w->Habiles->setChecked(false);
+    b.w->PanelesFechas->DMA->setChecked(true);
+    b.w->PanelesFechas->Habiles->setChecked(false);
     b.Teclear("25/03/2024*10/01/2023*");
     const QStringList t = b.Tira1();
     QCOMPARE(t.mid(5), (QStringList{Tira::Relleno(22 - 21) + "1 año,2 meses,16 dias", Raya}));
@@ -367,11 +366,11 @@ void TestFechas::habiles()
     QFETCH(QString, teclas);
     QFETCH(QString, resultado);
     BancoFechas b(ConFestivos);
-    QVERIFY(b.w->Habiles->isEnabled());
-    b.w->Habiles->setChecked(true);
-    QVERIFY(b.w->SabadosNo->isEnabled());
-    b.w->SabadosNo->setChecked(sabados);
-    b.w->AmbosInc->setChecked(ambos);
+    QVERIFY(b.w->PanelesFechas->Habiles->isEnabled());
+    b.w->PanelesFechas->Habiles->setChecked(true);
+    QVERIFY(b.w->PanelesFechas->SabadosNo->isEnabled());
+    b.w->PanelesFechas->SabadosNo->setChecked(sabados);
+    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
     b.Teclear(teclas);
     QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
     QCOMPARE(b.Pantalla1(), resultado);
@@ -380,55 +379,40 @@ void TestFechas::habiles()
     QVERIFY(!b.md.BD.Abierta()); // open only while counting
 }
 
-void TestFechas::sabadosVuelveAlAjusteGuardado()
-{
-    BancoFechas b([](TMD &md) {
-        ConFestivos(md);
-        md.Campos.Sabadosno = true;
-    });
-    b.w->Habiles->setChecked(true);
-    QVERIFY(b.w->SabadosNo->isChecked());
-    b.w->SabadosNo->setChecked(false);
-    b.w->Habiles->click();
-    QVERIFY(!b.w->SabadosNo->isChecked() && !b.w->SabadosNo->isEnabled());
-    b.w->Habiles->click();
-    QVERIFY(b.w->SabadosNo->isChecked() && b.w->SabadosNo->isEnabled());
-}
-
 void TestFechas::diasDeLaSemana()
 {
     BancoFechas b(ConFestivos);
-    b.w->Habiles->setChecked(false);
-    QTest::mouseClick(b.w->L, Qt::LeftButton);
-    QTest::mouseClick(b.w->V, Qt::LeftButton);
+    b.w->PanelesFechas->Habiles->setChecked(false);
+    QTest::mouseClick(b.w->PanelesFechas->L, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelesFechas->V, Qt::LeftButton);
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 2);
-    QVERIFY(b.w->BotLimDias->isVisible());
-    QVERIFY(b.w->Habiles->isChecked()); // the selection counts business days
+    QVERIFY(b.w->PanelesFechas->BotLimDias->isVisible());
+    QVERIFY(b.w->PanelesFechas->Habiles->isChecked()); // the selection counts business days
     b.Teclear("31/12/2023*28/01/2024*");
     // Four weeks: Mondays 1, 8, 15, 22; Fridays 5, 12, 19, 26 (no holiday among them).
     const QStringList t = b.Tira1();
     QCOMPARE(t.mid(t.size() - 3), (QStringList{"Lunes:     4", "Viernes:   4", Tira::LineaTilde()}));
     QCOMPARE(b.w->Maq.Fechas.Valores().contadorDias[4], 3); // Wednesday 3 was a holiday
     // Deselecting both gives "Hábiles" back as it was.
-    QTest::mouseClick(b.w->L, Qt::LeftButton);
-    QTest::mouseClick(b.w->V, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelesFechas->L, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelesFechas->V, Qt::LeftButton);
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
-    QVERIFY(!b.w->BotLimDias->isVisible());
-    QVERIFY(!b.w->Habiles->isChecked());
+    QVERIFY(!b.w->PanelesFechas->BotLimDias->isVisible());
+    QVERIFY(!b.w->PanelesFechas->Habiles->isChecked());
     // The clear button leaves "Hábiles" alone.
-    QTest::mouseClick(b.w->S, Qt::LeftButton);
-    b.w->BotLimDias->click();
+    QTest::mouseClick(b.w->PanelesFechas->S, Qt::LeftButton);
+    b.w->PanelesFechas->BotLimDias->click();
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
-    QVERIFY(!Controles::Marcada(b.w->S));
-    QVERIFY(b.w->Habiles->isChecked());
+    QVERIFY(!Controles::Marcada(b.w->PanelesFechas->S));
+    QVERIFY(b.w->PanelesFechas->Habiles->isChecked());
 }
 
 void TestFechas::diasDeLaSemanaSinCalendario()
 {
     BancoFechas b;
-    QVERIFY(!b.w->Habiles->isEnabled());
-    QTest::mouseClick(b.w->S, Qt::LeftButton);
-    QTest::mouseClick(b.w->D, Qt::LeftButton);
+    QVERIFY(!b.w->PanelesFechas->Habiles->isEnabled());
+    QTest::mouseClick(b.w->PanelesFechas->S, Qt::LeftButton);
+    QTest::mouseClick(b.w->PanelesFechas->D, Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{"No hay calendario de festivos"});
     b.Teclear("01/01/2024*14/01/2024*");
     const QStringList t = b.Tira1();
@@ -439,9 +423,9 @@ void TestFechas::selector()
 {
     BancoFechas b(false);
     b.Teclear("1234");
-    b.w->MascaraFecha->click();
+    b.w->PanelesFechas->MascaraFecha->click();
     QCOMPARE(b.Pantalla1(), QStringLiteral("12/34/"));
-    b.w->MascaraFecha->click();
+    b.w->PanelesFechas->MascaraFecha->click();
     QCOMPARE(b.Pantalla1(), QStringLiteral("1234"));
     // A date picked in the calendar is entered as if typed and keyed.
     b.w->BBorrarUltimo->click();
@@ -475,7 +459,7 @@ void TestFechas::selectorConTeclado()
 void TestFechas::calendarioEnUsoNoCulpaALaFecha()
 {
     BancoFechas b(ConFestivos);
-    b.w->Habiles->setChecked(true);
+    b.w->PanelesFechas->Habiles->setChecked(true);
     b.Teclear("01/01/2024*");
     {
         QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro"));

@@ -147,7 +147,7 @@ void TestMemorias::guardaEnLaElegida()
     QFETCH(int, registro);
     Banco b;
     b.w->TTipo->setValue(modo);
-    b.w->MascaraFecha->setChecked(false);
+    b.w->PanelesFechas->MascaraFecha->setChecked(false);
     Elegir(b, accion);
     b.Teclear("45g");
     QCOMPARE(b.w->TMemorias->value(), registro);
@@ -210,7 +210,7 @@ void TestMemorias::fechas()
     QFETCH(QStringList, mensajes);
     Banco b;
     b.w->TTipo->setValue(1);
-    b.w->MascaraFecha->setChecked(mascara);
+    b.w->PanelesFechas->MascaraFecha->setChecked(mascara);
     b.Teclear(teclas);
     b.Teclear("g");
     QCOMPARE(b.ui.Textos(), mensajes);
@@ -262,7 +262,7 @@ void TestMemorias::sobrevivenAlReinicio()
         QTest::keyClicks(primera.w.get(), "42");
         primera.w->BGM->click();
         primera.w->TTipo->setValue(1);
-        primera.w->MascaraFecha->setChecked(false);
+        primera.w->PanelesFechas->MascaraFecha->setChecked(false);
         QTest::keyClicks(primera.w.get(), "30&");
         primera.w->TMemorias->setValue(10);
         primera.w->BGM->click();

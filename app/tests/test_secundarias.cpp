@@ -51,10 +51,10 @@ struct BancoFechas : Banco {
     BancoFechas() : Banco([](TMD &md) { ConCalendario(md, QList<double>{Funcion::FechaASerial(D(6, 1))}); })
     {
         w->TTipo->setValue(1);
-        w->MascaraFecha->setChecked(false);
-        w->AmbosInc->setChecked(false);
-        w->DMA->setChecked(false);
-        w->Habiles->setChecked(true);
+        w->PanelesFechas->MascaraFecha->setChecked(false);
+        w->PanelesFechas->AmbosInc->setChecked(false);
+        w->PanelesFechas->DMA->setChecked(false);
+        w->PanelesFechas->Habiles->setChecked(true);
     }
     int Habiles()
     {
@@ -92,12 +92,12 @@ private slots:
             return EditarCalendario(d, {{"PanelProvincial", {D(9, 1), D(10, 1), D(11, 1)}},
                                         {"PanelLocal", {D(6, 1), D(14, 1)}}}, &titulo);
         });
-        QTest::mouseClick(b.w->BotCalendar, Qt::LeftButton);
+        QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
         QCOMPARE(titulo, QStringLiteral("Calendario Laboral:  Calendar"));
         QCOMPARE(b.Habiles(), antes - 3); // the Sunday stays as it was; Epiphany only changed kind
 
         b.ui.modales.enqueue([&](QDialog &d) { return EditarCalendario(d, {{"PanelProvincial", {D(10, 1)}}, {"PanelLocal", {D(6, 1)}}}); });
-        QTest::mouseClick(b.w->BotCalendar, Qt::LeftButton);
+        QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
         QCOMPARE(b.Habiles(), antes - 1);
         QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
         QVERIFY(!b.md.BD.Abierta());
@@ -107,10 +107,10 @@ private slots:
     {
         BancoFechas b;
         for (bool sabados : {true, false}) {
-            b.w->SabadosNo->setChecked(sabados);
+            b.w->PanelesFechas->SabadosNo->setChecked(sabados);
             QColor sabado;
             b.ui.modales.enqueue([&](QDialog &d) { return EditarCalendario(d, {}, nullptr, &sabado); });
-            QTest::mouseClick(b.w->BotCalendar, Qt::LeftButton);
+            QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
             QCOMPARE(sabado, sabados ? QColor(192, 192, 192) : QColor());
         }
     }

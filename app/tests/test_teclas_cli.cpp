@@ -131,7 +131,7 @@ void TestTeclasCli::igualQueLaVentana()
                                                                     : QStringLiteral("calc");
     const int numeroModo = modo == QLatin1String("fechas") ? 1 : modo == QLatin1String("tiempo") ? 2 : 0;
     b.w->TTipo->setValue(numeroModo);
-    QCOMPARE(b.w->Habiles->isChecked(), !calendario.isEmpty());
+    QCOMPARE(b.w->PanelesFechas->Habiles->isChecked(), !calendario.isEmpty());
     // Escape clears everything once the user confirms.
     for (int i = 0; i < teclas.count(QLatin1String("\\e")); ++i)
         b.ui.respuestas.enqueue(true);

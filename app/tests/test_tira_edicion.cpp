@@ -203,7 +203,7 @@ void TestTiraEdicion::dobleClicFechas()
 {
     Banco b;
     b.w->TTipo->setValue(1);
-    b.w->MascaraFecha->setChecked(false);
+    b.w->PanelesFechas->MascaraFecha->setChecked(false);
     b.Teclear("10+5+T");
     QStringList visto;
     Responder(b, "12,5", &visto);

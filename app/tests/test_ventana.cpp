@@ -215,8 +215,8 @@ void TestVentana::cambioDeModo()
         for (int i = 0; i < 5; ++i)
             QCOMPARE(lm[i]->text(), Dos(v.memoriaMin + i));
     }
-    QCOMPARE(w->GroupDias->isVisible(), v.dias);
-    QCOMPARE(w->PanelCoef->isVisible(), v.dias);
+    QCOMPARE(w->PanelesFechas->GroupDias->isVisible(), v.dias);
+    QCOMPARE(w->PanelesFechas->PanelCoef->isVisible(), v.dias);
     QCOMPARE(w->PanelTiempo->isVisible(), v.tiempo);
     QCOMPARE(w->PanelDigitos->isVisible(), v.digitos);
     QCOMPARE(w->PanelConfiguracion->isVisible(), v.configuracion);
@@ -363,8 +363,8 @@ void TestVentana::habilesSegunCalendario()
         md.Campos.DiasHab = diasHab;
     });
     QTest::mouseClick(b.w->LModo1, Qt::LeftButton);
-    QCOMPARE(b.w->Habiles->isEnabled(), activo);
-    QCOMPARE(b.w->Habiles->isChecked(), marcado);
+    QCOMPARE(b.w->PanelesFechas->Habiles->isEnabled(), activo);
+    QCOMPARE(b.w->PanelesFechas->Habiles->isChecked(), marcado);
     QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
     QCOMPARE(b.w->PanelConfiguracion->LSinCalendario->isVisible(), !abierto);
 }

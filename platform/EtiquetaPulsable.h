@@ -1,5 +1,6 @@
 #pragma once
-// A label that reports clicks and mouse moves, for the mode labels and displays.
+// A label that reports clicks and mouse moves, for the mode labels, displays
+// and the indicators of the memory and weekday panels.
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,0 +1,85 @@
+#pragma once
+// The date mode's panels beside the keypad: how days are counted (business
+// days, Saturdays, both ends, years-months-days), the weekdays to count, the
+// part-time coefficient and the date mask. Every change reaches the adding
+// machine's date model as plain options; the window that builds the panels
+// says where the focus goes back and when its own keys are off. The handlers
+// keep the names of the controls they serve.
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QEvent;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QToolButton;
+class EtiquetaPulsable;
+class MaquinaFechas;
+struct Configuracion;
+
+class TPanelesFechas : public QWidget {
+    Q_OBJECT
+public:
+    // What the window does for the panels.
+    struct Ventana {
+        // The focus back on the keypad's entry.
+        std::function<void()> foco;
+        // The window's key handling on or off: off while the coefficient field takes the keys.
+        std::function<void(bool activas)> teclas;
+        // The holiday calendar of the year, which the configuration page opens.
+        std::function<void()> calendario;
+    };
+
+    // ajustes: the settings whose Saturdays come back when business days are counted again.
+    TPanelesFechas(Ventana ventana, MaquinaFechas &fechas, const Configuracion &ajustes, QWidget *parent = nullptr);
+    // Builds the panels' controls.
+    void Crear();
+    // Connects the controls to the handlers and gives the date model the options shown.
+    void Conectar();
+    // The panels' options into and out of the settings.
+    void LeerOpciones(const Configuracion &c);
+    void GuardarOpciones(Configuracion &c) const;
+    // Shows or hides the panels with the date mode.
+    void Mostrar(bool ver);
+    // Business days are counted over a calendar only; with one they start as the settings say.
+    void PonerCalendario(bool abierto);
+    // The coefficient field's own handling of focus and keys, which the
+    // window's key handling sees first; true when the event is spent.
+    bool TratarEditCoef(QEvent *ev);
+
+    // ---- controls ----
+    QGroupBox *GroupDias = nullptr;
+    QCheckBox *Habiles = nullptr, *SabadosNo = nullptr, *AmbosInc = nullptr, *DMA = nullptr;
+    QWidget *Panel6 = nullptr;
+    EtiquetaPulsable *L = nullptr, *M = nullptr, *X = nullptr, *J = nullptr, *V = nullptr, *S = nullptr, *D = nullptr;
+    QToolButton *BotLimDias = nullptr, *BotCalendar = nullptr;
+    QWidget *PanelCoef = nullptr;
+    QCheckBox *Coef = nullptr, *Mult15 = nullptr, *MascaraFecha = nullptr;
+    QLineEdit *EditCoef = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+
+    // ---- handlers ----
+    void HabilesClick();
+    void SabadosNoClick();
+    void AmbosIncClick();
+    void DMAClick();
+    void LClick(EtiquetaPulsable *etiqueta);
+    void BotLimDiasClick();
+    void MascaraFechaClick();
+    void BotCalendarClick();
+    void CoefClick();
+    void EditCoefEnter();
+    void EditCoefExit();
+    void EditCoefKeyPress(QChar &c);
+    void EditCoefChange();
+
+private:
+    // The date model reads its options from the check boxes whenever they change.
+    void PasarOpcionesFechas();
+
+    Ventana ventana_;
+    MaquinaFechas &fechas_;
+    const Configuracion &ajustes_;
+};

@@ -1,0 +1,204 @@
+// The date mode's option controls at work: business days, Saturdays, both
+// ends, the weekdays, the date mask and the coefficient field, each change
+// passed on to the date model.
+
+#include "PanelesFechas.h"
+#include "Configuracion.h"
+#include "Controles.h"
+#include "MaquinaFechas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+using namespace Controles;
+
+void TPanelesFechas::Conectar()
+{
+    connect(Habiles, &QCheckBox::toggled, this, [this] { HabilesClick(); });
+    connect(SabadosNo, &QCheckBox::clicked, this, [this] { SabadosNoClick(); });
+    connect(AmbosInc, &QCheckBox::clicked, this, [this] { AmbosIncClick(); });
+    connect(DMA, &QCheckBox::clicked, this, [this] { DMAClick(); });
+    connect(MascaraFecha, &QCheckBox::clicked, this, [this] { MascaraFechaClick(); });
+    connect(BotLimDias, &QToolButton::clicked, this, [this] { BotLimDiasClick(); });
+    connect(BotCalendar, &QToolButton::clicked, this, [this] { BotCalendarClick(); });
+    for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
+        connect(l, &EtiquetaPulsable::pulsada, this, [this, l] { LClick(l); });
+    connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
+    connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
+
+    // The date model keeps the options as values; every change, by the
+    // user or by the program, reaches it.
+    for (QCheckBox *c : {Habiles, SabadosNo, AmbosInc, DMA, MascaraFecha, Mult15})
+        connect(c, &QCheckBox::toggled, this, [this] { PasarOpcionesFechas(); });
+    connect(EditCoef, &QLineEdit::textChanged, this, [this] { PasarOpcionesFechas(); });
+    PasarOpcionesFechas();
+}
+
+void TPanelesFechas::PasarOpcionesFechas()
+{
+    MaquinaFechas::Opciones o;
+    o.habiles = Habiles->isChecked();
+    o.sabadosNo = SabadosNo->isChecked();
+    o.ambosInc = AmbosInc->isChecked();
+    o.dma = DMA->isChecked();
+    o.mascara = MascaraFecha->isChecked();
+    o.mult15 = Mult15->isChecked();
+    o.coeficiente = EditCoef->text();
+    fechas_.PonerOpciones(o);
+}
+
+// ---- the days counted ----
+
+void TPanelesFechas::LClick(EtiquetaPulsable *etiqueta)
+{
+    // Weekday numbers of the labels, Sunday 1 .. Saturday 7.
+    static const int dias[] = {2, 3, 4, 5, 6, 7, 1};
+    EtiquetaPulsable *const etiquetas[] = {L, M, X, J, V, S, D};
+    const auto i = std::find(std::begin(etiquetas), std::end(etiquetas), etiqueta) - std::begin(etiquetas);
+    if (i >= 7)
+        return;
+    Marcar(etiqueta, fechas_.Seleccionar(dias[i], Habiles->isEnabled()));
+    BotLimDias->setVisible(fechas_.Valores().seleccionados > 0);
+    BotLimDias->update();
+    if (Habiles->isChecked() != fechas_.VerOpciones().habiles)
+        Habiles->setChecked(fechas_.VerOpciones().habiles);
+}
+
+void TPanelesFechas::BotLimDiasClick()
+{
+    for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
+        Marcar(l, false);
+    fechas_.LimpiarSeleccion();
+    BotLimDias->hide();
+}
+
+void TPanelesFechas::HabilesClick()
+{
+    if (Habiles->isChecked()) {
+        SabadosNo->setEnabled(true);
+        SabadosNo->setChecked(ajustes_.Sabadosno);
+    } else {
+        SabadosNo->setChecked(false);
+        SabadosNo->setEnabled(false);
+    }
+    ventana_.foco();
+}
+
+void TPanelesFechas::SabadosNoClick() { ventana_.foco(); }
+void TPanelesFechas::AmbosIncClick() { ventana_.foco(); }
+void TPanelesFechas::DMAClick() { ventana_.foco(); }
+
+void TPanelesFechas::MascaraFechaClick()
+{
+    ventana_.foco();
+    fechas_.CambiarMascara(MascaraFecha->isChecked());
+}
+
+void TPanelesFechas::BotCalendarClick() { ventana_.calendario(); }
+
+// ---- the coefficient field ----
+
+void TPanelesFechas::CoefClick()
+{
+    QPalette p = EditCoef->palette();
+    if (Coef->isChecked()) {
+        EditCoef->setEnabled(true);
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        EditCoef->setPalette(p);
+        EditCoef->setFocus();
+    } else {
+        EditCoef->setText(QStringLiteral("1"));
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Light));
+        EditCoef->setPalette(p);
+        EditCoef->setEnabled(false);
+        ventana_.foco();
+    }
+}
+
+void TPanelesFechas::EditCoefEnter() { ventana_.teclas(false); }
+
+void TPanelesFechas::EditCoefExit()
+{
+    if (EditCoef->text().startsWith(QLatin1Char(',')))
+        EditCoef->setText(QLatin1Char('0') + EditCoef->text());
+    ventana_.teclas(true);
+    ventana_.foco();
+}
+
+void TPanelesFechas::EditCoefKeyPress(QChar &c)
+{
+    if (c == QLatin1Char('.')) {
+        c = QLatin1Char(',');
+    } else if (c == QLatin1Char('\r')) {
+        EditCoefExit();
+        c = QChar();
+    } else if (c == QChar(27)) {
+        ventana_.foco();
+        c = QChar();
+    }
+}
+
+void TPanelesFechas::EditCoefChange()
+{
+    if (!MaquinaFechas::AdmiteMult15(EditCoef->text())) {
+        Mult15->setChecked(false);
+        Mult15->hide();
+    } else {
+        Mult15->show();
+    }
+}
+
+bool TPanelesFechas::TratarEditCoef(QEvent *ev)
+{
+    switch (ev->type()) {
+    case QEvent::FocusIn:
+        EditCoefEnter();
+        return false;
+    case QEvent::FocusOut: {
+        // Tab moves on through the window; any other way out returns to the keypad.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(ev)->reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+            return false; // a message or a menu over the window: the field gets the focus back
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason) {
+            if (EditCoef->text().startsWith(QLatin1Char(',')))
+                EditCoef->setText(QLatin1Char('0') + EditCoef->text());
+            ventana_.teclas(true);
+        } else {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::focusWidget() != EditCoef)
+                    EditCoefExit();
+            });
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(ev);
+        QChar c;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            c = QLatin1Char('\r');
+        else if (k->key() == Qt::Key_Escape)
+            c = QChar(27);
+        else if (!k->text().isEmpty())
+            c = k->text().at(0);
+        if (c.isNull())
+            return false;
+        const QChar original = c;
+        EditCoefKeyPress(c);
+        if (c.isNull())
+            return true;
+        if (c != original) {
+            EditCoef->insert(QString(c));
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
