@@ -149,6 +149,7 @@ DiarioTiras::~DiarioTiras()
 {
     if (!cerrado_)
         Sincronizar();
+    DetenerSincronizacion();
     CerrarDescriptor();
 }
 
@@ -211,16 +212,17 @@ bool DiarioTiras::TomarDiarioPropio()
             Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta, TextoError(e)));
             return false;
         }
-        fd_ = fd;
+        PonerDescriptor(fd);
         ruta_ = ruta;
         cerrojo_ = std::move(cerrojo);
         if (!EscribirBytes(Codificar({Tipo::Cabecera, 0, {}, {}})))
             return false;
         tamanoTrasCompactar_ = tamanoDiario_;
-        sinSincronizar_ = true;
-        Sincronizar();
+        if (!SincronizarAhora())
+            return false;
         SincronizarCarpeta(carpeta_);
-        return Activo();
+        hilo_ = std::thread(&DiarioTiras::AtenderSincronizaciones, this);
+        return true;
     }
     Desactivar(QStringLiteral("hay demasiados diarios en uso en %1").arg(carpeta_));
     return false;
@@ -253,8 +255,7 @@ void DiarioTiras::TomarHuerfano(Recuperacion &r)
         }
         if (l.tiras.modoCargado >= 0)
             Escribir({Tipo::Modo, l.tiras.modoCargado, {}, {}});
-        Sincronizar();
-        if (!Activo())
+        if (!SincronizarAhora())
             break; // not safe in the new journal: the orphan stays
         if (l.danado)
             r.copiaDanada = Apartar(h.ruta);
@@ -317,13 +318,85 @@ void DiarioTiras::TiraCargada(int modo, const QStringList &lineas, const QList<i
 void DiarioTiras::Sincronizar()
 {
     temporizador_.stop();
+    RevisarSincronizacion();
     if (!Activo() || !sinSincronizar_)
         return;
-    if (SincronizarSistema(fd_) != 0) {
-        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(errno)));
-        return;
+    sinSincronizar_ = false;
+    PedirSincronizacion();
+}
+
+void DiarioTiras::PedirSincronizacion()
+{
+    {
+        std::lock_guard<std::mutex> l(mutexPedidos_);
+        pedido_ = true;
+    }
+    hayPedido_.notify_one();
+}
+
+void DiarioTiras::AtenderSincronizaciones()
+{
+    std::unique_lock<std::mutex> l(mutexPedidos_);
+    for (;;) {
+        hayPedido_.wait(l, [this] { return pedido_ || parar_; });
+        if (!pedido_)
+            return;
+        pedido_ = false;
+        l.unlock();
+        int error = 0;
+        {
+            std::lock_guard<std::mutex> d(mutexDescriptor_);
+            if (fd_ >= 0 && SincronizarSistema(fd_) != 0)
+                error = errno;
+        }
+        if (error != 0) {
+            int ninguno = 0;
+            if (errorSincronizacion_.compare_exchange_strong(ninguno, error))
+                QMetaObject::invokeMethod(this, &DiarioTiras::RevisarSincronizacion, Qt::QueuedConnection);
+        }
+        l.lock();
+    }
+}
+
+void DiarioTiras::RevisarSincronizacion()
+{
+    const int error = errorSincronizacion_.load();
+    if (error != 0 && Activo())
+        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(error)));
+}
+
+// On the caller's thread, for the moments that must not go on before the
+// data is on the disk; waits for a flush in progress on the thread.
+bool DiarioTiras::SincronizarAhora()
+{
+    temporizador_.stop();
+    RevisarSincronizacion();
+    if (!Activo())
+        return false;
+    int error = 0;
+    {
+        std::lock_guard<std::mutex> d(mutexDescriptor_);
+        if (SincronizarSistema(fd_) != 0)
+            error = errno;
+    }
+    if (error != 0) {
+        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(error)));
+        return false;
     }
     sinSincronizar_ = false;
+    return true;
+}
+
+void DiarioTiras::DetenerSincronizacion()
+{
+    if (!hilo_.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> l(mutexPedidos_);
+        parar_ = true;
+    }
+    hayPedido_.notify_one();
+    hilo_.join();
 }
 
 void DiarioTiras::Cerrar(bool conservar)
@@ -333,7 +406,7 @@ void DiarioTiras::Cerrar(bool conservar)
     temporizador_.stop();
     if (conservar && Activo() && !tiras_.Vacias()) {
         if (!Compactar(true) && Escribir({Tipo::Cierre, 0, {}, {}}))
-            Sincronizar();
+            SincronizarAhora();
         CerrarDescriptor();
     } else {
         // Also when inactive: what the journal holds is behind the tapes.
@@ -341,6 +414,7 @@ void DiarioTiras::Cerrar(bool conservar)
         if (!ruta_.isEmpty())
             ::unlink(Nativa(ruta_).constData());
     }
+    DetenerSincronizacion();
     if (cerrojo_)
         cerrojo_->unlock();
     cerrado_ = true;
@@ -375,7 +449,8 @@ bool DiarioTiras::EscribirBytes(const QByteArray &bytes)
 
 bool DiarioTiras::Escribir(const Registro &r)
 {
-    if (!EscribirBytes(Codificar(r)))
+    RevisarSincronizacion();
+    if (!Activo() || !EscribirBytes(Codificar(r)))
         return false;
     Anotar(r);
     sinSincronizar_ = true;
@@ -436,7 +511,6 @@ bool DiarioTiras::Compactar(bool cierre)
         noCompactarHasta_ = tamanoDiario_ * 2;
         return false;
     }
-    CerrarDescriptor();
     const int fd = ::open(Nativa(ruta_).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -446,7 +520,7 @@ bool DiarioTiras::Compactar(bool cierre)
         Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(e)));
         return false;
     }
-    fd_ = fd;
+    PonerDescriptor(fd);
     SincronizarCarpeta(carpeta_);
     tamanoDiario_ = instantanea.size();
     tamanoTrasCompactar_ = tamanoDiario_;
@@ -466,9 +540,17 @@ void DiarioTiras::Desactivar(const QString &motivo)
 
 void DiarioTiras::CerrarDescriptor()
 {
+    PonerDescriptor(-1);
+}
+
+// Never while the thread flushes the old descriptor: a number closed under
+// it could be reused by any file the program opens.
+void DiarioTiras::PonerDescriptor(int fd)
+{
+    std::lock_guard<std::mutex> d(mutexDescriptor_);
     if (fd_ >= 0)
         ::close(fd_);
-    fd_ = -1;
+    fd_ = fd;
 }
 
 } // namespace Diario

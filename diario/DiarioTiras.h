@@ -6,9 +6,13 @@
 // never stale by age: only when its owner's process is gone or the machine
 // has restarted). The window calls the writer for every tape change BEFORE it
 // shows the change; each call appends one record with one unbuffered write,
-// so a crash right after it loses nothing. Data is flushed to the disk
-// (fdatasync) at most once per interval while records arrive, and at once on
-// Sincronizar().
+// so a crash right after it loses nothing. Flushing to the disk (fdatasync),
+// which only matters on a power cut, takes milliseconds and is done by a
+// thread of the writer's own: at most once per interval while records
+// arrive, and at once when Sincronizar() asks for it. Neither blocks the
+// caller; a flush that fails turns the writer inactive on the caller's
+// thread (at its event loop, or at the next call, whichever comes first).
+// Abrir() and Cerrar() flush before they return.
 //
 // Use:
 //     DiarioTiras diario(Diario::CarpetaEstado());
@@ -40,7 +44,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QLockFile;
 
@@ -79,6 +87,7 @@ public:
     explicit DiarioTiras(const QString &carpeta, QObject *parent = nullptr);
     // Leaves the journal behind as after a crash (only the lock is released),
     // so that the next start recovers it: call Cerrar() on a normal close.
+    // Waits for the last flush.
     ~DiarioTiras() override;
 
     // Creates the folder when missing, takes a journal of its own and takes
@@ -93,10 +102,11 @@ public:
     // A tape file of mode modo loaded: for modes 0..2 it replaces that tape;
     // anotaciones are indexes into lineas. Every mode is remembered.
     void TiraCargada(int modo, const QStringList &lineas, const QList<int> &anotaciones);
-    // Flushes what was appended to the disk now.
+    // Has what was appended flushed to the disk now, without waiting for it.
     void Sincronizar();
     // Normal close. conservar: the tapes are kept for the next start, which
-    // restores them silently; otherwise the journal and its lock are removed.
+    // restores them silently, flushed to the disk before it returns;
+    // otherwise the journal and its lock are removed.
     void Cerrar(bool conservar);
 
     // Appending records (false when inactive or closed).
@@ -114,8 +124,13 @@ public:
 protected:
     // The system calls, for tests to make them fail or count them. Both
     // return what write(2) and fdatasync(2) return, errno set on failure.
+    // SincronizarSistema is mostly called on the flushing thread.
     virtual qint64 EscribirSistema(int fd, const char *datos, qint64 tamano);
     virtual int SincronizarSistema(int fd);
+    // Ends the flushing thread after the flush asked for, if any. A subclass
+    // that overrides SincronizarSistema calls it in its own destructor, so
+    // that the thread never calls into a half-destroyed object.
+    void DetenerSincronizacion();
 
 private:
     bool Escribir(const Registro &registro);
@@ -124,6 +139,11 @@ private:
     bool Compactar(bool cierre);
     void Desactivar(const QString &motivo);
     void CerrarDescriptor();
+    void PonerDescriptor(int fd);
+    bool SincronizarAhora();
+    void PedirSincronizacion();
+    void AtenderSincronizaciones();
+    void RevisarSincronizacion();
     bool TomarDiarioPropio();
     void TomarHuerfano(Recuperacion &r);
 
@@ -140,6 +160,18 @@ private:
     std::array<qint64, NumeroTiras> tamanoTira_{};
     TirasDiario tiras_;
     QTimer temporizador_;
+
+    // The flushing thread. It reads fd_ and flushes it holding
+    // mutexDescriptor_; the owner's thread changes fd_ (close, compaction)
+    // only holding it too, and reads it freely, being its only writer.
+    std::thread hilo_;
+    std::mutex mutexDescriptor_;
+    std::mutex mutexPedidos_;
+    std::condition_variable hayPedido_;
+    bool pedido_ = false; // under mutexPedidos_
+    bool parar_ = false;  // under mutexPedidos_
+    // errno of the first flush that failed on the thread, 0 while none.
+    std::atomic<int> errorSincronizacion_{0};
 };
 
 } // namespace Diario

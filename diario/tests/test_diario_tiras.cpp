@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "DescribirTiras.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
@@ -24,15 +26,25 @@ using namespace Diario;
 
 namespace {
 
-// The system calls counted, and failing on demand.
+// The system calls counted, and failing on demand. Flushes run on the
+// writer's thread: what they read or count is atomic, and they can be held
+// as a slow disk would hold them.
 class DiarioProbado : public DiarioTiras {
 public:
     using DiarioTiras::DiarioTiras;
+    ~DiarioProbado() override
+    {
+        soltar.release(1000);
+        DetenerSincronizacion();
+    }
     int escrituras = 0;
-    int sincronizaciones = 0;
+    std::atomic<int> sincronizaciones{0};
     int errorEscritura = 0;      // errno for every write once set
     qint64 bytesHastaFallo = -1; // bytes written before a short write, then errorEscritura
-    int errorSincronizacion = 0;
+    std::atomic<int> errorSincronizacion{0};
+    std::atomic<bool> retener{false}; // flushes wait for soltar
+    std::atomic<bool> reteniendo{false};
+    QSemaphore soltar;
 
 protected:
     qint64 EscribirSistema(int fd, const char *datos, qint64 tamano) override
@@ -53,6 +65,12 @@ protected:
     int SincronizarSistema(int fd) override
     {
         ++sincronizaciones;
+        if (retener) {
+            reteniendo = true;
+            // Only a safety net: the test releases it.
+            soltar.tryAcquire(1, 30000);
+            reteniendo = false;
+        }
         if (errorSincronizacion) {
             errno = errorSincronizacion;
             return -1;
@@ -493,7 +511,9 @@ void TestDiarioTiras::cierreNormal()
 }
 
 // At most one flush per interval while records arrive, the last burst
-// flushed once the interval passes, and at once when asked.
+// flushed once the interval passes, and at once when asked, without the
+// caller waiting for the disk; what is asked while a flush runs is flushed
+// once after it.
 void TestDiarioTiras::sincronizacion()
 {
     DiarioProbado d(carpeta_);
@@ -504,17 +524,32 @@ void TestDiarioTiras::sincronizacion()
         d.LineasAnadidas(0, {QString::number(i)});
     QCOMPARE(d.escrituras, 1 + 100);
     QCOMPARE(d.sincronizaciones, alAbrir);
+
+    d.retener = true;
     d.Sincronizar();
+    // Back while the disk is still busy with it.
+    QTRY_VERIFY_WITH_TIMEOUT(d.reteniendo, 10000);
     QCOMPARE(d.sincronizaciones, alAbrir + 1);
     d.Sincronizar(); // nothing new
-    QCOMPARE(d.sincronizaciones, alAbrir + 1);
+    d.LineasAnadidas(0, {QStringLiteral("mientras")});
+    QCOMPARE(d.escrituras, 1 + 101); // appending goes on meanwhile
+    d.Sincronizar();
+    d.LineasAnadidas(0, {QStringLiteral("y otra")});
+    d.Sincronizar();
+    d.retener = false;
+    d.soltar.release();
+    QTRY_COMPARE_WITH_TIMEOUT(d.sincronizaciones, alAbrir + 2, 10000);
 
     d.PonerIntervaloSincronizacion(20);
     for (int i = 0; i < 10; ++i)
         d.LineasAnadidas(0, {QString::number(i)});
-    QTRY_COMPARE_WITH_TIMEOUT(d.sincronizaciones, alAbrir + 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.sincronizaciones, alAbrir + 3, 10000);
     QCoreApplication::processEvents();
-    QCOMPARE(d.sincronizaciones, alAbrir + 2);
+    d.Sincronizar(); // nothing new since the interval's flush
+    // Closing ends the flushing thread after whatever was asked of it.
+    d.Cerrar(false);
+    QCOMPARE(d.sincronizaciones, alAbrir + 3);
+    QVERIFY2(d.Aviso().isEmpty(), qPrintable(d.Aviso()));
 }
 
 void TestDiarioTiras::carpetasInservibles_data()
@@ -629,7 +664,8 @@ void TestDiarioTiras::erroresDeEscritura()
     d.bytesHastaFallo = hasta;
     d.LineasAnadidas(0, {QStringLiteral("durante el fallo")});
     d.Sincronizar();
-    QVERIFY(!d.Activo());
+    // A flush fails on the writer's thread; the writer learns it on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!d.Activo(), 10000);
     QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
                                        "no se puede escribir en %1 (%2).")
                             .arg(d.Ruta(), motivo));
