@@ -23,7 +23,7 @@ const char *Nombre(Politica p)
     switch (p) {
     case Politica::Nunca: return "sin fdatasync";
     case Politica::CadaSegundo: return "fdatasync <= 1/s";
-    case Politica::CadaLinea: return "fdatasync por línea";
+    case Politica::CadaLinea: return "fdatasync pedido por línea";
     }
     return "";
 }
@@ -62,6 +62,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::printf("%-22s %9s %14s %12s\n", "política", "líneas", "µs por línea", "diario (KB)");
+    // The flush runs on the journal's own thread: a flush asked for every
+    // line costs the asking, while the disk works behind.
     for (Politica p : {Politica::Nunca, Politica::CadaSegundo, Politica::CadaLinea}) {
         for (int n : {1000, 10000, 100000}) {
             if (p == Politica::CadaLinea && n > 1000)
