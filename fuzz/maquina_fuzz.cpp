@@ -328,19 +328,21 @@ struct Banco {
         }
     }
 
-    // As the window does when it shows a mode again.
+    // As the window does when it shows a mode: the mode's counters, a time
+    // entry cleared, then the memory panel refreshed for the new range.
     void VerModo(uint8_t a)
     {
         static const ::Modo modos[] = {::Modo::Calculadora, ::Modo::Calculadora, ::Modo::Fechas, ::Modo::Fechas,
                                        ::Modo::Tiempo,      ::Modo::Tiempo,      ::Modo::Varios, ::Modo::Configuracion};
         const ::Modo m = modos[a % 8];
         maq.CambiarModo(m);
-        if (m == ::Modo::Calculadora) {
+        if (m == ::Modo::Calculadora)
             maq.Calculo.MostrarContadores();
-            maq.Calculo.MostrarPesetas();
-        } else if (m == ::Modo::Fechas) {
+        else if (m == ::Modo::Fechas)
             maq.Fechas.MostrarContadores();
-        }
+        else if (m == ::Modo::Tiempo)
+            maq.Horas.PonerEntrada(QString());
+        maq.Memoria.Refrescar(maq.NumeroModo());
     }
 
     void OpcionesCalculo(void (*cambio)(MaquinaCalculo::Opciones &, uint8_t), uint8_t a)
