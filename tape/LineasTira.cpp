@@ -59,6 +59,21 @@ QStringList LineasCalculadora(QChar marca, double valor, const EstadoCalculadora
     }
 }
 
+namespace {
+// A whole number of days as the tape writes it. Days past the 32-bit range
+// are still a whole number the sum holds: written as they are, not as 0.
+QString Dias(const QString &texto)
+{
+    const int32_t n = TextoAEntero(texto);
+    if (n == 0) {
+        const double v = TextoANumero(texto);
+        if (std::isfinite(v) && v != 0 && v == std::trunc(v))
+            return FormatearNumero(v, QStringLiteral("#,##0"));
+    }
+    return FormatearNumero(n, QStringLiteral("#,##0"));
+}
+} // namespace
+
 QStringList LineasFechas(const QString &texto, QChar marca, const EstadoFechas &estado, double *fecha)
 {
     double serial = 0;
@@ -70,7 +85,7 @@ QStringList LineasFechas(const QString &texto, QChar marca, const EstadoFechas &
     if (fecha)
         *fecha = serial;
 
-    const QString e = FormatearNumero(TextoAEntero(texto), QStringLiteral("#,##0"));
+    const QString e = Dias(texto);
     QString b;
     if (marca == QLatin1Char('C'))
         b = QStringLiteral("Cf.: ") + estado.coeficiente;

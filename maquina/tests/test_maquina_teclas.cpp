@@ -205,6 +205,9 @@ void TestMaquinaTeclas::secuencias_data()
     QTest::newRow("fechas suma de dias con total")
         << F << "10+5-\r" << QStringList{"10 +", "5 -", "5 T", "CNT: 2"} << "5";
 
+    QTest::newRow("fechas dias mas alla de 32 bits")
+        << F << "2147483648+\r" << QStringList{"2.147.483.648 +", "2.147.483.648 T", "CNT: 1"} << "2147483648";
+
     const Modo T = Modo::Tiempo;
     QTest::newRow("tiempo suma y total")
         << T << "0830+1745+\r" << QStringList{"08:30:00 +", "17:45:00 +", "26h 15m 00s T", "CNT: 2"} << "26h 15m 00s ";
