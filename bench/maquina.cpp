@@ -8,6 +8,7 @@
 //
 //   build/bench/bench_maquina [runs]      (5 by default)
 
+#include "Residente.h"
 #include "Maquina.h"
 
 #include <QCoreApplication>
@@ -31,17 +32,6 @@ constexpr int kLineas = 100000;
 constexpr int kUltimas = 1000;
 constexpr std::array<int, 3> kMarcas{1000, 10000, 100000};
 
-// VmRSS in kB, 0 when /proc is not there.
-long ResidenteKB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 // What the window keeps of each call: the tape lines of every mode, and the
 // last text of each label, so that the copies a window makes are paid here too.

@@ -5,6 +5,7 @@
 // for each, so a cost that grows with the tape length shows up as a rising
 // column, and what the journal adds as the ratio of the two.
 
+#include "Residente.h"
 #include "Calculadora.h"
 #include "InterfazFalsa.h"
 #include "MDatos.h"
@@ -26,17 +27,6 @@ namespace {
 constexpr int kLlamadas = 100000;
 constexpr int kBloque = 10000;
 
-// VmRSS in kB, 0 when /proc is not there.
-long ResidenteKB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 // Older data modules prepare themselves alone, newer ones report through
 // the desktop; the benchmark builds against either.
@@ -47,6 +37,19 @@ void PrepararModulo(M &md, U &ui)
         md.DataModuleCreate(ui);
     else
         md.DataModuleCreate();
+}
+
+// A new window on the screen, its tapes journaled in carpeta when not empty.
+TFormCalculadora *VentanaNueva(TMD &md, InterfazFalsa &ui, const QString &carpeta)
+{
+    PrepararModulo(md, ui);
+    TFormCalculadora *w = TFormCalculadora::Crear(md, ui);
+    if (!carpeta.isEmpty())
+        w->ProtegerTiras(carpeta);
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    QCoreApplication::processEvents();
+    return w;
 }
 
 struct Medida {
@@ -65,13 +68,7 @@ Medida Medir(int llamadas, const QString &carpeta, bool imprimir)
 {
     InterfazFalsa ui;
     TMD md;
-    PrepararModulo(md, ui);
-    TFormCalculadora *w = TFormCalculadora::Crear(md, ui);
-    if (!carpeta.isEmpty())
-        w->ProtegerTiras(carpeta);
-    w->show();
-    (void)QTest::qWaitForWindowExposed(w);
-    QCoreApplication::processEvents();
+    TFormCalculadora *w = VentanaNueva(md, ui, carpeta);
 
     // Marks and magnitudes vary so the formatter and the item widths see
     // short and long numbers alike; the sequence is fixed for comparable runs.
@@ -135,13 +132,7 @@ double MedirTecleo(int lineas, const QString &carpeta)
 {
     InterfazFalsa ui;
     TMD md;
-    PrepararModulo(md, ui);
-    TFormCalculadora *w = TFormCalculadora::Crear(md, ui);
-    if (!carpeta.isEmpty())
-        w->ProtegerTiras(carpeta);
-    w->show();
-    (void)QTest::qWaitForWindowExposed(w);
-    QCoreApplication::processEvents();
+    TFormCalculadora *w = VentanaNueva(md, ui, carpeta);
     const int antes = w->Papel->count();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 1; i <= lineas; ++i)
