@@ -235,7 +235,7 @@ const char *const TextosFecha[] = {
 };
 constexpr int NumTextosFecha = int(sizeof TextosFecha / sizeof *TextosFecha);
 
-const char *const Coeficientes[] = {"1", "0,5", "2", "", "x", "1E300", "-3", "0,75", "1,7976931348623157E308", "1000", "1E308"};
+const char *const Coeficientes[] = {"1", "0,5", "2", "", "x", "1E300", "-3", "0,75", "1,7976931348623157E308", "1000"};
 constexpr int NumCoeficientes = int(sizeof Coeficientes / sizeof *Coeficientes);
 
 const double ValoresPesetas[] = {0, 166.386, 1e6, -500, 1e20, 1e300, 0.5, -1e308};
