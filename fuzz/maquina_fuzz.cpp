@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -43,12 +44,19 @@ constexpr int MaxPulsaciones = 4000;
     std::abort();
 }
 
+// An environment switch is on when set to anything but "" or "0".
+bool Activado(const char *nombre)
+{
+    const char *v = std::getenv(nombre);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 // MAQUINA_FUZZ_VER=1 prints every tape line while replaying an input.
-const bool Ver = std::getenv("MAQUINA_FUZZ_VER") != nullptr;
+const bool Ver = Activado("MAQUINA_FUZZ_VER");
 
 // MAQUINA_FUZZ_CONOCIDOS=1 lets a long run go past the faults already
 // reported (see README.md) instead of stopping on them again and again.
-const bool Conocidos = std::getenv("MAQUINA_FUZZ_CONOCIDOS") != nullptr;
+const bool Conocidos = Activado("MAQUINA_FUZZ_CONOCIDOS");
 
 bool InfONan(const QString &t)
 {
