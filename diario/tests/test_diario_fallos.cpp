@@ -1,0 +1,182 @@
+// Every folder or disk that cannot be used leaves the writer a quiet no-op
+// with one Spanish message, and names already taken are never opened.
+
+#include "DiarioProbado.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Diario;
+
+class TestDiarioFallos : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { c_ = std::make_unique<CarpetaPrueba>(); QVERIFY(c_->dir.isValid()); }
+    void carpetasInservibles_data();
+    void carpetasInservibles();
+    void carpetaSinPermiso();
+    void nombresOcupadosSeSaltan();
+    void erroresDeEscritura_data();
+    void erroresDeEscritura();
+    void carpetaEstado();
+
+private:
+    std::unique_ptr<CarpetaPrueba> c_;
+};
+
+void TestDiarioFallos::carpetasInservibles_data()
+{
+    QTest::addColumn<QString>("prepara"); // what stands where the state folder should be
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("un archivo") << "archivo" << "no es una carpeta";
+    QTest::newRow("enlace a /dev/null") << "null" << "no es una carpeta";
+    QTest::newRow("dentro de un archivo") << "dentro" << "no se puede crear la carpeta";
+}
+
+
+// The calculator goes on: every call a no-op, one message naming the cause.
+void TestDiarioFallos::carpetasInservibles()
+{
+    QFETCH(QString, prepara);
+    QFETCH(QString, motivo);
+
+    QString carpeta = c_->estado;
+    if (prepara == QLatin1String("archivo"))
+        Escribir(carpeta, "no soy una carpeta");
+    else if (prepara == QLatin1String("null"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), carpeta));
+    else {
+        Escribir(c_->estado, "x");
+        carpeta = c_->estado + QStringLiteral("/Tallyra");
+    }
+    DiarioTiras d(carpeta);
+    QVERIFY(!d.Abrir().hay);
+    QVERIFY(!d.Activo());
+    QVERIFY2(d.Aviso().startsWith(QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: ")),
+             qPrintable(d.Aviso()));
+    QVERIFY2(d.Aviso().contains(motivo) && d.Aviso().contains(carpeta), qPrintable(d.Aviso()));
+    d.LineasAnadidas(0, {QStringLiteral("1")});
+    d.TiraVaciada(0);
+    d.Sincronizar();
+    d.Cerrar(true);
+    QVERIFY(QFileInfo(c_->estado).isSymLink() || QFileInfo(c_->estado).isFile());
+}
+
+
+void TestDiarioFallos::carpetaSinPermiso()
+{
+    if (::geteuid() == 0)
+        QSKIP("Como root los permisos de la carpeta no impiden escribir");
+    QVERIFY(QDir().mkpath(c_->estado));
+    QVERIFY(QFile::setPermissions(c_->estado, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    DiarioTiras d(c_->estado);
+    d.Abrir();
+    QFile::setPermissions(c_->estado, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!d.Activo());
+    QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
+                                       "no se puede escribir en %1 (Permiso denegado).")
+                            .arg(c_->estado));
+}
+
+
+// A folder, a link to a device or a pipe under a journal's name is neither
+// written through, nor read, nor taken for an orphan.
+void TestDiarioFallos::nombresOcupadosSeSaltan()
+{
+    QVERIFY(QDir().mkpath(c_->estado));
+    const QDir dir(c_->estado);
+    QVERIFY(dir.mkdir(QStringLiteral("tiras-1.diario")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("tiras-2.diario"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("tiras-3.diario"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tiras-4.diario"))).constData(), 0600), 0);
+
+    QVERIFY(DiariosHuerfanos(c_->estado).isEmpty());
+    for (int n = 1; n <= 4; ++n) {
+        const LecturaDiario l = LeerDiario(dir.filePath(QStringLiteral("tiras-%1.diario").arg(n)));
+        QVERIFY(!l.ok);
+        QVERIFY2(l.error.contains(QStringLiteral("tiras-%1.diario").arg(n)), qPrintable(l.error));
+    }
+
+    DiarioTiras d(c_->estado);
+    QVERIFY(!d.Abrir().hay);
+    QVERIFY2(d.Activo(), qPrintable(d.Aviso()));
+    QCOMPARE(d.Ruta(), dir.filePath(QStringLiteral("tiras-5.diario")));
+    d.LineasAnadidas(0, {QStringLiteral("a salvo")});
+    QCOMPARE(LeerDiario(d.Ruta()).tiras.tiras[0].lineas, QStringList{QStringLiteral("a salvo")});
+    d.Cerrar(false);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("tiras-1.diario"))).isDir());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("tiras-2.diario"))).isSymLink());
+}
+
+
+void TestDiarioFallos::erroresDeEscritura_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("hasta"); // bytes accepted before the failure
+    QTest::addColumn<bool>("enSincronizacion");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("disco lleno") << int(ENOSPC) << -1LL << false << "No queda espacio en el disco";
+    QTest::newRow("disco lleno a mitad de registro") << int(ENOSPC) << 7LL << false << "No queda espacio en el disco";
+    QTest::newRow("cuota") << int(EDQUOT) << -1LL << false << "Se ha agotado la cuota de disco";
+    QTest::newRow("fallo al sincronizar") << int(EIO) << -1LL << true << "Error de lectura o escritura en el disco";
+}
+
+
+// A failing disk turns the writer off for good with one message; the journal
+// keeps what was written before, and closing removes it.
+void TestDiarioFallos::erroresDeEscritura()
+{
+    QFETCH(int, error);
+    QFETCH(qint64, hasta);
+    QFETCH(bool, enSincronizacion);
+    QFETCH(QString, motivo);
+
+    DiarioProbado d(c_->estado);
+    d.Abrir();
+    d.LineasAnadidas(0, {QStringLiteral("antes")});
+    if (enSincronizacion)
+        d.errorSincronizacion = error;
+    else
+        d.errorEscritura = error;
+    d.bytesHastaFallo = hasta;
+    d.LineasAnadidas(0, {QStringLiteral("durante el fallo")});
+    d.Sincronizar();
+    // A flush fails on the writer's thread; the writer learns it on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!d.Activo(), 10000);
+    QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
+                                       "no se puede escribir en %1 (%2).")
+                            .arg(d.Ruta(), motivo));
+    const QString aviso = d.Aviso();
+    const int escrituras = d.escrituras;
+    d.errorEscritura = 0;
+    d.LineasAnadidas(0, {QStringLiteral("después")});
+    d.TiraCargada(0, {QStringLiteral("x")}, {});
+    d.Sincronizar();
+    QCOMPARE(d.escrituras, escrituras);
+    QCOMPARE(d.Aviso(), aviso);
+
+    const LecturaDiario l = LeerDiario(d.Ruta());
+    QCOMPARE(l.tiras.tiras[0].lineas.first(), QStringLiteral("antes"));
+    QCOMPARE(l.danado, hasta > 0);
+    d.Cerrar(true);
+    QVERIFY(!QFile::exists(d.Ruta()));
+    QVERIFY(!QFile::exists(d.Ruta() + QStringLiteral(".lock")));
+}
+
+
+void TestDiarioFallos::carpetaEstado()
+{
+    const QByteArray antes = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/var/estado");
+    QCOMPARE(CarpetaEstado(), QStringLiteral("/var/estado/Tallyra"));
+    qputenv("XDG_STATE_HOME", "relativa");
+    QCOMPARE(CarpetaEstado(), QDir::homePath() + QStringLiteral("/.local/state/Tallyra"));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(CarpetaEstado(), QDir::homePath() + QStringLiteral("/.local/state/Tallyra"));
+    if (!antes.isNull())
+        qputenv("XDG_STATE_HOME", antes);
+}
+
+
+QTEST_GUILESS_MAIN(TestDiarioFallos)
+#include "test_diario_fallos.moc"
