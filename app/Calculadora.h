@@ -32,6 +32,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGridLayout;
 class QMenu;
 class QAction;
 class QFrame;
@@ -327,6 +328,10 @@ public:
     // ---- hooks that later features fill ----
     void HabAnotaClick();
 
+    // The tapes' font size in points (Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel).
+    int PuntosTira() const { return puntosTira_; }
+    void PonerPuntosTira(int puntos);
+
 signals:
     void ModoCambiado(int modo);
 
@@ -369,7 +374,16 @@ private:
     std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
+    // The window's minimum grows to what the mode shown needs; the window
+    // grows with it when it is smaller.
     void AjustarTamano();
+    // The saved size and position, brought onto the screens there are now.
+    void RestaurarGeometria();
+    void GuardarGeometria(Configuracion &c) const;
+    // The tapes' font at puntosTira_, and the width a full line needs at it.
+    void AplicarFuenteTiras();
+    // Ctrl with +, - or 0: the tape's zoom; false for any other key.
+    bool TratarZoom(const QKeyEvent *k);
     // The memory panel as the registers' model says.
     void MostrarMemorias();
     // The panel shown after a refresh of the model, the focus back on the entry.
@@ -401,7 +415,17 @@ private:
     Interfaz &ui_;
     bool barraTareasVisible_ = true;
     bool mostrado_ = false;
-    QSize tamanoVentana_;
+    // The tools under the tape: as wide as a tape line, however wide the tape.
+    QWidget *barraHerramientas_ = nullptr;
+    // The keys' column and the grid it shares with the tape's: the column
+    // keeps the widest width a mode has asked of it, so that the tape does
+    // not change width from mode to mode.
+    QLayout *columnaTeclas_ = nullptr;
+    QGridLayout *cuerpo_ = nullptr;
+    int anchoTeclas_ = 0;
+    // What every mode seen so far needed: switching modes never shrinks it.
+    QSize minimoVentana_;
+    int puntosTira_ = 10;
     bool cerrando_ = false;
     bool enTecla_ = false;
     static constexpr int IntervaloBombeoMs = 15;

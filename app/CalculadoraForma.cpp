@@ -23,17 +23,6 @@ using namespace Controles;
 
 namespace {
 
-QFont FuenteTira()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    if (!QFontInfo(f).fixedPitch())
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(10);
-    return f;
-}
-
 // Keeps the shown buttons of a grid one after another in their order, so that
 // the ones a mode or a setting hides leave no holes among the others. The
 // hidden ones wait at the end, in their order too, for when they are shown.
@@ -100,38 +89,39 @@ void TFormCalculadora::CrearControles()
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     raiz->setSpacing(3);
-    // A fixed single border, like the machine it imitates; AjustarTamano sets it.
+    // AjustarTamano sets the minimum from what the modes need.
     raiz->setSizeConstraint(QLayout::SetNoConstraint);
     raiz->addWidget(CrearModo());
 
     auto *cuerpo = new QGridLayout;
+    cuerpo_ = cuerpo;
     cuerpo->setSpacing(4);
     auto *izquierda = new QVBoxLayout;
+    columnaTeclas_ = izquierda;
     izquierda->setSpacing(3);
     QWidget *const pantalla = CrearPantalla();
     QWidget *const panelesCalculadora = CrearPanelesCalculadora();
     QWidget *const teclado = CrearTeclado();
     izquierda->addWidget(pantalla);
     izquierda->addWidget(panelesCalculadora);
-    izquierda->addWidget(teclado, 1);
+    izquierda->addWidget(teclado);
     izquierda->addWidget(CrearPanelesFechas());
     PanelTiempo = new TPanelTiempo(this);
     izquierda->addWidget(PanelTiempo);
+    // The keys and panels keep their natural size in a larger window: the
+    // clerk reads the tape, not the keys.
+    izquierda->addStretch(1);
     cuerpo->addLayout(izquierda, 0, 0);
-    // The spare width of the date and time modes goes to their panels, so the
-    // tape column stays as wide as the tape.
-    cuerpo->setColumnStretch(0, 1);
     auto *derecha = new QVBoxLayout;
     derecha->setSpacing(2);
     QWidget *const tiras = CrearTiras();
     QWidget *const herramientas = CrearHerramientas();
-    derecha->addWidget(tiras);
+    derecha->addWidget(tiras, 1);
     derecha->addWidget(herramientas);
-    // The tape keeps its height in every mode (the notes take part of it), so
-    // the room the taller modes add goes below the tools rather than between
-    // the tape and its notes.
-    derecha->addStretch(1);
     cuerpo->addLayout(derecha, 0, 1);
+    // Extra width and height go to the tape; the keys' column keeps what the
+    // widest mode's panels ask for.
+    cuerpo->setColumnStretch(1, 1);
     PiezasCalculo = {pantalla, panelesCalculadora, teclado, tiras, herramientas};
     MarcoDigitos = new QWidget(this);
     MarcoDigitos->setObjectName(QStringLiteral("MarcoDigitos"));
@@ -155,6 +145,7 @@ void TFormCalculadora::CrearControles()
     LNumCar2 = Espejo(this, QStringLiteral("LNumCar2"));
 
     CrearBandeja();
+    AplicarFuenteTiras();
     // The first mode shows its own panels; hidden until then, the others are
     // neither polished nor laid out before the window first appears.
     PanelesFechas->Mostrar(false);
@@ -163,7 +154,7 @@ void TFormCalculadora::CrearControles()
     for (QWidget *w : deOtrosModos)
         w->hide();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 QWidget *TFormCalculadora::CrearModo()
@@ -405,24 +396,20 @@ QWidget *TFormCalculadora::CrearTiras()
     auto *pila = new QWidget(this);
     auto *g = new QGridLayout(pila);
     g->setContentsMargins(0, 0, 0, 0);
-    const QFont fuente = FuenteTira();
     QListWidget **tiras[] = {&Papel, &Papel1, &Papel2};
     for (int i = 0; i < 3; ++i) {
         auto *t = new QListWidget(pila);
         t->setObjectName(i == 0 ? QStringLiteral("Papel") : QStringLiteral("Papel%1").arg(i));
-        t->setFont(fuente);
         t->setUniformItemSizes(true);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setFocusPolicy(Qt::ClickFocus);
-        // Room for a full line (number, blank, mark) and the scroll bar. The
-        // tape asks for no more than that, and fills its column when the notes
-        // need a little more.
-        t->setMinimumWidth(QFontMetrics(fuente).horizontalAdvance(QString(26, QLatin1Char('0')))
-                           + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * t->frameWidth() + 6);
-        t->setSizePolicy(QSizePolicy::Ignored, t->sizePolicy().verticalPolicy());
+        t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        // Ctrl with the wheel over the tape zooms it.
+        t->viewport()->installEventFilter(this);
         g->addWidget(t, 0, 0);
         *tiras[i] = t;
     }
+    g->setRowStretch(0, 1);
     Tiras.Poner(Papel, Papel1, Papel2);
     Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
     auto *anota = new TPanelAnota(pila);
@@ -438,6 +425,7 @@ QWidget *TFormCalculadora::CrearTiras()
 QWidget *TFormCalculadora::CrearHerramientas()
 {
     auto *barra = new QWidget(this);
+    barraHerramientas_ = barra;
     auto *h = new QGridLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(1);

@@ -42,10 +42,6 @@ void TFormCalculadora::TTipoChange()
     emit ModoCambiado(ModoActual());
 }
 
-// The window only grows: once a mode has needed some room, every mode keeps
-// it, so switching modes never makes the window jump. The two page modes
-// stretch to the window and ask only for their minimum, so that the wide
-// "Varios" page does not widen the calculator.
 void TFormCalculadora::AplicarTablaTeclas()
 {
     const Maquina::TablaTeclas &t = Maq.Tabla();
@@ -65,25 +61,6 @@ void TFormCalculadora::AplicarTablaTeclas()
     }
     if (!t.textoPorcentaje.isEmpty())
         BPORCENT->setText(t.textoPorcentaje);
-}
-
-void TFormCalculadora::AjustarTamano()
-{
-    // The panels just shown or hidden have their layouts' requests pending,
-    // and a panel that settles posts the window's own request only after the
-    // pass that settled it. Passes go on until the window's layout has nothing
-    // left to redo, lest the size be read from the columns' figures of the
-    // mode just left.
-    QLayout *raiz = layout();
-    raiz->invalidate();
-    for (int pasada = 0; pasada < 8; ++pasada) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (!raiz->activate())
-            break;
-    }
-    const QSize necesita = ModoActual() >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
-    tamanoVentana_ = tamanoVentana_.expandedTo(necesita);
-    setFixedSize(tamanoVentana_);
 }
 
 void TFormCalculadora::ColorearModos(int modo)

@@ -5,9 +5,11 @@
 #include "Formato.h"
 #include "Funcion.h"
 #include "PanelDigitos.h"
+#include "ZoomTira.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 using namespace Funcion;
 
@@ -89,6 +91,12 @@ bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
 {
     if (PanelesFechas && obj == PanelesFechas->EditCoef && PanelesFechas->TratarEditCoef(ev))
         return true;
+    if (ev->type() == QEvent::Wheel && (static_cast<QWheelEvent *>(ev)->modifiers() & Qt::ControlModifier)) {
+        const int giro = static_cast<QWheelEvent *>(ev)->angleDelta().y();
+        if (giro != 0)
+            PonerPuntosTira(giro > 0 ? ZoomTira::Acercar(puntosTira_) : ZoomTira::Alejar(puntosTira_));
+        return true;
+    }
     if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(obj, ev);
     auto *w = qobject_cast<QWidget *>(obj);
@@ -126,6 +134,8 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
     }
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
         return false; // moving between fields stays the toolkit's
+    if (TratarZoom(k))
+        return true;
     FormKeyDown(k->key(), k->modifiers());
     const QString texto = k->text();
     const bool conAlt = k->modifiers() & Qt::AltModifier;

@@ -160,5 +160,5 @@ void TFormCalculadora::HabAnotaClick()
     const bool habilitadas = PanelConfiguracion->HabAnota->isChecked();
     PanelAnota->setVisible(habilitadas && ModoActual() <= 2);
     for (QListWidget *t : {Papel, Papel1, Papel2})
-        t->setFixedHeight(habilitadas ? 212 : 232);
+        t->setMinimumHeight(habilitadas ? 212 : 232);
 }

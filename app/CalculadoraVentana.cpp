@@ -187,6 +187,7 @@ void TFormCalculadora::showEvent(QShowEvent *ev)
     if (!mostrado_ && !ev->spontaneous()) {
         mostrado_ = true;
         FormShow();
+        RestaurarGeometria();
     }
 }
 
@@ -355,7 +356,7 @@ void TFormCalculadora::LeerVariables()
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
     PasarOpcionesCalculo();
-    move(c.Left, c.Top);
+    PonerPuntosTira(c.PuntosTira);
 }
 
 void TFormCalculadora::GuardarVariables()
@@ -379,7 +380,6 @@ void TFormCalculadora::GuardarVariables()
     PanelConfiguracion->GuardarOpciones(c);
     Temporizador->GuardarOpciones(c);
     c.MRedondeo = Maq.Calculo.Ajustes().redondeo;
-    c.Left = x();
-    c.Top = y();
+    GuardarGeometria(c);
 }
 

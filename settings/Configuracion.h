@@ -45,6 +45,13 @@ struct Configuracion {
     // still reads, and they keep these defaults.
     // The tapes come back at the next start after a normal close.
     bool ConservarTiras = false;
+    // The window's last size (0: the design size) and whether it was
+    // maximised; its position is Left and Top.
+    int AnchoVentana = 0;
+    int AltoVentana = 0;
+    bool VentanaMaximizada = false;
+    // The tape's font size in points.
+    int PuntosTira = 10;
     // Kept for the window's hidden "always visible" box; never stored.
     bool SiempreVisible = false;
 

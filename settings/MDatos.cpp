@@ -63,6 +63,10 @@ template <typename V>
 void RecorrerCamposNuevos(Configuracion &c, V &&v)
 {
     v(QStringLiteral("ConservarTiras"), c.ConservarTiras);
+    v(QStringLiteral("AnchoVentana"), c.AnchoVentana);
+    v(QStringLiteral("AltoVentana"), c.AltoVentana);
+    v(QStringLiteral("VentanaMaximizada"), c.VentanaMaximizada);
+    v(QStringLiteral("PuntosTira"), c.PuntosTira);
 }
 
 struct Escritor {

@@ -209,13 +209,14 @@ private slots:
         }
         // The wide "Varios" page fits the calculator's width.
         QCOMPARE(b.w->width(), inicial.width());
-        // Once every mode has been seen, none changes the size again.
+        // Once every mode has been seen, none changes the size again; the
+        // user may still make the window larger.
         for (int vuelta = 0; vuelta < 2; ++vuelta)
             for (EtiquetaPulsable *m : modos) {
                 QTest::mouseClick(m, Qt::LeftButton);
                 QCOMPARE(b.w->size(), mayor);
                 QCOMPARE(b.w->minimumSize(), mayor);
-                QCOMPARE(b.w->maximumSize(), mayor);
+                QCOMPARE(b.w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             }
     }
 };

@@ -285,27 +285,43 @@ void TestTiraEdicion::anotacionFuera1252()
     QCOMPARE(b.Tira(), QStringList{QStringLiteral("Cobro en € año")});
 }
 
+// The notes take their room from the tape: shown or hidden, the tape and its
+// notes fill the same height, and the tape never drops below its minimum.
 void TestTiraEdicion::habilitarAnotaciones()
 {
     Banco b([](Configuracion &c) { c.HabAnota = false; });
+    QListWidget *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
+    // Once every mode has been seen the window keeps its size.
+    for (int modo : {1, 2, 0})
+        b.w->TTipo->setValue(modo);
     QVERIFY(!b.w->PanelAnota->isVisible());
-    QCOMPARE(b.w->Papel->height(), 232);
+    int sinNotas[3];
+    for (int modo : {0, 1, 2}) {
+        b.w->TTipo->setValue(modo);
+        QApplication::processEvents();
+        sinNotas[modo] = tiras[modo]->height();
+        QVERIFY2(sinNotas[modo] >= 232, qPrintable(QString::number(sinNotas[modo])));
+    }
     b.w->TTipo->setValue(4);
     QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
     QVERIFY(b.w->PanelConfiguracion->HabAnota->isChecked());
     QVERIFY(!b.w->PanelAnota->isVisible());
     for (int modo : {0, 1, 2}) {
         b.w->TTipo->setValue(modo);
+        QApplication::processEvents();
         QVERIFY(b.w->PanelAnota->isVisible());
-        QCOMPARE(b.w->Papel1->height(), 212);
+        const int conNotas = tiras[modo]->height();
+        QVERIFY(conNotas >= 212);
+        QCOMPARE(b.w->PanelAnota->geometry().bottom() - tiras[modo]->geometry().top() + 1, sinNotas[modo]);
     }
     b.w->TTipo->setValue(3);
     QVERIFY(!b.w->PanelAnota->isVisible());
     b.w->TTipo->setValue(4);
     QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
-    b.w->TTipo->setValue(0);
+    b.w->TTipo->setValue(2);
+    QApplication::processEvents();
     QVERIFY(!b.w->PanelAnota->isVisible());
-    QCOMPARE(b.w->Papel2->height(), 232);
+    QCOMPARE(b.w->Papel2->height(), sinNotas[2]);
 }
 
 void TestTiraEdicion::teclasNoMuevenLaTira()

@@ -37,7 +37,8 @@ const QStringList OrdenValores = {
     "MaxDigitos", "MaxDecimales", "NumDecimales", "DiasHab", "Sabadosno", "AmbosInc", "DMA", "GuardarSalir",
     "AlarmaSonora", "Calendario", "DirCalendar", "MRedondeo", "MascaraFecha", "Left", "Top", "Avisos",
     "VerBarraTareas", "PorcenAcum", "HabAnota", "ImpNotas", "BotPPP", "FijaDec", "AlarmaDia", "InicioAutomatico",
-    "Minimizado", "VerIcono", "VecesAlarma", "NSonido", "HoraAlarma", "ConservarTiras"};
+    "Minimizado", "VerIcono", "VecesAlarma", "NSonido", "HoraAlarma", "ConservarTiras",
+    "AnchoVentana", "AltoVentana", "VentanaMaximizada", "PuntosTira"};
 
 // Settings that differ from the defaults in every field.
 Configuracion Cambiada()
@@ -80,6 +81,10 @@ Configuracion Cambiada()
     c.NSonido = 13;
     c.HoraAlarma = QStringLiteral("23:59");
     c.ConservarTiras = true;
+    c.AnchoVentana = 900;
+    c.AltoVentana = 700;
+    c.VentanaMaximizada = true;
+    c.PuntosTira = 14;
     return c;
 }
 
@@ -223,23 +228,36 @@ private slots:
     // holds it as something else: it keeps its default and nothing else moves.
     void valoresNuevosOpcionales_data()
     {
-        QTest::addColumn<Estropeo>("estropear");
-        using F = Estropeo;
-        QTest::newRow("archivo anterior sin el valor")
-            << F([](Registro &r) { r.BorrarValor(QStringLiteral("ConservarTiras")); });
-        QTest::newRow("valor de otro tipo") << F([](Registro &r) {
-            r.BorrarValor(QStringLiteral("ConservarTiras"));
-            r.EscribirTexto(QStringLiteral("ConservarTiras"), QStringLiteral("sí"));
-        });
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("otroTipo");
+        for (const char *nombre : {"ConservarTiras", "AnchoVentana", "AltoVentana", "VentanaMaximizada", "PuntosTira"}) {
+            QTest::addRow("archivo anterior sin %s", nombre) << QString::fromLatin1(nombre) << false;
+            QTest::addRow("%s de otro tipo", nombre) << QString::fromLatin1(nombre) << true;
+        }
     }
     void valoresNuevosOpcionales()
     {
-        QFETCH(Estropeo, estropear);
-        Preparar(estropear);
+        QFETCH(QString, nombre);
+        QFETCH(bool, otroTipo);
+        Preparar([&](Registro &r) {
+            r.BorrarValor(nombre);
+            if (otroTipo)
+                r.EscribirTexto(nombre, QStringLiteral("sí"));
+        });
         Arrancar();
         Configuracion esperada = Cambiada();
         esperada.Version.clear();
-        esperada.ConservarTiras = false;
+        const Configuracion porDefecto;
+        if (nombre == QLatin1String("ConservarTiras"))
+            esperada.ConservarTiras = porDefecto.ConservarTiras;
+        else if (nombre == QLatin1String("AnchoVentana"))
+            esperada.AnchoVentana = porDefecto.AnchoVentana;
+        else if (nombre == QLatin1String("AltoVentana"))
+            esperada.AltoVentana = porDefecto.AltoVentana;
+        else if (nombre == QLatin1String("VentanaMaximizada"))
+            esperada.VentanaMaximizada = porDefecto.VentanaMaximizada;
+        else
+            esperada.PuntosTira = porDefecto.PuntosTira;
         QCOMPARE(md->Campos, esperada);
         QVERIFY(ui.mensajes.isEmpty());
         QVERIFY(!md->ErrorLectura);
