@@ -341,6 +341,10 @@ void TPanelDigitos::CrearPorcentajes()
     auto *raiz = static_cast<QGridLayout *>(layout());
     raiz->addWidget(grupo, 1, 1);
     raiz->addLayout(botones, 2, 1, Qt::AlignTop);
+    // In a larger window the conversion and percentage fields take the width
+    // and the page stays at the top; the identifiers keep their lengths.
+    raiz->setColumnStretch(1, 1);
+    raiz->setRowStretch(3, 1);
 }
 
 void TPanelDigitos::Conectar()

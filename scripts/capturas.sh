@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of every mode and window at 100 % and 200 % under a virtual X
-# server, with a private home so no user settings are read or written.
+# server of 1920 x 1080, with a private home so no user settings are read or
+# written; each mode also over the whole screen, and the tape zoomed.
 #   scripts/capturas.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 BUILD=${1:?uso: capturas.sh carpeta_de_compilacion carpeta_de_salida}
@@ -15,6 +16,6 @@ for escala in 1 2; do
   echo "escala $escala"
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$TMPD" XDG_CONFIG_HOME="$TMPD/config" \
     XDG_DATA_HOME="$TMPD/data" XDG_RUNTIME_DIR="$TMPD/run" QT_SCALE_FACTOR=$escala \
-    timeout 120 xvfb-run -a -s "-screen 0 1600x1200x24" "$GALERIA" "$OUT/x$escala"
+    timeout 120 xvfb-run -a -s "-screen 0 1920x1080x24" "$GALERIA" "$OUT/x$escala"
   rm -rf "$TMPD"
 done

@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     w->move(20, 20);
 
     QTimer::singleShot(500, [&] {
-        const char *modos[] = {"calc", "fechas", "tiempo", "varios", "config"};
+        static const char *const modos[] = {"calc", "fechas", "tiempo", "varios", "config"};
         for (int i = 0; i < 5; ++i) {
             PonerModo(w, i);
             Capturar(QStringLiteral("modo%1_%2").arg(i).arg(QLatin1String(modos[i])));
@@ -134,6 +134,26 @@ int main(int argc, char *argv[])
         });
         PonerModo(w, 4);
         ConVentana(Hijo(w, "BotNuevo"), QStringLiteral("nuevo_calendario"));
+
+        // The window over the whole screen, as a maximised one (the virtual
+        // server has no window manager to maximise it), with some lines on
+        // the tapes; then the tape zoomed.
+        PonerModo(w, 0);
+        for (const char *teclas : {"1250,5+", "-300+", "18+", "S", "7,25+", "T"})
+            QTest::keyClicks(w, QLatin1String(teclas));
+        w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        for (int i = 0; i < 5; ++i) {
+            PonerModo(w, i);
+            Capturar(QStringLiteral("maximizada_modo%1_%2").arg(i).arg(QLatin1String(modos[i])));
+        }
+        PonerModo(w, 0);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(w, Qt::Key_Plus, Qt::ControlModifier);
+        Capturar(QStringLiteral("maximizada_zoom_%1pt").arg(w->PuntosTira()));
+        w->PonerPuntosTira(8);
+        Capturar(QStringLiteral("maximizada_zoom_%1pt").arg(w->PuntosTira()));
+        w->PonerPuntosTira(32);
+        Capturar(QStringLiteral("maximizada_zoom_%1pt").arg(w->PuntosTira()));
         QApplication::exit(0);
     });
     const int salida = app.exec();
