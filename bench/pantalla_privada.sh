@@ -1,9 +1,10 @@
-# Sourced by the start-up benchmarks: reads -n N and -b BUILD_DIR into N and
-# BUILD, then starts a private Xvfb on a free display with a private home, so
-# the user's settings neither shape the runs nor are written by them. TMPD is
+# Sourced by the benchmarks that run on a display: reads -n N and -b
+# BUILD_DIR into N (the caller's N, or 11, when not given) and BUILD, then
+# starts a private Xvfb on a free display with a private home, so the user's
+# settings neither shape the runs nor are written by them. TMPD is
 # the scratch folder; both go away when the script exits.
 
-N=11
+N=${N:-11}
 BUILD=build
 while getopts "n:b:" opt; do
   case $opt in

@@ -9,7 +9,8 @@
 # sleeps on the display's events, so neither program reports anything itself
 # and neither loses processor time to the observer. Resident memory is VmRSS
 # half a second after that.
-# Goals: tallyra within 1.5x the minimal program's startup, under 60 MB.
+# Goals: tallyra within 1.5x the minimal program's startup, under 40 MB
+# resident; the one-label hello world is given for reference.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,5 +61,5 @@ awk -v mt="$mt" -v mr="$mr" -v nt="$nt" -v nr="$nr" -v ht="$ht" -v n="$N" 'BEGIN
   printf "  hola mundo (una etiqueta): %.1f ms hasta la ventana\n", ht / 1000
   printf "  arranque tallyra/minimal: %.2fx (objetivo <= 1.5x): %s\n", r, (r <= 1.5) ? "CUMPLE" : "NO CUMPLE"
   printf "  arranque tallyra/hola mundo: %.2fx (referencia)\n", mt / ht
-  printf "  memoria tallyra: %.1f MB (objetivo < 60 MB): %s\n", mr / 1024, (mr / 1024 < 60) ? "CUMPLE" : "NO CUMPLE"
+  printf "  memoria tallyra: %.1f MB (objetivo < 40 MB): %s\n", mr / 1024, (mr / 1024 < 40) ? "CUMPLE" : "NO CUMPLE"
 }'

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 using namespace Funcion;
@@ -66,6 +67,45 @@ QString MascaraSegun(const QString &texto, const AjustesEdicion &a)
     if ((c >= 0 && c >= a.decimales) || a.flotante)
         return c > 0 ? QStringLiteral("#,##0.") + QString(c, u'#') : QStringLiteral("#,##0");
     return a.mascara;
+}
+
+// The amount of a summand line, as TextoANumero reads its number. An edit
+// near the top of a long block reads every later summand again, so the
+// usual layout (blanks, a sign, digits with thousands points, a decimal
+// comma) is read in place without building strings; anything else, an
+// exponent for one, goes the long way.
+double ValorSumando(const QString &linea)
+{
+    char c[64];
+    int n = 0;
+    qsizetype i = 0;
+    const qsizetype fin = linea.size() - 1;
+    while (i < fin && linea.at(i) == u' ')
+        ++i;
+    if (i < fin && linea.at(i) == u'-')
+        c[n++] = '-', ++i;
+    int cifras = 0;
+    bool coma = false;
+    for (; i < fin && n < int(sizeof c) - 1; ++i) {
+        const QChar q = linea.at(i);
+        if (EsDigito(q))
+            c[n++] = char(q.unicode()), ++cifras;
+        else if (q == u'.' && !coma)
+            continue;
+        else if (q == u',' && !coma)
+            c[n++] = '.', coma = true;
+        else
+            break;
+    }
+    while (i < fin && linea.at(i) == u' ')
+        ++i;
+    double v = 0;
+    if (i == fin && cifras > 0) {
+        const auto r = std::from_chars(c, c + n, v);
+        if (r.ec == std::errc() && r.ptr == c + n && std::isfinite(v))
+            return v;
+    }
+    return TextoANumero(QuitarEspacios(linea.chopped(1)));
 }
 
 } // namespace
@@ -214,7 +254,7 @@ std::optional<Edicion> EditarSumando(TipoTira tipo, const QStringList &lineas, c
         const QChar m = j == i ? k : marca(j);
         QString nueva;
         if (m == u'+' || m == u'-') {
-            const double valor = TextoANumero(QuitarEspacios(linea.chopped(1)));
+            const double valor = ValorSumando(linea);
             suma = m == u'+' ? suma + valor : suma - valor;
             ++cuenta;
             if (j == i)

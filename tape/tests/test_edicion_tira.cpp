@@ -54,6 +54,8 @@ private slots:
     void edicion();
     void sinEdicion_data();
     void sinEdicion();
+    void sumandosReleidos_data();
+    void sumandosReleidos();
     void anotacionesNoCuentan();
     void fechas();
 };
@@ -232,6 +234,34 @@ void TestEdicionTira::sinEdicion()
     QStringList lineas = DosBloques();
     lineas[1] = V("1,7E308", '+');
     QVERIFY(!EditarSumando(TipoTira::Calculadora, lineas, {}, fila, nuevo, Ajustes()));
+}
+
+// The summands the recomputation reads back, in every shape a line may
+// hold them: the block's sum is what the number reader makes of each.
+void TestEdicionTira::sumandosReleidos_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("thousands points") << "1.234.567,89" << 1234567.89;
+    QTest::newRow("negative amount") << "-5,5" << -5.5;
+    QTest::newRow("no digit before the comma") << ",5" << 0.5;
+    QTest::newRow("trailing point") << "12." << 12.0;
+    QTest::newRow("point after the comma, dropped") << "1.234,5.6" << 1234.56;
+    QTest::newRow("exponent") << "1,5E20" << 1.5e20;
+    QTest::newRow("negative exponent") << "2,5E-3" << 0.0025;
+    QTest::newRow("22 digits") << "1234567890123456789012" << 1.234567890123456789012e21;
+    QTest::newRow("two signs read as nothing") << "--5" << 0.0;
+    QTest::newRow("sign inside read as nothing") << "5-3" << 0.0;
+}
+
+void TestEdicionTira::sumandosReleidos()
+{
+    QFETCH(QString, numero);
+    QFETCH(double, valor);
+    const QStringList lineas{V(numero, '+'), V("1,00", '+'), LineaRaya(), V("0,00", 'T')};
+    const std::optional<Edicion> e = EditarSumando(TipoTira::Calculadora, lineas, {}, 1, QStringLiteral("2"), Ajustes(10, true));
+    QVERIFY(e);
+    QVERIFY2(qFuzzyCompare(1 + e->suma, 1 + valor + 2), qPrintable(QString::number(e->suma, 'g', 17)));
 }
 
 // A note inside a block, whatever it ends with, is neither summed, rewritten,

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# What bench/latencia.sh needs beyond the project's own set-up: the XTEST and
+# DAMAGE bindings its observer is built with, and the two calculators it
+# times beside Tallyra. Never part of the tests or of scripts/tallyra.sh.
+#
+#   bench/preparar_latencia.sh [-b BUILD_DIR]
+#
+# Then reconfigures BUILD_DIR (build by default) so that it builds
+# bench_latencia, and builds it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=build
+while getopts "b:" opt; do
+  case $opt in
+    b) BUILD=$OPTARG ;;
+    *) echo "uso: $0 [-b dir_build]" >&2; exit 2 ;;
+  esac
+done
+
+PAQUETES=(libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb x11-utils speedcrunch galculator)
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+if [ -f "$BUILD/build.ninja" ]; then
+  cmake "$BUILD" >/dev/null
+else
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$BUILD" --target tallyra bench_latencia bench_tira_llena
