@@ -102,8 +102,7 @@ private:
             if (it->tipo == Pedido::FondoFijo)
                 nueva.setColor(it.key(), it->color);
             else if (it->tipo == Pedido::DeRol)
-                for (QPalette::ColorGroup g : kGrupos)
-                    nueva.setColor(g, it.key(), propia.color(g, it->de));
+                nueva.setColor(it.key(), propia.color(QPalette::Active, it->de));
         }
         for (auto it = pedidos_.cbegin(); it != pedidos_.cend(); ++it) {
             if (it->tipo != Pedido::TextoFijo)

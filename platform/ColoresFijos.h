@@ -19,8 +19,8 @@ void Texto(QWidget *w, QPalette::ColorRole rol, const QColor &deseado);
 // Background role `rol` of w in the fixed colour `color`, whatever the theme.
 void Fondo(QWidget *w, QPalette::ColorRole rol, const QColor &color);
 
-// Role `rol` of w shows the palette's role `de`, now and after the palette
-// changes; Rol(w, r, r) gives a role back to the palette.
+// Role `rol` of w shows the palette's active role `de` in every state, now
+// and after the palette changes; Rol(w, r, r) gives a role back to the palette.
 void Rol(QWidget *w, QPalette::ColorRole rol, QPalette::ColorRole de);
 
 // The colour of the background that w's text of role `rol` is drawn on: its
