@@ -1,6 +1,7 @@
 // Number entry and the calculator display.
 
 #include "Calculadora.h"
+#include "ColoresFijos.h"
 #include "Funcion.h"
 
 using namespace Funcion;
@@ -109,9 +110,7 @@ void TFormCalculadora::CKPtasClick()
     Maq.PonerPesetas(CKPtas->isChecked());
     AplicarTablaTeclas();
     if (CKPtas->isChecked()) {
-        QPalette p = EditPtas->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Base));
-        EditPtas->setPalette(p);
+        ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Base);
         EditPtas->show();
         EditPtas->setEnabled(true);
         LPtas->hide();
@@ -119,9 +118,7 @@ void TFormCalculadora::CKPtasClick()
         EditPtas->selectAll(); // the first digit replaces the equivalent shown
         return;
     }
-    QPalette p = EditPtas->palette();
-    p.setColor(QPalette::Base, palette().color(QPalette::Light));
-    EditPtas->setPalette(p);
+    ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
     EditPtas->hide();
     LPtas->show();
     Maq.Calculo.MostrarPesetas();

@@ -1,6 +1,7 @@
 // Assembly of the main window's controls: widgets and layouts only.
 
 #include "Calculadora.h"
+#include "ColoresFijos.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
 #include "Iconos.h"
@@ -204,9 +205,7 @@ QWidget *TFormCalculadora::CrearPantalla()
     Panel11->setFrameShape(QFrame::Panel);
     Panel11->setFrameShadow(QFrame::Sunken);
     Panel11->setAutoFillBackground(true);
-    QPalette pal = Panel11->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Light));
-    Panel11->setPalette(pal);
+    ColoresFijos::Rol(Panel11, QPalette::Window, QPalette::Light);
     auto *h = new QHBoxLayout(Panel11);
     h->setContentsMargins(4, 2, 4, 2);
 
@@ -222,9 +221,7 @@ QWidget *TFormCalculadora::CrearPantalla()
     for (QLabel *l : {TextoPantalla, static_cast<QLabel *>(TextoPantalla1), TextoPantalla2}) {
         l->setFont(grande);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        l->setPalette(p);
+        ColoresFijos::Texto(l, QPalette::WindowText, QColor(0, 0, 128));
         l->setMinimumHeight(34);
         h->addWidget(l, 1);
     }
@@ -274,9 +271,7 @@ QWidget *TFormCalculadora::CrearPanelesCalculadora()
     LPtas->setObjectName(QStringLiteral("LPtas"));
     LPtas->setToolTip(QStringLiteral("Importe en pesetas"));
     LPtas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette pt = LPtas->palette();
-    pt.setColor(QPalette::WindowText, QColor(0, 128, 128));
-    LPtas->setPalette(pt);
+    ColoresFijos::Texto(LPtas, QPalette::WindowText, QColor(0, 128, 128));
     PorcenAcum = Casilla(PanelPtas, QStringLiteral("&Acumular %"), QStringLiteral("PorcenAcum"),
                          QStringLiteral("El porcentaje obtenido se suma a la base"));
     p->addWidget(CKPtas);

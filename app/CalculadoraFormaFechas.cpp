@@ -69,9 +69,7 @@ QWidget *TFormCalculadora::CrearPanelMemorias(QWidget *padre)
     MM = BotonMemoria(PanelMemorias, QStringLiteral("-"), QStringLiteral("MM"), QStringLiteral("Restar a la memoria"));
     CM = BotonMemoria(PanelMemorias, QStringLiteral("C"), QStringLiteral("CM"), QStringLiteral("Borrar memoria"));
     CTM = BotonMemoria(PanelMemorias, QStringLiteral("X"), QStringLiteral("CTM"), QStringLiteral("Borra  las 5 memorias"));
-    QPalette rojo = CTM->palette();
-    rojo.setColor(QPalette::ButtonText, Qt::red);
-    CTM->setPalette(rojo);
+    ColoresFijos::Texto(CTM, QPalette::ButtonText, Qt::red);
     for (QToolButton *b : {RM, SM, MM, CM})
         b->setEnabled(false);
     auto *botones = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // The five modes and what each one shows.
 
 #include "Calculadora.h"
+#include "ColoresFijos.h"
 #include "EtiquetaPulsable.h"
 #include "MDatos.h"
 #include "PanelDigitos.h"
@@ -55,9 +56,7 @@ void TFormCalculadora::AplicarTablaTeclas()
     if (!t.textoPor.isEmpty()) {
         // The calculator's "x" in navy, the date and time key "*" in red.
         BPOR->setText(t.textoPor);
-        QPalette p = BPOR->palette();
-        p.setColor(QPalette::ButtonText, t.textoPor == QLatin1String("x") ? QColor(0, 0, 128) : QColor(Qt::red));
-        BPOR->setPalette(p);
+        ColoresFijos::Texto(BPOR, QPalette::ButtonText, t.textoPor == QLatin1String("x") ? QColor(0, 0, 128) : QColor(Qt::red));
     }
     if (!t.textoPorcentaje.isEmpty())
         BPORCENT->setText(t.textoPorcentaje);
@@ -67,14 +66,10 @@ void TFormCalculadora::ColorearModos(int modo)
 {
     EtiquetaPulsable *etiquetas[] = {LModo0, LModo1, LModo2, LModo3, LModo4};
     for (int i = 0; i < 5; ++i) {
-        QPalette p = etiquetas[i]->palette();
-        p.setColor(QPalette::Window, palette().color(i == modo ? QPalette::ToolTipBase : QPalette::Button));
-        p.setColor(QPalette::WindowText, palette().color(i == modo ? QPalette::ToolTipText : QPalette::ButtonText));
-        etiquetas[i]->setPalette(p);
+        ColoresFijos::Rol(etiquetas[i], QPalette::Window, i == modo ? QPalette::ToolTipBase : QPalette::Button);
+        ColoresFijos::Rol(etiquetas[i], QPalette::WindowText, i == modo ? QPalette::ToolTipText : QPalette::ButtonText);
     }
-    QPalette luz = EditPtas->palette();
-    luz.setColor(QPalette::Base, palette().color(QPalette::Light));
-    EditPtas->setPalette(luz);
+    ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
 }
 
 void TFormCalculadora::MostrarDisplay(QLabel *visible)

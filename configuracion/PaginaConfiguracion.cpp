@@ -68,14 +68,10 @@ void TPaginaConfiguracion::Crear()
     BotGuardarPredeterminados = new QPushButton(QStringLiteral("&Restaurar valores iniciales"), this);
     BotGuardarPredeterminados->setObjectName(QStringLiteral("BotGuardarPredeterminados"));
     BotGuardarPredeterminados->setToolTip(QStringLiteral("Restaura los valores iniciales de todos los campos"));
-    QPalette cara = EditCalendar->palette();
-    cara.setColor(QPalette::Base, cara.color(QPalette::Button));
-    EditCalendar->setPalette(cara);
+    ColoresFijos::Rol(EditCalendar, QPalette::Base, QPalette::Button);
     LSinCalendario = new QLabel(QStringLiteral(" SIN CALENDARIO "), this);
     LSinCalendario->setObjectName(QStringLiteral("LSinCalendario"));
-    QPalette rojo = LSinCalendario->palette();
-    rojo.setColor(QPalette::WindowText, Qt::red);
-    LSinCalendario->setPalette(rojo);
+    ColoresFijos::Texto(LSinCalendario, QPalette::WindowText, Qt::red);
 
     int fila = 0;
     v->addWidget(VerBarraTareas, fila, 0);

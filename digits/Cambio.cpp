@@ -3,6 +3,7 @@
 #include "Cambio.h"
 
 #include "Accesible.h"
+#include "ColoresFijos.h"
 #include "CampoFiltrado.h"
 #include "Calculos.h"
 #include "Formato.h"
@@ -25,12 +26,7 @@ const QColor Purpura(128, 0, 128);
 const QColor Azul(0, 0, 255);
 const QColor Marino(0, 0, 128);
 
-void Color(QToolButton *b, const QColor &c)
-{
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, c);
-    b->setPalette(p);
-}
+void Color(QToolButton *b, const QColor &c) { ColoresFijos::Texto(b, QPalette::ButtonText, c); }
 
 QToolButton *BotonMoneda(QWidget *padre, const QString &nombre, QButtonGroup *grupo)
 {

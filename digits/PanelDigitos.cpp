@@ -3,6 +3,7 @@
 #include "PanelDigitos.h"
 
 #include "Accesible.h"
+#include "ColoresFijos.h"
 #include "CampoFiltrado.h"
 #include "Configuracion.h"
 #include "Iconos.h"
@@ -49,9 +50,9 @@ QLineEdit *Resultado(QWidget *padre, const QString &nombre, int maximo, const QS
     r->setToolTip(pista);
     r->setFocusPolicy(tabulable ? Qt::StrongFocus : Qt::ClickFocus);
     r->setMaximumWidth(14 + 9 * qMax(maximo, 2));
-    QPalette p = r->palette();
-    p.setColor(QPalette::Base, Plata);
-    r->setPalette(p);
+    // Grey in every theme, with black text on it rather than a light theme text.
+    ColoresFijos::Fondo(r, QPalette::Base, Plata);
+    ColoresFijos::Texto(r, QPalette::Text, Qt::black);
     return r;
 }
 

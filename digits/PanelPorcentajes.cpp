@@ -4,6 +4,7 @@
 #include "PanelDigitos.h"
 
 #include "CampoFiltrado.h"
+#include "ColoresFijos.h"
 #include "Calculos.h"
 #include "Euro.h"
 #include "Formato.h"
@@ -28,18 +29,15 @@ const QColor Luz3D(0xE3, 0xE3, 0xE3);
 void Aspecto(QLineEdit *campo, QToolButton *titulo, bool resuelto)
 {
     campo->setEnabled(!resuelto);
-    QPalette p = campo->palette();
-    p.setColor(QPalette::Base, resuelto ? Luz3D : QColor(Qt::white));
-    p.setColor(QPalette::Disabled, QPalette::Base, resuelto ? Luz3D : QColor(Qt::white));
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    campo->setPalette(p);
+    // The fields keep their light faces in every theme, as they tell given from
+    // solved; their text stays black on them, also while a solved one is disabled.
+    ColoresFijos::Fondo(campo, QPalette::Base, resuelto ? Luz3D : QColor(Qt::white));
+    ColoresFijos::Texto(campo, QPalette::Text, Qt::black);
     QFont f = campo->font();
     f.setBold(resuelto);
     f.setPointSize(resuelto ? 9 : 8);
     campo->setFont(f);
-    QPalette t = titulo->palette();
-    t.setColor(QPalette::ButtonText, resuelto ? QColor(Qt::red) : QColor(0, 0, 128));
-    titulo->setPalette(t);
+    ColoresFijos::Texto(titulo, QPalette::ButtonText, resuelto ? QColor(Qt::red) : QColor(0, 0, 128));
 }
 
 } // namespace

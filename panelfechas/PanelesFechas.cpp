@@ -85,9 +85,7 @@ void TPanelesFechas::Crear()
     EditCoef->setMaxLength(5);
     EditCoef->setMaximumWidth(60);
     EditCoef->setEnabled(false);
-    QPalette luz = EditCoef->palette();
-    luz.setColor(QPalette::Base, palette().color(QPalette::Light));
-    EditCoef->setPalette(luz);
+    ColoresFijos::Rol(EditCoef, QPalette::Base, QPalette::Light);
     Mult15 = Casilla(PanelCoef, QStringLiteral(" X 1,5 T.Parcial"), QStringLiteral("Mult15"),
                      QStringLiteral("Multiplicar resutlado por 1,5 (Cotización tiempo parcial)"));
     Mult15->hide();

@@ -106,16 +106,13 @@ void TPanelesFechas::BotCalendarClick() { ventana_.calendario(); }
 
 void TPanelesFechas::CoefClick()
 {
-    QPalette p = EditCoef->palette();
     if (Coef->isChecked()) {
         EditCoef->setEnabled(true);
-        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-        EditCoef->setPalette(p);
+        ColoresFijos::Rol(EditCoef, QPalette::Base, QPalette::Base);
         EditCoef->setFocus();
     } else {
         EditCoef->setText(QStringLiteral("1"));
-        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Light));
-        EditCoef->setPalette(p);
+        ColoresFijos::Rol(EditCoef, QPalette::Base, QPalette::Light);
         EditCoef->setEnabled(false);
         ventana_.foco();
     }

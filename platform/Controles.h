@@ -2,6 +2,7 @@
 // Small factories for the controls of the main window and of its panels, shared
 // by the files that assemble them.
 
+#include "ColoresFijos.h"
 #include "EtiquetaPulsable.h"
 
 #include <QApplication>
@@ -56,9 +57,15 @@ inline EtiquetaPulsable *Indicador(QWidget *parent, const QString &texto, const 
 
 inline void Marcar(QLabel *l, bool marcada)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, marcada ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::Button));
-    l->setPalette(p);
+    if (marcada) {
+        // Yellow is the mark in every theme; black reads on it where the
+        // theme's own text may be light.
+        ColoresFijos::Fondo(l, QPalette::Window, Qt::yellow);
+        ColoresFijos::Texto(l, QPalette::WindowText, Qt::black);
+    } else {
+        ColoresFijos::Rol(l, QPalette::Window, QPalette::Button);
+        ColoresFijos::Rol(l, QPalette::WindowText, QPalette::WindowText);
+    }
 }
 
 inline bool Marcada(const QLabel *l)

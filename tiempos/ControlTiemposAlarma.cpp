@@ -2,6 +2,7 @@
 // of the time mode, the options of the configuration mode and the tray menu.
 
 #include "ControlTiempos.h"
+#include "ColoresFijos.h"
 #include "Interfaz.h"
 #include "TextoDuracion.h"
 
@@ -219,12 +220,10 @@ void TControlTiempos::BotCuentaAtrasONClick()
 void TControlTiempos::FijarHoraAlarmaBloqueada(bool bloqueada)
 {
     PanelConfigAlarma->HoraAlarma->setEnabled(!bloqueada);
-    QPalette p = PanelConfigAlarma->HoraAlarma->palette();
-    const QColor color = bloqueada ? ventana_.widget->palette().color(QPalette::ToolTipBase)
-                                   : ventana_.widget->palette().color(QPalette::Base);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(g, QPalette::Base, color);
-    PanelConfigAlarma->HoraAlarma->setPalette(p);
+    // The tooltip face comes with its own text, which themes make readable on it.
+    QWidget *hora = PanelConfigAlarma->HoraAlarma;
+    ColoresFijos::Rol(hora, QPalette::Base, bloqueada ? QPalette::ToolTipBase : QPalette::Base);
+    ColoresFijos::Rol(hora, QPalette::Text, bloqueada ? QPalette::ToolTipText : QPalette::Text);
 }
 
 void TControlTiempos::AlarmaDiaria()
