@@ -154,7 +154,7 @@ public:
 
     // tool buttons
     QToolButton *BBorrarTira = nullptr, *BotImprimir = nullptr, *BotCopPorta = nullptr, *BotPegPorta = nullptr;
-    QToolButton *BotGuardarPP = nullptr, *BotAbrirPP = nullptr, *BExpresion = nullptr;
+    QToolButton *BotGuardarPP = nullptr, *BotExportar = nullptr, *BotAbrirPP = nullptr, *BExpresion = nullptr;
     QToolButton *BotCopPPNum = nullptr, *BotCopPPNumLetras = nullptr, *BotCopPPPesetas = nullptr;
     QToolButton *BotAcerca = nullptr, *btnHelpTOC = nullptr, *btnWhatsThis = nullptr, *BotGuiaRef = nullptr;
     QToolButton *BotSVis = nullptr;
@@ -232,6 +232,8 @@ public:
     void EditAnotaExit();
     void BotGuardarPPClick();
     void BotAbrirPPClick();
+    // The tape of the current mode as a CSV file for spreadsheets.
+    void BotExportarClick();
     void BotImprimirClick();
     // The tape of a mode; none for the digits and configuration modes.
     QListWidget *TiraDeModo(int modo) const;

@@ -1,8 +1,10 @@
-// Tape files and tape printing: the handlers choose the file or the
-// printer and hand the lines to the tape library and the report.
+// Tape files, their export for spreadsheets and tape printing: the handlers
+// choose the file or the printer and hand the lines to the tape library and
+// the report.
 
 #include "Calculadora.h"
 #include "ArchivoTira.h"
+#include "ExportarCsv.h"
 #include "Interfaz.h"
 #include "LisPapel2.h"
 #include "Pintar.h"
@@ -11,6 +13,7 @@
 
 namespace {
 const QString FiltroTiras = QStringLiteral("Tiras papel (*.ppp)");
+const QString FiltroCsv = QStringLiteral("Hojas de cálculo CSV (*.csv)");
 }
 
 void TFormCalculadora::BotGuardarPPClick()
@@ -61,6 +64,31 @@ void TFormCalculadora::BotAbrirPPClick()
         tira->scrollToBottom();
     }
     TTipo->setValue(modo);
+    ReponerFoco();
+}
+
+void TFormCalculadora::BotExportarClick()
+{
+    const int modo = ModoActual();
+    const QListWidget *tira = TiraDeModo(modo);
+    if (!tira)
+        return;
+    SuperioresBajados guarda(ui_);
+    if (tira->count() == 0) {
+        ui_.Informacion(QStringLiteral("No hay nada que exportar"));
+        ReponerFoco();
+        return;
+    }
+    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Exportar la tira de papel"), FiltroCsv,
+                                      PanelConfiguracion->LDirCalendar->text());
+    if (!ruta.isEmpty())
+        ruta = ui_.ConExtension(ruta, QStringLiteral("csv"));
+    if (!ruta.isEmpty()) {
+        const QByteArray csv = Tira::Csv(static_cast<Tira::TipoTira>(modo), Tira::LineasDe(tira), Tira::AnotacionesDe(tira));
+        const QString error = Tira::EscribirArchivo(ruta, csv);
+        if (!error.isEmpty())
+            ui_.Aviso(error);
+    }
     ReponerFoco();
 }
 

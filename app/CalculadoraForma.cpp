@@ -430,6 +430,8 @@ QWidget *TFormCalculadora::CrearHerramientas()
     BotCopPorta = BotonHerramienta(barra, QStringLiteral("Copiar"), QStringLiteral("BotCopPorta"), QStringLiteral("Copia tira papel al portapapeles"));
     BotPegPorta = BotonHerramienta(barra, QStringLiteral("Pegar"), QStringLiteral("BotPegPorta"), QStringLiteral("Pega el contenido del portapapeles en la tira"));
     BotGuardarPP = BotonHerramienta(barra, QStringLiteral("Guardar"), QStringLiteral("BotGuardarPP"), QStringLiteral("Guarda la tira de papel en un archivo"));
+    BotExportar = BotonHerramienta(barra, QStringLiteral("Exportar tira"), QStringLiteral("BotExportar"),
+                                   QStringLiteral("Exporta la tira de papel a un archivo CSV para hojas de cálculo"));
     BotAbrirPP = BotonHerramienta(barra, QStringLiteral("Abrir"), QStringLiteral("BotAbrirPP"), QStringLiteral("Recupera una tira de papel desde un archivo"));
     BExpresion = BotonHerramienta(barra, QStringLiteral("f(x)"), QStringLiteral("BExpresion"), QStringLiteral("Evaluador expresiones     P.ej. 5*(4+23)/(3+4)"));
     BotCopPPNum = BotonHerramienta(barra, QStringLiteral("123"), QStringLiteral("BotCopPPNum"), QStringLiteral("Copia al portapapeles el número"));
@@ -442,13 +444,14 @@ QWidget *TFormCalculadora::CrearHerramientas()
     BotSVis = BotonHerramienta(barra, QStringLiteral("^"), QStringLiteral("BotSVis"),
                                QStringLiteral("Siempre visible, esta pantalla se superpone a todas las demás ventanas del windows"));
     QToolButton *const orden[] = {BBorrarTira, BotImprimir, BotCopPorta, BotPegPorta, BotGuardarPP,
-                                  BotAbrirPP,  BExpresion,  BotCopPPNum, BotCopPPNumLetras, BotCopPPPesetas,
-                                  BotAcerca,   btnHelpTOC,  btnWhatsThis, BotGuiaRef, BotSVis};
+                                  BotExportar, BotAbrirPP,  BExpresion,  BotCopPPNum, BotCopPPNumLetras,
+                                  BotCopPPPesetas, BotAcerca, btnHelpTOC, btnWhatsThis, BotGuiaRef, BotSVis};
     static const char *const iconos[] = {"edit-clear", "document-print", "edit-copy", "edit-paste", "document-save",
-                                         "document-open", "tallyra-formula", "tallyra-copiar-numero",
-                                         "tallyra-copiar-letras", "tallyra-copiar-pesetas", "help-about",
-                                         "help-contents", "help-whatsthis", "input-keyboard", "go-top"};
-    for (int i = 0; i < 15; ++i) {
+                                         "x-office-spreadsheet", "document-open", "tallyra-formula",
+                                         "tallyra-copiar-numero", "tallyra-copiar-letras", "tallyra-copiar-pesetas",
+                                         "help-about", "help-contents", "help-whatsthis", "input-keyboard", "go-top"};
+    static_assert(std::extent_v<decltype(orden)> == std::extent_v<decltype(iconos)>);
+    for (std::size_t i = 0; i < std::size(orden); ++i) {
         Iconos::Poner(orden[i], QLatin1String(iconos[i]));
         orden[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }

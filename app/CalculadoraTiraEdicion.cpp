@@ -34,6 +34,7 @@ void TFormCalculadora::ConectarTiras()
     connect(PanelConfiguracion->HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
     connect(BotGuardarPP, &QToolButton::clicked, this, &TFormCalculadora::BotGuardarPPClick);
     connect(BotAbrirPP, &QToolButton::clicked, this, &TFormCalculadora::BotAbrirPPClick);
+    connect(BotExportar, &QToolButton::clicked, this, &TFormCalculadora::BotExportarClick);
     connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
 }
 

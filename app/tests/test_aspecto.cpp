@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("Copiar") << "BotCopPorta" << "Copia tira papel al portapapeles" << "Copiar";
         QTest::newRow("Pegar") << "BotPegPorta" << "Pega el contenido del portapapeles en la tira" << "Pegar";
         QTest::newRow("Guardar") << "BotGuardarPP" << "Guarda la tira de papel en un archivo" << "Guardar";
+        QTest::newRow("Exportar tira") << "BotExportar" << "Exporta la tira de papel a un archivo CSV para hojas de cálculo"
+                                       << "Exportar tira";
         QTest::newRow("Abrir") << "BotAbrirPP" << "Recupera una tira de papel desde un archivo" << "Abrir";
         QTest::newRow("f(x)") << "BExpresion" << "Evaluador expresiones     P.ej. 5*(4+23)/(3+4)" << "f(x)";
         QTest::newRow("123") << "BotCopPPNum" << "Copia al portapapeles el número" << "123";
@@ -101,7 +103,7 @@ private slots:
         QTest::addColumn<int>("modo");
         QTest::addColumn<bool>("copiar");
         QTest::addColumn<QStringList>("vistas");
-        const QStringList archivo{"BBorrarTira", "BotImprimir", "BotCopPorta", "BotPegPorta", "BotGuardarPP", "BotAbrirPP"};
+        const QStringList archivo{"BBorrarTira", "BotImprimir", "BotCopPorta", "BotPegPorta", "BotGuardarPP", "BotExportar", "BotAbrirPP"};
         const QStringList copia{"BotCopPPNum", "BotCopPPNumLetras", "BotCopPPPesetas"};
         const QStringList ayuda{"BotAcerca", "btnHelpTOC", "btnWhatsThis", "BotGuiaRef", "BotSVis"};
         QTest::newRow("Calc") << 0 << true << archivo + QStringList{"BExpresion"} + copia + ayuda;
