@@ -455,7 +455,7 @@ QWidget *TFormCalculadora::CrearHerramientas()
         Iconos::Poner(orden[i], QLatin1String(iconos[i]));
         orden[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    new RejillaSinHuecos(h, QList<QWidget *>(std::begin(orden), std::end(orden)), 5);
+    new RejillaSinHuecos(h, QList<QWidget *>(std::begin(orden), std::end(orden)), 6);
     return barra;
 }
 

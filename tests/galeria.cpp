@@ -7,6 +7,7 @@
 #include "Iconos.h"
 #include "InterfazQt.h"
 #include "MDatos.h"
+#include "PaletaOscura.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +92,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tallyra"));
     QApplication::setWindowIcon(Iconos::Programa());
     carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    // "oscura" after the folder: the same pictures under a dark palette.
+    if (argc > 2 && QByteArray(argv[2]) == "oscura")
+        QApplication::setPalette(PaletaOscura());
     QDir().mkpath(carpeta);
 
     InterfazQt interfaz;

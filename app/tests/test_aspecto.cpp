@@ -140,7 +140,7 @@ private slots:
             enOrden << it.value()->objectName();
         }
         QCOMPARE(enOrden, vistas);
-        QCOMPARE(columnas, 5);
+        QCOMPARE(columnas, 6);
         for (QWidget *h : porCasilla) {
             QVERIFY2(barra->rect().contains(h->geometry()), qPrintable(h->objectName()));
             for (QWidget *otra : porCasilla)
