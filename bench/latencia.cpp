@@ -16,6 +16,8 @@
 // repaints on its own (a blinking caret, a clock): with it above zero, part
 // of the keys may have been timed to a repaint they did not cause.
 
+#include "Reloj.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -34,13 +36,6 @@
 #include <vector>
 
 namespace {
-
-long long AhoraUs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
 
 void Terminar(pid_t pid)
 {

@@ -8,6 +8,8 @@
 // on a two-core machine competes with any second thread the program uses).
 // Timing runs from just before the fork to the window's MapNotify.
 
+#include "Reloj.h"
+
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -21,13 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-long long AhoraUs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
 
 long RssKb(pid_t pid)
 {

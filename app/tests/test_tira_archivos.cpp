@@ -2,6 +2,7 @@
 // dialogs, on real files: mode switch, other programs' files, refusals.
 
 #include "Banco.h"
+#include "ArchivosPrueba.h"
 #include "Entrada.h"
 #include "LineasTira.h"
 #include "TiraLista.h"
@@ -13,19 +14,6 @@
 namespace {
 
 QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
-
-QByteArray Leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escribir(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString Ruta(Banco &b, const QString &nombre) { return b.carpeta.filePath(nombre); }
 

@@ -3,6 +3,7 @@
 // tape, what a spreadsheet's reader gets back, and the ways it is not written.
 
 #include "Banco.h"
+#include "ArchivosPrueba.h"
 #include "TiraLista.h"
 
 #include <QDir>
@@ -15,19 +16,6 @@
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
-
-QByteArray Leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escribir(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString Ruta(Banco &b, const QString &nombre) { return b.carpeta.filePath(nombre); }
 
