@@ -5,6 +5,7 @@
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
 #include "Iconos.h"
+#include "ListaUniforme.h"
 #include "MDatos.h"
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
@@ -393,7 +394,7 @@ QWidget *TFormCalculadora::CrearTiras()
     g->setContentsMargins(0, 0, 0, 0);
     QListWidget **tiras[] = {&Papel, &Papel1, &Papel2};
     for (int i = 0; i < 3; ++i) {
-        auto *t = new QListWidget(pila);
+        auto *t = new ListaUniforme(pila);
         t->setObjectName(i == 0 ? QStringLiteral("Papel") : QStringLiteral("Papel%1").arg(i));
         t->setUniformItemSizes(true);
         t->setSelectionMode(QAbstractItemView::SingleSelection);

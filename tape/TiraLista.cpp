@@ -50,7 +50,7 @@ void MostrarUltimas(QListWidget *tira)
 {
     const int n = tira->count();
     if (n > 0)
-        tira->scrollToItem(tira->item(qMax(0, n - 5)), QAbstractItemView::PositionAtTop);
+        tira->scrollTo(tira->model()->index(qMax(0, n - 5), 0), QAbstractItemView::PositionAtTop);
 }
 
 } // namespace Tira

@@ -40,7 +40,7 @@ int Fila(const QListWidget *tira, const QString &linea)
 
 QPoint Centro(QListWidget *tira, int fila)
 {
-    tira->scrollToItem(tira->item(fila));
+    tira->scrollTo(tira->model()->index(fila, 0));
     return tira->visualItemRect(tira->item(fila)).center();
 }
 
