@@ -221,6 +221,34 @@ private slots:
         QCOMPARE(b.w->Papel2->font().pointSize(), 11);
     }
 
+    // A maximised window is saved with the size it had before, and comes
+    // back maximised, restoring to that size.
+    void maximizada()
+    {
+        Configuracion guardada;
+        QSize normal;
+        {
+            Banco b;
+            TrasVerLosModos(b, 0);
+            normal = b.w->size() + QSize(40, 30);
+            b.w->resize(normal);
+            b.w->setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY(b.w->isMaximized());
+            b.w->GuardarVariables();
+            guardada = b.md.Campos;
+        }
+        QVERIFY(guardada.VentanaMaximizada);
+        QCOMPARE(QSize(guardada.AnchoVentana, guardada.AltoVentana), normal);
+        Banco b([&](Configuracion &c) {
+            c.AnchoVentana = guardada.AnchoVentana;
+            c.AltoVentana = guardada.AltoVentana;
+            c.VentanaMaximizada = true;
+        });
+        QTRY_VERIFY(b.w->isMaximized());
+        b.w->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(b.w->size(), normal);
+    }
+
     // A size saved on a larger screen, or a zoom out of range, is brought
     // back within what there is now; no size saved is the design size.
     void guardadoFueraDeLaPantalla_data()
