@@ -246,8 +246,16 @@ void MaquinaFechas::Sumar(QChar signo, bool &nuevaEntrada)
     nuevaEntrada = true;
     e_.primera.clear();
     e_.segunda.clear();
-    e_.sumando = TextoANumero(e_.entrada);
-    e_.suma = signo == QLatin1Char('+') ? e_.suma + e_.sumando : e_.suma - e_.sumando;
+    const double sumando = TextoANumero(e_.entrada);
+    const double nueva = signo == QLatin1Char('+') ? e_.suma + sumando : e_.suma - sumando;
+    if (!std::isfinite(nueva)) {
+        // A sum of days past the largest number is not kept: the tape says
+        // so and the total stays what it was, as the calculator does.
+        Anotar(QString(), QLatin1Char('E'));
+        return;
+    }
+    e_.sumando = sumando;
+    e_.suma = nueva;
     Anotar(FormatoGeneral(e_.sumando), signo);
     ++e_.sumandos;
     salida_.Sumandos(e_.sumandos);

@@ -129,6 +129,13 @@ void TestMaquinaFechas::Teclas_data()
     QTest::newRow("x1,5 no pasa de los días") << "X" << QStringLiteral("0,9") << "" << "01/01/2024*11/01/2024*"
                                               << QStringList{"01/01/2024 F", "11/01/2024 F", "10 R", "Cf.: 0,9 9 C", "X 1,5 10 M"}
                                               << "10" << "" << QStringList{};
+    // A coefficient near the largest number makes the days of a difference
+    // so large that adding them twice overflows: the second is refused with
+    // an error line and the total keeps the first.
+    QTest::newRow("suma de días desbordada") << "" << QStringLiteral("1E308") << "" << "01/01/2024*02/01/2024*++\r"
+                                             << QStringList{"01/01/2024 F", "02/01/2024 F", "1 R", "Cf.: 1E308 1E308 C", "1E308 +",
+                                                            "ERROR", "1E308 T", "CNT: 1"}
+                                             << "1E308" << "1" << QStringList{};
     QTest::newRow("fecha más días") << "" << uno << "" << "01/03/2024*10*"
                                     << QStringList{"01/03/2024 F", "10 A", "11/03/2024 F"} << "11/03/2024" << "" << QStringList{};
     QTest::newRow("fecha menos días") << "" << uno << "" << "01/03/2024*10&*"
