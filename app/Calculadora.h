@@ -206,6 +206,8 @@ public:
     void RB0Click();
     void RB5Click();
     void RB9Click();
+    // One of the three rounding buttons, 0 to 2 from left to right.
+    void RedondeoClick(int boton);
     void CKPtasClick();
     void EditPtasChange();
     // Value of the calculator display as the operations read it.

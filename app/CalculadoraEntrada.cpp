@@ -2,9 +2,7 @@
 
 #include "Calculadora.h"
 #include "ColoresFijos.h"
-#include "Funcion.h"
 
-using namespace Funcion;
 
 int TFormCalculadora::Decimales() const { return TDecimales->value(); }
 
@@ -87,21 +85,13 @@ void TFormCalculadora::FLClick()
 
 void TFormCalculadora::FijaDecClick() { TDecimalesChange(); }
 
-void TFormCalculadora::RB0Click()
-{
-    Maq.Calculo.PonerRedondeo(QStringLiteral("0"));
-    ReponerFoco();
-}
+void TFormCalculadora::RB0Click() { RedondeoClick(0); }
+void TFormCalculadora::RB5Click() { RedondeoClick(1); }
+void TFormCalculadora::RB9Click() { RedondeoClick(2); }
 
-void TFormCalculadora::RB5Click()
+void TFormCalculadora::RedondeoClick(int boton)
 {
-    Maq.Calculo.PonerRedondeo(QStringLiteral("5"));
-    ReponerFoco();
-}
-
-void TFormCalculadora::RB9Click()
-{
-    Maq.Calculo.PonerRedondeo(QStringLiteral("9"));
+    Maq.Calculo.ElegirRedondeo(boton);
     ReponerFoco();
 }
 
@@ -129,5 +119,5 @@ void TFormCalculadora::EditPtasChange()
 {
     if (!EditPtas->hasFocus())
         return;
-    Maq.Calculo.PonerPesetas(TextoANumero(EditPtas->text()));
+    Maq.Calculo.PonerPesetas(EditPtas->text());
 }

@@ -3,7 +3,6 @@
 
 #include "Calculadora.h"
 #include "Interfaz.h"
-#include "Funcion.h"
 #include "Portapapeles.h"
 #include "TiraLista.h"
 
@@ -34,15 +33,11 @@ void TFormCalculadora::BotPegPortaClick()
         ui_.Informacion(QStringLiteral("Esta opción sólo está disponible en modo calculadora"));
         return;
     }
-    const QStringList lineas = Portapapeles::LineasPegadas(ui_.LeerPortapapeles());
     // A warning in the middle would hold the paste until answered: every
     // line goes on first, and the tape warns once at the end.
     pegando_ = true;
     avisoPendiente_.clear();
-    for (const QString &linea : std::as_const(lineas)) {
-        // A line that would overflow the sum is skipped alone.
-        Maq.Calculo.SumarPegado(Funcion::TextoANumero(linea));
-    }
+    Maq.Calculo.Pegar(ui_.LeerPortapapeles());
     pegando_ = false;
     if (!avisoPendiente_.isEmpty()) {
         SuperioresBajados guarda(ui_);

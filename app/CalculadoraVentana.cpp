@@ -337,12 +337,8 @@ void TFormCalculadora::LeerVariables()
         TDecimales->setMaximum(qMax(0, c.MaxDecimales));
     }
     Maq.Calculo.PonerRedondeo(c.MRedondeo);
-    if (c.MRedondeo == QLatin1String("0"))
-        RB0->setChecked(true);
-    else if (c.MRedondeo == QLatin1String("9"))
-        RB9->setChecked(true);
-    else
-        RB5->setChecked(true);
+    QRadioButton *const redondeos[] = {RB0, RB5, RB9};
+    redondeos[Maq.Calculo.BotonRedondeo()]->setChecked(true);
     if (EditProv) {
         EditProv->setText(c.Provincia);
         EditProv2->setText(c.Provincia2);

@@ -4,6 +4,7 @@
 #include "Formato.h"
 #include "Funcion.h"
 #include "LineasTira.h"
+#include "Portapapeles.h"
 
 #include <cmath>
 
@@ -340,6 +341,21 @@ void MaquinaCalculo::PonerPesetas(double pesetas)
     VerPantalla(e_.entrada);
 }
 
+void MaquinaCalculo::PonerPesetas(const QString &tecleado) { PonerPesetas(TextoANumero(tecleado)); }
+
+namespace {
+const QString ModosRedondeo[] = {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("9")};
+}
+
+void MaquinaCalculo::ElegirRedondeo(int boton) { o_.redondeo = ModosRedondeo[qBound(0, boton, 2)]; }
+
+int MaquinaCalculo::BotonRedondeo() const
+{
+    if (o_.redondeo == ModosRedondeo[0])
+        return 0;
+    return o_.redondeo == ModosRedondeo[2] ? 2 : 1;
+}
+
 void MaquinaCalculo::DobleCero()
 {
     if (e_.entrada.length() >= e_.maxDigitos)
@@ -361,6 +377,12 @@ bool MaquinaCalculo::SumarPegado(double v)
     QString copia = FormatoGeneral(e_.suma);
     VerPantalla(copia);
     return true;
+}
+
+void MaquinaCalculo::Pegar(const QString &texto)
+{
+    for (const QString &linea : Portapapeles::LineasPegadas(texto))
+        SumarPegado(TextoANumero(linea));
 }
 
 void MaquinaCalculo::Recuperar(const QString &texto)

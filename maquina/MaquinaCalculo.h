@@ -57,6 +57,11 @@ public:
     void PonerOpciones(const Opciones &o) { o_ = o; }
     // The rounding mode as the settings keep it: "0", "5" or "9" (anything else rounds nothing).
     void PonerRedondeo(const QString &modo) { o_.redondeo = modo; }
+    // The three rounding buttons, "0", "5" and "9" in this order: the mode a
+    // button sets, and the button that shows the mode (the middle one for
+    // any text but "0" and "9", as a hand-edited setting may hold).
+    void ElegirRedondeo(int boton);
+    int BotonRedondeo() const;
     bool &NuevaEntrada() { return e_.nuevaEntrada; }
 
     // The number the display stands for, scaled when decimals are fixed.
@@ -91,6 +96,8 @@ public:
     void PonerEntrada(const QString &texto);
     // Pesetas typed in the peseta box become the entry in euros.
     void PonerPesetas(double pesetas);
+    // The same from what the peseta box holds as typed.
+    void PonerPesetas(const QString &tecleado);
     // Writes one calculator line with the current count and options.
     void Anotar(QChar marca, double valor);
     // Right arrow: "00" appended, as the double-zero key of a desk machine.
@@ -98,6 +105,9 @@ public:
     // A pasted line goes into the sum: printed, counted, the sum shown. False
     // when it would overflow and was left out.
     bool SumarPegado(double v);
+    // Every number line of a pasted text goes into the sum; one that would
+    // overflow is left out alone.
+    void Pegar(const QString &texto);
     // Clears the entry when an operation asked for a new one.
     void EmpezarEntrada();
     // A recalled register becomes the entry: counted, then shown.

@@ -105,6 +105,9 @@ private slots:
     void pesetas();
     void dobleCeroHastaElLimite();
     void pegadoSumaSinDesbordar();
+    void pegarTexto();
+    void botonesDeRedondeo_data();
+    void botonesDeRedondeo();
     void numeroDeLaTiraConDecimalesFijos();
     void correccionDeUnaSumaCerrada();
 };
@@ -396,6 +399,9 @@ void TestMaquinaCalculo::pesetas()
     b.salida.pesetas.clear();
     b.m.MostrarPesetas();
     QCOMPARE(b.salida.pesetas, QStringLiteral("166"));
+    // As typed in the peseta box.
+    b.m.PonerPesetas(QStringLiteral("332,772"));
+    QCOMPARE(b.salida.pantalla, QStringLiteral("2,00"));
 }
 
 void TestMaquinaCalculo::dobleCeroHastaElLimite()
@@ -419,6 +425,46 @@ void TestMaquinaCalculo::pegadoSumaSinDesbordar()
     QCOMPARE(b.salida.tira.mid(0, 2), (QStringList{V("2,50", '+'), V("1,00", '+')}));
     QVERIFY(std::isfinite(b.m.Valores().suma));
     QCOMPARE(b.salida.sumandos, QString::number(b.m.Valores().sumandos));
+}
+
+// A pasted text: each number line a summand, the one that would overflow
+// left out alone, the sum shown.
+void TestMaquinaCalculo::pegarTexto()
+{
+    Banco b;
+    b.m.Pegar(QStringLiteral("2,5\r\n1\n1E308\n1,7E308\n3\n"));
+    QCOMPARE(b.m.Valores().sumandos, 4);
+    QCOMPARE(b.salida.tira.first(), V("2,50", '+'));
+    QCOMPARE(b.salida.tira.at(1), V("1,00", '+'));
+    QCOMPARE(b.salida.tira.last(), V("3,00", '+'));
+    QVERIFY(std::isfinite(b.m.Valores().suma));
+    QCOMPARE(b.salida.sumandos, QStringLiteral("4"));
+}
+
+void TestMaquinaCalculo::botonesDeRedondeo_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<int>("boton");
+    QTest::newRow("truncar") << "0" << 0;
+    QTest::newRow("al más próximo") << "5" << 1;
+    QTest::newRow("por exceso") << "9" << 2;
+    QTest::newRow("escrito a mano") << "7" << 1;
+    QTest::newRow("vacío") << "" << 1;
+}
+
+// The button a stored mode checks, and the mode each button sets; a mode
+// no button stands for is kept as it is until a button is pressed.
+void TestMaquinaCalculo::botonesDeRedondeo()
+{
+    QFETCH(QString, guardado);
+    QFETCH(int, boton);
+    Banco b;
+    b.m.PonerRedondeo(guardado);
+    QCOMPARE(b.m.BotonRedondeo(), boton);
+    QCOMPARE(b.m.Ajustes().redondeo, guardado);
+    b.m.ElegirRedondeo(boton);
+    QCOMPARE(b.m.BotonRedondeo(), boton);
+    QCOMPARE(b.m.Ajustes().redondeo, QStringList({"0", "5", "9"}).at(boton));
 }
 
 void TestMaquinaCalculo::numeroDeLaTiraConDecimalesFijos()
