@@ -16,25 +16,36 @@ const QString FiltroTiras = QStringLiteral("Tiras papel (*.ppp)");
 const QString FiltroCsv = QStringLiteral("Hojas de cálculo CSV (*.csv)");
 }
 
+TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QString &titulo, const QString &filtro,
+                                                                      const QString &extension,
+                                                                      const std::function<QByteArray()> &bytes)
+{
+    QString ruta = ui_.ArchivoGuardar(titulo, filtro, PanelConfiguracion->LDirCalendar->text());
+    if (!ruta.isEmpty())
+        ruta = ui_.ConExtension(ruta, extension);
+    if (ruta.isEmpty())
+        return Escritura::Cancelada;
+    const QString error = Tira::EscribirArchivo(ruta, bytes());
+    if (error.isEmpty())
+        return Escritura::Hecha;
+    ui_.Aviso(error);
+    return Escritura::Fallida;
+}
+
 void TFormCalculadora::BotGuardarPPClick()
 {
     const int modo = TTipo->value();
     const QListWidget *tira = TiraDeModo(modo);
     const QString texto = tira ? Tira::TextoArchivo(modo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira))
                                : Tira::TextoArchivo(modo, {}, {});
-    SuperioresBajados guarda(ui_);
-    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Guardar la tira de papel"), FiltroTiras, PanelConfiguracion->LDirCalendar->text());
-    if (ruta.isEmpty())
-        return;
-    ruta = ui_.ConExtension(ruta, QStringLiteral("ppp"));
-    if (ruta.isEmpty())
-        return;
     QString perdidos;
-    const QByteArray bytes = Tira::Codificar1252(texto, &perdidos);
-    const QString error = Tira::EscribirArchivo(ruta, bytes);
-    if (!error.isEmpty())
-        ui_.Aviso(error);
-    else if (!perdidos.isEmpty())
+    SuperioresBajados guarda(ui_);
+    const Escritura hecho = EscribirEnArchivoElegido(QStringLiteral("Guardar la tira de papel"), FiltroTiras,
+                                                     QStringLiteral("ppp"),
+                                                     [&] { return Tira::Codificar1252(texto, &perdidos); });
+    if (hecho == Escritura::Cancelada)
+        return;
+    if (hecho == Escritura::Hecha && !perdidos.isEmpty())
         ui_.Aviso(QStringLiteral("La tira se ha guardado, pero los caracteres %1 no caben en un archivo de tira de "
                                  "papel y se han escrito como \"?\".")
                       .arg(perdidos));
@@ -79,16 +90,9 @@ void TFormCalculadora::BotExportarClick()
         ReponerFoco();
         return;
     }
-    QString ruta = ui_.ArchivoGuardar(QStringLiteral("Exportar la tira de papel"), FiltroCsv,
-                                      PanelConfiguracion->LDirCalendar->text());
-    if (!ruta.isEmpty())
-        ruta = ui_.ConExtension(ruta, QStringLiteral("csv"));
-    if (!ruta.isEmpty()) {
-        const QByteArray csv = Tira::Csv(static_cast<Tira::TipoTira>(modo), Tira::LineasDe(tira), Tira::AnotacionesDe(tira));
-        const QString error = Tira::EscribirArchivo(ruta, csv);
-        if (!error.isEmpty())
-            ui_.Aviso(error);
-    }
+    EscribirEnArchivoElegido(QStringLiteral("Exportar la tira de papel"), FiltroCsv, QStringLiteral("csv"), [&] {
+        return Tira::Csv(static_cast<Tira::TipoTira>(modo), Tira::LineasDe(tira), Tira::AnotacionesDe(tira));
+    });
     ReponerFoco();
 }
 

@@ -87,7 +87,7 @@ void TFormCalculadora::GuardarGeometria(Configuracion &c) const
 void TFormCalculadora::PonerPuntosTira(int puntos)
 {
     puntos = ZoomTira::Limitar(puntos);
-    if (puntos == puntosTira_ && Papel->font().pointSize() == puntos)
+    if (puntos == puntosTira_)
         return;
     puntosTira_ = puntos;
     AplicarFuenteTiras();

@@ -174,8 +174,9 @@ QRegion ListaUniforme::visualRegionForSelection(const QItemSelection &seleccion)
 
 void ListaUniforme::resizeEvent(QResizeEvent *e)
 {
+    // The stock list would put off a new layout; the scroll range here is
+    // all there is to redo, and the item view's own handler does it.
     QAbstractItemView::resizeEvent(e);
-    updateGeometries();
 }
 
 void ListaUniforme::changeEvent(QEvent *e)
