@@ -19,17 +19,8 @@ while getopts "b:" opt; do
 done
 
 PAQUETES=(libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb x11-utils speedcrunch galculator)
-faltan=()
-for p in "${PAQUETES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+. scripts/paquetes.sh
+instalar_paquetes "${PAQUETES[@]}"
 
 if [ -f "$BUILD/build.ninja" ]; then
   cmake "$BUILD" >/dev/null

@@ -6,8 +6,10 @@
 #include "MDatos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 // Settings, autostart entry and calendars of a test never touch the user's own.
 inline TMD::Ubicaciones UbicacionesPrueba(const QTemporaryDir &carpeta)
@@ -54,6 +56,19 @@ inline QList<double> Consecutivos(int filas)
 }
 
 inline QString CrearCalendario(const QString &ruta, int filas) { return CrearCalendario(ruta, Consecutivos(filas)); }
+
+// A calendar of filas rows whose middle 300 bytes are overwritten, as a disk
+// fault would leave it.
+inline void CrearCalendarioDanado(const QString &ruta, int filas)
+{
+    CrearCalendario(ruta, filas);
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.replace(bytes.size() / 2, 300, QByteArray(300, '\x55'));
+    f.seek(0);
+    f.write(bytes);
+}
 
 // A data module with a calendar in its default folder.
 inline void ConCalendario(TMD &md, const QList<double> &festivos)

@@ -119,13 +119,7 @@ void TestPaginaConfiguracion::calendarioQueNoSePuedeAbrir()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("esto no es un calendario\n");
     } else if (archivo == QLatin1String("roto")) {
-        CrearCalendario(ruta, 3000);
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        bytes.replace(bytes.size() / 2, 300, QByteArray(300, '\x55'));
-        f.seek(0);
-        f.write(bytes);
+        CrearCalendarioDanado(ruta, 3000);
     }
     QByteArray antes;
     if (QFile f(ruta); f.open(QIODevice::ReadOnly))
@@ -244,14 +238,7 @@ void TestPaginaConfiguracion::reconstruirUnCalendarioDanado()
 {
     PaginaSola p;
     const QString ruta = p.carpeta.path() + QStringLiteral("/Roto.udb");
-    CrearCalendario(ruta, 3000);
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QByteArray bytes = f.readAll();
-    bytes.replace(bytes.size() / 2, 300, QByteArray(300, '\x55'));
-    f.seek(0);
-    f.write(bytes);
-    f.close();
+    CrearCalendarioDanado(ruta, 3000);
 
     p.ui.archivos.enqueue(ruta);
     p.pagina->BotCalendario->click();
