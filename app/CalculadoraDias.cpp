@@ -1,9 +1,8 @@
-// The date mode's display and date picker, and the holiday lookups the date
-// model counts with; its option panels are a class of their own.
+// The date mode's display and date picker, and the holiday lookups of the
+// calendar the settings opened; its option panels are a class of their own.
 
-#include "BaseCalendario.h"
 #include "Calculadora.h"
-#include "Dias.h"
+#include "FestivosCalendario.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
 #include "Formato.h"
@@ -14,36 +13,6 @@
 
 using namespace Funcion;
 
-namespace {
-
-// The calendar table is open only while one count runs.
-struct TablaAbierta {
-    BaseCalendario &bd;
-    bool abierta = false;
-    TablaAbierta(BaseCalendario &b, bool usar) : bd(b)
-    {
-        if (usar && !bd.Abierta()) {
-            bd.Abrir();
-            abierta = true;
-        }
-    }
-    ~TablaAbierta()
-    {
-        if (abierta)
-            bd.Cerrar();
-    }
-};
-
-// An open calendar with rows: the only kind the counts ever ask.
-bool CalendarioConFilas(TMD &md)
-{
-    if (!md.CalendarioAbierto || !md.BD.Conectado())
-        return false;
-    TablaAbierta tabla(md.BD, true);
-    return md.BD.NumeroFilas() > 0;
-}
-
-} // namespace
 
 void TFormCalculadora::ConectarFechas()
 {
@@ -71,27 +40,12 @@ void TFormCalculadora::ConectarDesplegableFecha()
 
 std::function<std::vector<int>(int, int)> TFormCalculadora::ConsultaFestivos()
 {
-    if (!CalendarioConFilas(md_))
-        return {};
-    return [this](int desde, int hasta) {
-        TablaAbierta tabla(md_.BD, true);
-        std::vector<int> dias;
-        const QList<Festivo> festivos = md_.BD.Festivos(desde, hasta);
-        dias.reserve(festivos.size());
-        for (const Festivo &f : festivos)
-            dias.push_back(int(f.fecha));
-        return dias;
-    };
+    return FestivosCalendario::Consulta(md_.BD, md_.CalendarioAbierto);
 }
 
 std::function<std::array<int, 8>(int, int)> TFormCalculadora::ConteoFestivos()
 {
-    if (!CalendarioConFilas(md_))
-        return {};
-    return [this](int desde, int hasta) {
-        TablaAbierta tabla(md_.BD, true);
-        return ContadorSemanaDe(md_.BD.FestivosPorDiaSemana(desde, hasta));
-    };
+    return FestivosCalendario::Conteo(md_.BD, md_.CalendarioAbierto);
 }
 
 void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Maq.Fechas.Valores().entrada); }

@@ -1,0 +1,19 @@
+#pragma once
+// The date mode's holiday lookups over a calendar file. Each count asks
+// afresh, so that a calendar opened or closed meanwhile is used as it is
+// now; the table is opened only while one query runs, unless it already was.
+
+#include "Dias.h"
+
+class BaseCalendario;
+
+namespace FestivosCalendario {
+
+// Holiday days of a period, one query; none (an empty function) when the
+// calendar is not open or has no rows, so that counts skip holidays.
+ConsultaFestivos Consulta(BaseCalendario &bd, bool abierto);
+// The same holidays counted per weekday (index 1 Sunday .. 7 Saturday) by
+// the calendar itself, one query whose answer does not grow with the period.
+ConteoFestivos Conteo(BaseCalendario &bd, bool abierto);
+
+} // namespace FestivosCalendario
