@@ -374,6 +374,8 @@ private:
     // connects it; run once the window is up.
     void ConectarDesplegableFecha();
     void ConectarTiras();
+    // A click on a tape line: its number, if it has one, becomes the entry.
+    void TomarDeTira(Tira::TipoTira tipo);
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);

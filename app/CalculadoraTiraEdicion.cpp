@@ -48,33 +48,15 @@ QListWidget *TFormCalculadora::TiraDeModo(int modo) const
     }
 }
 
-void TFormCalculadora::PapelClick()
-{
-    const QListWidgetItem *item = Papel->currentItem();
-    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Calculadora, item->text(), Tira::EsAnotacion(item))
-                            : std::nullopt) {
-        Maq.TomarDeLaTira(TipoTira::Calculadora, *t);
-    }
-    ReponerFoco();
-}
+void TFormCalculadora::PapelClick() { TomarDeTira(TipoTira::Calculadora); }
+void TFormCalculadora::Papel1Click() { TomarDeTira(TipoTira::Fechas); }
+void TFormCalculadora::Papel2Click() { TomarDeTira(TipoTira::Tiempo); }
 
-void TFormCalculadora::Papel1Click()
+void TFormCalculadora::TomarDeTira(TipoTira tipo)
 {
-    const QListWidgetItem *item = Papel1->currentItem();
-    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Fechas, item->text(), Tira::EsAnotacion(item))
-                            : std::nullopt) {
-        Maq.TomarDeLaTira(TipoTira::Fechas, *t);
-    }
-    ReponerFoco();
-}
-
-void TFormCalculadora::Papel2Click()
-{
-    const QListWidgetItem *item = Papel2->currentItem();
-    if (const auto t = item ? Tira::TextoDeClic(TipoTira::Tiempo, item->text(), Tira::EsAnotacion(item))
-                            : std::nullopt) {
-        Maq.TomarDeLaTira(TipoTira::Tiempo, *t);
-    }
+    const QListWidgetItem *item = Tiras.De(tipo)->currentItem();
+    if (const auto t = item ? Tira::TextoDeClic(tipo, item->text(), Tira::EsAnotacion(item)) : std::nullopt)
+        Maq.TomarDeLaTira(tipo, *t);
     ReponerFoco();
 }
 
@@ -94,12 +76,8 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
         ui_.Modal(f);
         nuevo = f.Resultado;
     }
-    Tira::AjustesEdicion a;
-    a.decimales = Decimales();
-    a.flotante = Flotante();
-    a.mascara = Maq.Calculo.Valores().mascara;
-    a.modoRedondeo = Maq.Calculo.Ajustes().redondeo;
-    auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo, a);
+    auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo,
+                                 Maq.Calculo.AjustesEdicion());
     if (e)
         Tiras.Cambiar(tipo, e->cambios);
     return e;

@@ -37,21 +37,15 @@ void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &li
         });
     }
     LRe1->setText(resultado);
-    const char *aviso = nullptr;
-    if (total == 2000)
-        aviso = "Convendría borrar la tira de papel";
-    else if (total == 8000)
-        aviso = "Todavía no quiere borrar la tira?";
-    else if (total == 15000)
-        aviso = "Si no borra la tira de papel puede tener problemas de memoria";
-    if (!aviso)
+    const QString aviso = Tira::AvisoLongitud(total);
+    if (aviso.isEmpty())
         return;
     if (pegando_) {
-        avisoPendiente_ = QString::fromUtf8(aviso); // the latest threshold crossed says the most
+        avisoPendiente_ = aviso; // the latest threshold crossed says the most
         return;
     }
     SuperioresBajados guarda(ui_);
-    ui_.Informacion(QString::fromUtf8(aviso));
+    ui_.Informacion(aviso);
 }
 
 void TFormCalculadora::TiraPapel(QChar marca, double valor) { Maq.Calculo.Anotar(marca, valor); }

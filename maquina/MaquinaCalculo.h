@@ -9,6 +9,7 @@
 // reference through NuevaEntrada() so that a digit after "+" starts afresh
 // whatever mode sits between.
 
+#include "EdicionTira.h"
 #include "Salida.h"
 
 #include <QChar>
@@ -62,6 +63,8 @@ public:
     // any text but "0" and "9", as a hand-edited setting may hold).
     void ElegirRedondeo(int boton);
     int BotonRedondeo() const;
+    // What an edit of a summand on the tape recomputes its block with.
+    Tira::AjustesEdicion AjustesEdicion() const { return {o_.decimales, o_.flotante, e_.mascara, o_.redondeo}; }
     bool &NuevaEntrada() { return e_.nuevaEntrada; }
 
     // The number the display stands for, scaled when decimals are fixed.

@@ -16,6 +16,16 @@ QString LineaRaya() { return QStringLiteral("   ") + QString(21, QLatin1Char('_'
 QString LineaRayaFecha() { return QString(8, QLatin1Char(' ')) + QString(16, QLatin1Char('_')); }
 QString LineaCuenta(int sumandos) { return QStringLiteral("CNT: ") + QString::number(sumandos); }
 
+QString AvisoLongitud(int lineas)
+{
+    switch (lineas) {
+    case 2000: return QStringLiteral("Convendría borrar la tira de papel");
+    case 8000: return QStringLiteral("Todavía no quiere borrar la tira?");
+    case 15000: return QStringLiteral("Si no borra la tira de papel puede tener problemas de memoria");
+    default: return QString();
+    }
+}
+
 QString Relleno(int k) { return RellenarDcha(QStringLiteral(" "), k, false); }
 
 QString LineaValor(const QString &numero, QChar marca)

@@ -19,6 +19,10 @@ QString LineaRaya();       // calculator rule
 QString LineaRayaFecha();  // dates and time rule
 QString LineaCuenta(int sumandos); // "CNT: " + count
 
+// The warning a tape gives when it reaches lineas lines: empty for every
+// count but the three thresholds.
+QString AvisoLongitud(int lineas);
+
 // max(1, k) blanks.
 QString Relleno(int k);
 // number right-aligned to column 22, a blank, the mark.

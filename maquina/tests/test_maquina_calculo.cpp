@@ -106,6 +106,7 @@ private slots:
     void dobleCeroHastaElLimite();
     void pegadoSumaSinDesbordar();
     void pegarTexto();
+    void ajustesDeUnaEdicion();
     void botonesDeRedondeo_data();
     void botonesDeRedondeo();
     void numeroDeLaTiraConDecimalesFijos();
@@ -465,6 +466,21 @@ void TestMaquinaCalculo::botonesDeRedondeo()
     b.m.ElegirRedondeo(boton);
     QCOMPARE(b.m.BotonRedondeo(), boton);
     QCOMPARE(b.m.Ajustes().redondeo, QStringList({"0", "5", "9"}).at(boton));
+    // A tape edit recomputes with the mode the button chose.
+    QCOMPARE(b.m.AjustesEdicion().modoRedondeo, b.m.Ajustes().redondeo);
+}
+
+// What a tape edit recomputes with: the decimals and rounding chosen, the
+// mask they give.
+void TestMaquinaCalculo::ajustesDeUnaEdicion()
+{
+    Banco b(Decimales(3, "9"));
+    const Tira::AjustesEdicion a = b.m.AjustesEdicion();
+    QCOMPARE(a.decimales, 3);
+    QVERIFY(!a.flotante);
+    QCOMPARE(a.modoRedondeo, QStringLiteral("9"));
+    QCOMPARE(a.mascara, b.m.Valores().mascara);
+    QCOMPARE(a.mascara, QStringLiteral("#,##0.000"));
 }
 
 void TestMaquinaCalculo::numeroDeLaTiraConDecimalesFijos()

@@ -30,7 +30,29 @@ private slots:
     void fechaLeidaSeDevuelve();
     void tiempo_data();
     void tiempo();
+    void avisosDeLongitud_data();
+    void avisosDeLongitud();
 };
+
+void TestLineasTira::avisosDeLongitud_data()
+{
+    QTest::addColumn<int>("lineas");
+    QTest::addColumn<QString>("aviso");
+    QTest::newRow("antes del primero") << 1999 << QString();
+    QTest::newRow("primero") << 2000 << QStringLiteral("Convendría borrar la tira de papel");
+    QTest::newRow("pasado el primero") << 2001 << QString();
+    QTest::newRow("segundo") << 8000 << QStringLiteral("Todavía no quiere borrar la tira?");
+    QTest::newRow("tercero") << 15000 << QStringLiteral("Si no borra la tira de papel puede tener problemas de memoria");
+    QTest::newRow("muy larga") << 100000 << QString();
+}
+
+// A tape warns once as it reaches each threshold, never in between.
+void TestLineasTira::avisosDeLongitud()
+{
+    QFETCH(int, lineas);
+    QFETCH(QString, aviso);
+    QCOMPARE(AvisoLongitud(lineas), aviso);
+}
 
 void TestLineasTira::lineasFijas()
 {
