@@ -54,6 +54,10 @@ class TFormCalculadora : public QWidget {
 public:
     // Builds the window and runs its creation handler.
     static TFormCalculadora *Crear(TMD &md, Interfaz &ui, QWidget *parent = nullptr);
+    // The program's start: the window goes on the screen at the size and
+    // place it had before its controls are built, and is whole before it is
+    // first painted.
+    static TFormCalculadora *CrearEnPantalla(TMD &md, Interfaz &ui);
     ~TFormCalculadora() override;
     // Gives the controls under panel their screen-reader names; call it for
     // every panel built after the window, when it is built.
@@ -348,6 +352,14 @@ protected:
 
 private:
     TFormCalculadora(TMD &md, Interfaz &ui, QWidget *parent);
+    // The controls, their connections and the creation handler.
+    void Construir();
+    // The empty window shown with the title, flags and geometry it will keep.
+    void MostrarMarco();
+    // Controls built into a window already shown wait for a show of their own.
+    void MostrarControles();
+    // What the window does the first time it is shown, once it is whole.
+    void PrimeraVista();
     void CrearControles();
     QWidget *CrearModo();
     QWidget *CrearPantalla();
@@ -385,6 +397,8 @@ private:
     void AjustarTamano();
     // The saved size and position, brought onto the screens there are now.
     void RestaurarGeometria();
+    // Where that is for a window that needs at least minimo.
+    QRect GeometriaGuardada(QSize minimo) const;
     void GuardarGeometria(Configuracion &c) const;
     // The tapes' font at puntosTira_, and the width a full line needs at it.
     void AplicarFuenteTiras();
@@ -426,6 +440,7 @@ private:
     TMD &md_;
     Interfaz &ui_;
     bool barraTareasVisible_ = true;
+    bool construida_ = false;
     bool mostrado_ = false;
     // The tools under the tape: as wide as a tape line, however wide the tape.
     QWidget *barraHerramientas_ = nullptr;

@@ -155,8 +155,6 @@ void TFormCalculadora::CrearControles()
                                      Fecha, TextoPantalla1, TextoPantalla2, Papel1, Papel2};
     for (QWidget *w : deOtrosModos)
         w->hide();
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 QWidget *TFormCalculadora::CrearModo()

@@ -54,7 +54,7 @@ void TFormCalculadora::AjustarTamano()
         resize(size().expandedTo(minimoVentana_));
 }
 
-void TFormCalculadora::RestaurarGeometria()
+QRect TFormCalculadora::GeometriaGuardada(QSize minimo) const
 {
     const Configuracion &c = md_.Campos;
     QList<QRect> pantallas;
@@ -63,10 +63,15 @@ void TFormCalculadora::RestaurarGeometria()
     for (QScreen *s : QGuiApplication::screens())
         if (s != QGuiApplication::primaryScreen())
             pantallas << s->availableGeometry();
-    const QRect r = Ventana::EnPantalla(QRect(c.Left, c.Top, c.AnchoVentana, c.AltoVentana), minimoVentana_, pantallas);
+    return Ventana::EnPantalla(QRect(c.Left, c.Top, c.AnchoVentana, c.AltoVentana), minimo, pantallas);
+}
+
+void TFormCalculadora::RestaurarGeometria()
+{
+    const QRect r = GeometriaGuardada(minimoVentana_);
     move(r.topLeft());
     resize(r.size());
-    if (c.VentanaMaximizada)
+    if (md_.Campos.VentanaMaximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -28,6 +28,20 @@ namespace {
 const QString VersionPrograma = QStringLiteral(TALLYRA_VERSION);
 const QString FechaVersion = QStringLiteral(TALLYRA_FECHA_VERSION);
 
+constexpr Qt::WindowFlags BanderasVentana = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                            | Qt::WindowCloseButtonHint;
+
+// The calculator's size with the usual fonts, for the window that goes on
+// the screen before its controls can say what they need.
+constexpr QSize TamanoDiseno(563, 373);
+
+QString TituloPrograma()
+{
+    return FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
+           + QStringLiteral("       Ver.: ") + VersionPrograma;
+}
+
 // Each mode label sits on a small framed panel; a click that lands on the
 // frame rather than on the label must pick the mode all the same.
 class ClicEnPanel : public QObject {
@@ -52,9 +66,6 @@ private:
 TFormCalculadora::TFormCalculadora(TMD &md, Interfaz &ui, QWidget *parent)
     : QWidget(parent), md_(md), ui_(ui)
 {
-    CrearControles();
-    Conectar();
-    NombrarControles(this);
 }
 
 TFormCalculadora::~TFormCalculadora()
@@ -65,8 +76,60 @@ TFormCalculadora::~TFormCalculadora()
 TFormCalculadora *TFormCalculadora::Crear(TMD &md, Interfaz &ui, QWidget *parent)
 {
     auto *w = new TFormCalculadora(md, ui, parent);
-    w->FormCreate();
+    w->setWindowFlags(BanderasVentana);
+    w->Construir();
     return w;
+}
+
+// Building the controls is mostly the first use of the fonts and the style,
+// which takes longer than all the program does before it, so at start the
+// window appears first. Qt paints nothing before the event loop runs, and by
+// then the window is whole: its first picture is the full window.
+TFormCalculadora *TFormCalculadora::CrearEnPantalla(TMD &md, Interfaz &ui)
+{
+    auto *w = new TFormCalculadora(md, ui, nullptr);
+    w->MostrarMarco();
+    w->Construir();
+    w->MostrarControles();
+    w->PrimeraVista();
+    return w;
+}
+
+void TFormCalculadora::Construir()
+{
+    CrearControles();
+    Conectar();
+    NombrarControles(this);
+    FormCreate();
+    construida_ = true;
+}
+
+void TFormCalculadora::MostrarMarco()
+{
+    const Configuracion &c = md_.Campos;
+    // Decided before the show: changing it on a shown window takes the
+    // window off the screen and puts it back.
+    barraTareasVisible_ = c.VerBarraTareas || !c.VerIcono || !TrayDisponible();
+    setWindowFlags(barraTareasVisible_ ? BanderasVentana : BanderasVentana | Qt::Tool);
+    setWindowTitle(TituloPrograma());
+    setGeometry(GeometriaGuardada(TamanoDiseno));
+    if (c.VentanaMaximizada)
+        setWindowState(Qt::WindowMaximized);
+    show();
+}
+
+void TFormCalculadora::MostrarControles()
+{
+    for (QWidget *hijo : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!hijo->isWindow() && !hijo->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            hijo->show();
+}
+
+void TFormCalculadora::PrimeraVista()
+{
+    mostrado_ = true;
+    FormShow();
+    RestaurarGeometria();
 }
 
 void TFormCalculadora::Conectar()
@@ -151,8 +214,7 @@ void TFormCalculadora::FormCreate()
     LeerVariables();
     PanelConfiguracion->VerBarraTareasClick();
     PanelConfiguracion->VerIconoClick();
-    tituloVentana_ = FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
-                     + QStringLiteral("       Ver.: ") + VersionPrograma;
+    tituloVentana_ = TituloPrograma();
     setWindowTitle(tituloVentana_);
     Maq.Calculo.Reiniciar();
     {
@@ -184,11 +246,8 @@ void TFormCalculadora::FormShow()
 void TFormCalculadora::showEvent(QShowEvent *ev)
 {
     QWidget::showEvent(ev);
-    if (!mostrado_ && !ev->spontaneous()) {
-        mostrado_ = true;
-        FormShow();
-        RestaurarGeometria();
-    }
+    if (construida_ && !mostrado_ && !ev->spontaneous())
+        PrimeraVista();
 }
 
 bool TFormCalculadora::FormClose()

@@ -36,15 +36,15 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
 
-    TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
+    const QStringList args = QApplication::arguments();
+    const bool minimizada = args.size() > 1 && args.at(1) == QLatin1String("min");
+    TFormCalculadora *ventana =
+        minimizada ? TFormCalculadora::Crear(md, interfaz) : TFormCalculadora::CrearEnPantalla(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     interfaz.FijarVentana(ventana);
     ventana->ProtegerTiras(Diario::CarpetaEstado());
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1 && args.at(1) == QLatin1String("min"))
+    if (minimizada)
         ventana->showMinimized();
-    else
-        ventana->show();
     const int salida = app.exec();
     md.DataModuleDestroy();
     return salida;
