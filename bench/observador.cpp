@@ -1,16 +1,25 @@
 // Starts a program and reports how long its first window took to appear on
 // the display, and the program's resident memory half a second later:
 //
-//   bench_observador PROGRAM [ARGS...]     prints "<microseconds> <VmRSS kB>"
+//   bench_observador PROGRAM [ARGS...]
+//
+// prints "<microseconds to the window> <VmRSS kB> <microseconds to its first
+// picture>", the last -1 where the display's DAMAGE extension or its
+// binding is missing.
 //
 // It sleeps on the display's events instead of polling for the window, so it
 // takes no processor time from the program it measures (a polling observer
 // on a two-core machine competes with any second thread the program uses).
-// Timing runs from just before the fork to the window's MapNotify.
+// Timing runs from just before the fork to the window's MapNotify, and to
+// the first drawing into that window: a window may be mapped before it is
+// whole, and the second figure shows what that costs the user.
 
 #include "Reloj.h"
 
 #include <xcb/xcb.h>
+#ifdef TALLYRA_CON_DAMAGE
+#include <xcb/damage.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -83,17 +92,45 @@ int main(int argc, char *argv[])
     }
 
     long long t1 = -1;
+    long long t2 = -1;
+    xcb_window_t ventana = 0;
+#ifdef TALLYRA_CON_DAMAGE
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
+    const bool conDano = damage && damage->present;
+    if (conDano)
+        std::free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+#else
+    const bool conDano = false;
+#endif
     const long long limite = t0 + 20 * 1000000LL;
     pollfd pf{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (t1 < 0) {
+    // With DAMAGE, until the first picture; half a second is the most any
+    // program here takes from its map to it.
+    while (t1 < 0 || (conDano && t2 < 0 && AhoraUs() < t1 + 500000)) {
         while (xcb_generic_event_t *ev = xcb_poll_for_event(x)) {
+            const uint8_t tipo = ev->response_type & 0x7f;
             // Top-level windows only: menus and tooltips set override-redirect.
-            if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY
-                && !reinterpret_cast<xcb_map_notify_event_t *>(ev)->override_redirect && t1 < 0)
+            if (tipo == XCB_MAP_NOTIFY && !reinterpret_cast<xcb_map_notify_event_t *>(ev)->override_redirect
+                && t1 < 0) {
                 t1 = AhoraUs();
+                ventana = reinterpret_cast<xcb_map_notify_event_t *>(ev)->window;
+            }
+#ifdef TALLYRA_CON_DAMAGE
+            // Every top-level is watched from its creation, before it can be
+            // drawn into; only the one mapped first counts.
+            if (conDano && tipo == XCB_CREATE_NOTIFY
+                && !reinterpret_cast<xcb_create_notify_event_t *>(ev)->override_redirect) {
+                xcb_damage_create(x, xcb_generate_id(x), reinterpret_cast<xcb_create_notify_event_t *>(ev)->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x);
+            }
+            if (conDano && tipo == damage->first_event + XCB_DAMAGE_NOTIFY && t1 >= 0 && t2 < 0
+                && reinterpret_cast<xcb_damage_notify_event_t *>(ev)->drawable == ventana)
+                t2 = AhoraUs();
+#endif
             std::free(ev);
         }
-        if (t1 >= 0)
+        if (t1 >= 0 && (!conDano || t2 >= 0))
             break;
         int estado = 0;
         if (waitpid(pid, &estado, WNOHANG) == pid) {
@@ -113,6 +150,6 @@ int main(int argc, char *argv[])
     const long rss = RssKb(pid);
     Terminar(pid);
     xcb_disconnect(x);
-    std::printf("%lld %ld\n", t1 - t0, rss);
+    std::printf("%lld %ld %lld\n", t1 - t0, rss, t2 < 0 ? -1 : t2 - t0);
     return 0;
 }
