@@ -1,7 +1,9 @@
 // Icons of buttons and windows, resolved lazily so that building the windows
-// costs no theme look-up and no SVG rendering until a button is painted.
+// costs no theme look-up and no SVG rendering until a button is painted; the
+// sides buttons ask for most come drawn by the build.
 
 #include "Iconos.h"
+#include "DibujoSvg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,7 +35,9 @@ public:
         if (!resuelto_ && QFile::exists(Dibujo()))
             return false;
         Resolver();
-        return tema_.isNull() && !dibujo_;
+        if (!tema_.isNull())
+            return false;
+        return analizado_ ? !dibujo_ : !QFile::exists(Dibujo());
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -55,19 +59,18 @@ public:
         Resolver();
         if (!tema_.isNull())
             return tema_.pixmap(size, mode, state);
-        if (!dibujo_ || size.isEmpty())
+        if (size.isEmpty())
             return {};
         const quint64 clave = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
         if (const auto it = hechos_.constFind(clave); it != hechos_.cend())
             return *it;
-        QPixmap px(size);
-        px.fill(Qt::transparent);
-        {
-            QPainter p(&px);
-            // Square drawings stay square inside a wider or taller box.
-            const QSizeF propia = dibujo_->defaultSize().scaled(size, Qt::KeepAspectRatio);
-            const QRectF caja(QPointF((size.width() - propia.width()) / 2.0, (size.height() - propia.height()) / 2.0), propia);
-            dibujo_->render(&p, caja);
+        QPixmap px;
+        if (size.width() == size.height())
+            px.load(Iconos::RutaPrerrenderizada(nombre_, size.width()), "PNG");
+        if (px.isNull()) {
+            if (!Renderizador())
+                return {};
+            px = QPixmap::fromImage(Iconos::DibujarSvg(*dibujo_, size));
         }
         if (mode != QIcon::Normal && mode != QIcon::Active) {
             QStyleOption opcion;
@@ -90,15 +93,23 @@ private:
         const QString tema = QIcon::themeName();
         if (!nombre_.startsWith(QLatin1String("tallyra")) && !tema.isEmpty() && tema != QLatin1String("hicolor"))
             tema_ = QIcon::fromTheme(nombre_);
-        if (tema_.isNull()) {
+    }
+
+    // The drawing parsed, only when a side the build did not draw is asked for.
+    QSvgRenderer *Renderizador()
+    {
+        if (!analizado_) {
+            analizado_ = true;
             auto r = std::make_unique<QSvgRenderer>(Dibujo());
             if (r->isValid())
                 dibujo_ = std::move(r);
         }
+        return dibujo_.get();
     }
 
     QString nombre_;
     bool resuelto_ = false;
+    bool analizado_ = false;
     QIcon tema_;
     std::unique_ptr<QSvgRenderer> dibujo_;
     QHash<quint64, QPixmap> hechos_;

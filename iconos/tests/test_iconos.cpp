@@ -2,10 +2,12 @@
 // reachable as tooltip and accessible name.
 
 #include "Iconos.h"
+#include "DibujoSvg.h"
 
 #include <QDirIterator>
 #include <QImage>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,7 +38,7 @@ private slots:
         // Every bundled drawing, the program's icon among them, draws at the
         // sizes buttons and windows ask for, and twice as large for 200 %.
         QStringList nombres;
-        for (QDirIterator it(QStringLiteral(":/iconos")); it.hasNext();)
+        for (QDirIterator it(QStringLiteral(":/iconos"), QDir::Files); it.hasNext();)
             nombres << QFileInfo(it.next()).completeBaseName();
         QVERIFY(nombres.contains(QStringLiteral("tallyra")));
         QVERIFY(nombres.size() > 10);
@@ -50,6 +52,40 @@ private slots:
             }
             QVERIFY2(Pintado(icono.pixmap(16, QIcon::Disabled)), qPrintable(n));
         }
+    }
+
+    void dibujadosDeAntemano_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QList<int>>("lados");
+        for (QDirIterator it(QStringLiteral(":/iconos"), QDir::Files); it.hasNext();) {
+            const QString n = QFileInfo(it.next()).completeBaseName();
+            // The program's icon at the sides the window system takes; the
+            // buttons' at 100, 150 and 200 %.
+            QTest::newRow(qPrintable(n)) << n
+                                         << (n == QLatin1String("tallyra") ? QList<int>{16, 24, 32, 48, 64, 128}
+                                                                           : QList<int>{16, 24, 32});
+        }
+    }
+
+    void dibujadosDeAntemano()
+    {
+        // What the build drew is what the program would draw now: a drawing
+        // changed and not drawn again would show its old self.
+        QFETCH(QString, nombre);
+        QFETCH(QList<int>, lados);
+        QSvgRenderer dibujo(QStringLiteral(":/iconos/%1.svg").arg(nombre));
+        QVERIFY(dibujo.isValid());
+        for (int lado : lados) {
+            const QImage hecho(Iconos::RutaPrerrenderizada(nombre, lado));
+            QVERIFY2(!hecho.isNull(), qPrintable(QString::number(lado)));
+            const QImage ahora = Iconos::DibujarSvg(dibujo, QSize(lado, lado));
+            QCOMPARE(hecho.convertToFormat(ahora.format()), ahora);
+            QCOMPARE(Iconos::Icono(nombre).pixmap(QSize(lado, lado)).toImage().convertToFormat(ahora.format()), ahora);
+        }
+        // A side the build did not draw is drawn from the SVG, as large as asked.
+        QCOMPARE(Iconos::Icono(nombre).pixmap(QSize(20, 20)).size(), QSize(20, 20));
+        QVERIFY(Pintado(Iconos::Icono(nombre).pixmap(QSize(20, 20))));
     }
 
     void sinDibujoNiTema()
