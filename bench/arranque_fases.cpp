@@ -38,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
-        if (ev->type() == QEvent::Expose && ns == 0 && static_cast<QWindow *>(obj)->isExposed()) {
+        if (ev->type() == QEvent::Expose && ns == 0 && obj->isWindowType() && static_cast<QWindow *>(obj)->isExposed()) {
             ns = AhoraNs();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -81,16 +81,13 @@ int main(int argc, char *argv[])
     md.DataModuleCreate(interfaz);
     marca("modulo_datos");
 
-    TFormCalculadora *ventana = TFormCalculadora::Crear(md, interfaz);
+    // The window is on the screen inside this step, before its controls are built.
+    Expuesta expuesta;
+    app.installEventFilter(&expuesta);
+    TFormCalculadora *ventana = TFormCalculadora::CrearEnPantalla(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     interfaz.FijarVentana(ventana);
-    marca("crear_ventana");
-
-    Expuesta expuesta;
-    ventana->winId();
-    ventana->windowHandle()->installEventFilter(&expuesta);
-    ventana->show();
-    marca("show");
+    marca("ventana_entera");
 
     app.exec();
     fases[n++] = {"primer_expose", expuesta.ns};
