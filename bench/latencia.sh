@@ -8,10 +8,10 @@
 # bench/preparar_latencia.sh installs what this needs (the XTEST and DAMAGE
 # bindings, the two calculators) and builds bench_latencia.
 #
-# Each size starts build/tallyra afresh on a state folder holding the journal
-# of a session that kept that tape (bench_tira_llena), so the window opens
-# with the tape on screen. bench_latencia types KEYS keys, one every 40 ms,
-# with XTEST (digits, "+", "S" subtotal, "T" total) and times each from the
+# In each of five rounds, each size starts build/tallyra afresh on a state
+# folder holding the journal of a session that kept that tape
+# (bench_tira_llena), so the window opens with the tape on screen.
+# bench_latencia types KEYS/5 keys, one every 40 ms, with XTEST (digits, "+", "S" subtotal, "T" total) and times each from the
 # key to the window's next DAMAGE event.
 # Goals: p99 <= 16.7 ms at every size (one frame at 60 Hz); at 100 000 lines
 # median and p99 within 1.2x those of the empty tape.
@@ -49,15 +49,37 @@ fila() { # name, then the figures medir prints
 printf '%d teclas, una cada %d ms\n' "$N" "$INTERVALO"
 printf '%-22s %10s %10s %10s %12s %12s\n' programa "mediana ms" "p99 ms" "max ms" "sin repintar" "repintes/s"
 declare -A MED P99
-for lineas in 0 10000 100000; do
-  export XDG_STATE_HOME=$TMPD/estado-$lineas
-  mkdir -p "$XDG_STATE_HOME/Tallyra"
-  [ "$lineas" -gt 0 ] && "$LLENAR" "$lineas" "$XDG_STATE_HOME/Tallyra"
-  medir "$TEXTO_TALLYRA" "$TALLYRA" >"$TMPD/fila"
-  read -r me p mx s e <"$TMPD/fila"
+# The three tapes take turns, N/RONDAS keys each a round, so that a slow
+# phase of the machine lands on the three alike; the figures pool the rounds.
+# Each round starts from the filled journal again: the program killed at the
+# end of a round would otherwise open the next one with its recovery message.
+RONDAS=5
+TAMANOS=(0 10000 100000)
+for lineas in "${TAMANOS[@]}"; do : >"$TMPD/lat-$lineas"; echo "0 0" >"$TMPD/resto-$lineas"; done
+for _ in $(seq "$RONDAS"); do
+  for lineas in "${TAMANOS[@]}"; do
+    export XDG_STATE_HOME=$TMPD/estado-$lineas
+    rm -rf "$XDG_STATE_HOME"
+    mkdir -p "$XDG_STATE_HOME/Tallyra"
+    [ "$lineas" -gt 0 ] && "$LLENAR" "$lineas" "$XDG_STATE_HOME/Tallyra"
+    "$OBSERVADOR" -n $((N / RONDAS)) -i "$INTERVALO" -t "$TEXTO_TALLYRA" -o "$TMPD/ronda" "$TALLYRA" \
+      >"$TMPD/cifras" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
+    cat "$TMPD/ronda" >>"$TMPD/lat-$lineas"
+    read -r _ _ _ _ s e <"$TMPD/cifras"
+    read -r s0 e0 <"$TMPD/resto-$lineas"
+    echo "$((s0 + s)) $(awk -v a="$e0" -v b="$e" 'BEGIN { print a + b }')" >"$TMPD/resto-$lineas"
+  done
+done
+for lineas in "${TAMANOS[@]}"; do
+  # The same ranks as the observer's own: the smallest value with at least
+  # that share of the keys at or below it.
+  read -r me p mx < <(sort -n "$TMPD/lat-$lineas" | awk '{ v[NR] = $1 }
+    function rango(q,   i) { i = int(q * NR + 0.999999); if (i < 1) i = 1; if (i > NR) i = NR; return v[i] }
+    END { print rango(0.5), rango(0.99), v[NR] }')
+  read -r s e <"$TMPD/resto-$lineas"
   MED[$lineas]=$me
   P99[$lineas]=$p
-  fila "tallyra $lineas lineas" "$me" "$p" "$mx" "$s" "$e"
+  fila "tallyra $lineas lineas" "$me" "$p" "$mx" "$s" "$(awk -v e="$e" -v r="$RONDAS" 'BEGIN { print e / r }')"
 done
 unset XDG_STATE_HOME
 
