@@ -36,13 +36,28 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
 
+    // Tapes the last session left are read before the window is on the
+    // screen: a long tape takes a while to read, and the window must not
+    // stand there unpainted meanwhile. With none, the new journal is opened
+    // once the window is up.
+    const QString estado = Diario::CarpetaEstado();
+    std::unique_ptr<Diario::DiarioTiras> diario;
+    Diario::Recuperacion recuperadas;
+    if (!Diario::DiariosHuerfanos(estado).isEmpty()) {
+        diario = std::make_unique<Diario::DiarioTiras>(estado);
+        recuperadas = diario->Abrir();
+    }
+
     const QStringList args = QApplication::arguments();
     const bool minimizada = args.size() > 1 && args.at(1) == QLatin1String("min");
     TFormCalculadora *ventana =
         minimizada ? TFormCalculadora::Crear(md, interfaz) : TFormCalculadora::CrearEnPantalla(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     interfaz.FijarVentana(ventana);
-    ventana->ProtegerTiras(Diario::CarpetaEstado());
+    if (diario)
+        ventana->ProtegerTiras(std::move(diario), recuperadas);
+    else
+        ventana->ProtegerTiras(estado);
     if (minimizada)
         ventana->showMinimized();
     const int salida = app.exec();
