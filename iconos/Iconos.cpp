@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -65,8 +66,13 @@ public:
         if (const auto it = hechos_.constFind(clave); it != hechos_.cend())
             return *it;
         QPixmap px;
-        if (size.width() == size.height())
-            px.load(Iconos::RutaPrerrenderizada(nombre_, size.width()), "PNG");
+        if (size.width() == size.height()) {
+            // Read as PNG and nothing else: guessing the format would load
+            // every image plugin there is, before the window is even shown.
+            QImageReader lector(Iconos::RutaPrerrenderizada(nombre_, size.width()), "png");
+            lector.setAutoDetectImageFormat(false);
+            px = QPixmap::fromImage(lector.read());
+        }
         if (px.isNull()) {
             if (!Renderizador())
                 return {};

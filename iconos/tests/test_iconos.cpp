@@ -33,6 +33,19 @@ class TestIconos : public QObject
 private slots:
     void initTestCase() { QIcon::setThemeName(QString()); }
 
+    // First, while no image plugin can have been loaded by anything else.
+    void leerUnIconoNoCargaComplementos()
+    {
+        // Guessing the format of a drawn icon would load every image plugin
+        // installed, before the window is even on the screen.
+        QVERIFY(!Iconos::Icono(QStringLiteral("edit-copy")).pixmap(QSize(16, 16)).isNull());
+        QVERIFY(!Iconos::Programa().pixmap(QSize(64, 64)).isNull());
+        QFile mapa(QStringLiteral("/proc/self/maps"));
+        QVERIFY(mapa.open(QIODevice::ReadOnly));
+        const QByteArray cargado = mapa.readAll();
+        QVERIFY2(!cargado.contains("/imageformats/"), "se han cargado complementos de imagen");
+    }
+
     void dibujosPropios()
     {
         // Every bundled drawing, the program's icon among them, draws at the
