@@ -36,14 +36,15 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
 
-    // Tapes the last session left are read before the window is on the
-    // screen: a long tape takes a while to read, and the window must not
-    // stand there unpainted meanwhile. With none, the new journal is opened
-    // once the window is up.
+    // A long tape the last session left is read before the window goes on
+    // the screen: reading it takes a while, and the shown window must not
+    // stand there unpainted meanwhile. A short one, or none, is read once the
+    // window is up, which then appears sooner.
+    constexpr qint64 DiarioLargo = 256 * 1024; // some 6 000 lines, 4 ms to read
     const QString estado = Diario::CarpetaEstado();
     std::unique_ptr<Diario::DiarioTiras> diario;
     Diario::Recuperacion recuperadas;
-    if (!Diario::DiariosHuerfanos(estado).isEmpty()) {
+    if (Diario::TamanoMayorDiario(estado) > DiarioLargo) {
         diario = std::make_unique<Diario::DiarioTiras>(estado);
         recuperadas = diario->Abrir();
     }

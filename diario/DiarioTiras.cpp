@@ -112,6 +112,15 @@ QString CarpetaEstado()
     return base + QStringLiteral("/Tallyra");
 }
 
+qint64 TamanoMayorDiario(const QString &carpeta)
+{
+    qint64 mayor = 0;
+    const QFileInfoList archivos = QDir(carpeta).entryInfoList({Prefijo + QLatin1Char('*') + Extension}, QDir::Files);
+    for (const QFileInfo &f : archivos)
+        mayor = std::max(mayor, f.size());
+    return mayor;
+}
+
 QStringList DiariosHuerfanos(const QString &carpeta)
 {
     QStringList r;

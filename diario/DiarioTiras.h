@@ -62,6 +62,10 @@ QString CarpetaEstado();
 // Only regular files count; a live instance's journal is never listed.
 QStringList DiariosHuerfanos(const QString &carpeta);
 
+// The size of the largest journal file in carpeta, 0 when there is none: a
+// glance, with no lock taken, at how long a start's recovery may take.
+qint64 TamanoMayorDiario(const QString &carpeta);
+
 struct Recuperacion {
     bool hay = false;          // an orphan held tapes, or was damaged
     TirasDiario tiras;         // what it held, to put on the tapes
