@@ -74,3 +74,27 @@ awk -v mt="$mt" -v mr="$mr" -v nt="$nt" -v nr="$nr" -v ht="$ht" -v md="$md" -v n
   } else
     printf "  primer dibujo: sin la extensión DAMAGE (bench/preparar_latencia.sh la instala)\n"
 }'
+
+# The start that brings back a long tape: the journal a session left with
+# 100 000 calculator lines (bench_tira_llena), read before the window goes on
+# the screen and put on the tape after it. The time between the two figures
+# is how long the shown window waits for its first picture.
+LLENAR=$BUILD/bench/bench_tira_llena
+if [ -x "$LLENAR" ]; then
+  : >"$TMPD/larga"
+  for _ in $(seq "$N"); do
+    export XDG_STATE_HOME=$TMPD/estado-largo
+    rm -rf "$XDG_STATE_HOME"
+    mkdir -p "$XDG_STATE_HOME/Tallyra"
+    "$LLENAR" 100000 "$XDG_STATE_HOME/Tallyra"
+    medir "$TALLYRA" >>"$TMPD/larga"
+  done
+  unset XDG_STATE_HOME
+  lt=$(cut -d' ' -f1 "$TMPD/larga" | mediana)
+  ld=$(cut -d' ' -f3 "$TMPD/larga" | mediana)
+  awk -v lt="$lt" -v ld="$ld" 'BEGIN {
+    printf "  con una tira de 100 000 lineas recuperada: %.1f ms hasta la ventana", lt / 1000
+    if (ld >= 0) printf ", %.1f ms hasta su primer dibujo (%.1f ms sin dibujar)", ld / 1000, (ld - lt) / 1000
+    printf "\n"
+  }'
+fi
