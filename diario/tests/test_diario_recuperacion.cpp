@@ -51,6 +51,18 @@ void TestDiarioRecuperacion::huerfanos()
     QCOMPARE(DiariosHuerfanos(c_->estado), (QStringList{muerto, sinCerrojo}));
     // Looking does not take them.
     QCOMPARE(DiariosHuerfanos(c_->estado), (QStringList{muerto, sinCerrojo}));
+
+    // A glance at the sizes counts the journals alone, whoever owns them,
+    // and takes none.
+    vivo.LineasAnadidas(0, QStringList(50, QStringLiteral("el más largo")));
+    qint64 mayor = 0;
+    for (const QString &ruta : {vivo.Ruta(), muerto, sinCerrojo})
+        mayor = std::max(mayor, QFileInfo(ruta).size());
+    QCOMPARE(mayor, QFileInfo(vivo.Ruta()).size());
+    Escribir(QDir(c_->estado).filePath(QStringLiteral("tiras-54.diario.bak")), QByteArray(int(mayor) + 100, 'x'));
+    QCOMPARE(TamanoMayorDiario(c_->estado), mayor);
+    QCOMPARE(DiariosHuerfanos(c_->estado), (QStringList{muerto, sinCerrojo}));
+    QCOMPARE(TamanoMayorDiario(QDir(c_->estado).filePath(QStringLiteral("no-existe"))), qint64(0));
 }
 
 
