@@ -43,7 +43,6 @@ class TPanelDigitos;
 namespace Diario {
 class DiarioTiras;
 class ObservadorDiario;
-struct Recuperacion;
 }
 namespace Tira {
 enum class TipoTira;
@@ -107,9 +106,6 @@ public:
     // and the tapes a previous session left there come back. Without it the
     // tapes live only in the window.
     void ProtegerTiras(const QString &carpeta);
-    // The same over a journal already opened and what opening it recovered:
-    // the program's start reads it before the window is on the screen.
-    void ProtegerTiras(std::unique_ptr<Diario::DiarioTiras> diario, const Diario::Recuperacion &r);
     // The journal flushed to the disk now: after a total, a file, a mode switch.
     void SincronizarTiras();
     Diario::DiarioTiras *DiarioDeTiras() const { return diario_.get(); }

@@ -12,14 +12,8 @@
 
 void TFormCalculadora::ProtegerTiras(const QString &carpeta)
 {
-    auto diario = std::make_unique<Diario::DiarioTiras>(carpeta);
-    const Diario::Recuperacion r = diario->Abrir();
-    ProtegerTiras(std::move(diario), r);
-}
-
-void TFormCalculadora::ProtegerTiras(std::unique_ptr<Diario::DiarioTiras> diario, const Diario::Recuperacion &r)
-{
-    diario_ = std::move(diario);
+    diario_ = std::make_unique<Diario::DiarioTiras>(carpeta);
+    const Diario::Recuperacion r = diario_->Abrir();
     if (r.hay) {
         QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
         for (int t = 0; t < Diario::NumeroTiras; ++t) {

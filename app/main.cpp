@@ -36,31 +36,24 @@ int main(int argc, char *argv[])
     TMD md;
     md.DataModuleCreate(interfaz);
 
-    // A long tape the last session left is read before the window goes on
-    // the screen: reading it takes a while, and the shown window must not
-    // stand there unpainted meanwhile. A short one, or none, is read once the
-    // window is up, which then appears sooner.
+    // A long tape the last session left takes a while to read and to put on
+    // the tape: then the window is built whole before it goes on the screen,
+    // not left standing there unpainted. Otherwise it goes on the screen
+    // first, and is whole by its first paint.
     constexpr qint64 DiarioLargo = 256 * 1024; // some 6 000 lines, 4 ms to read
     const QString estado = Diario::CarpetaEstado();
-    std::unique_ptr<Diario::DiarioTiras> diario;
-    Diario::Recuperacion recuperadas;
-    if (Diario::TamanoMayorDiario(estado) > DiarioLargo) {
-        diario = std::make_unique<Diario::DiarioTiras>(estado);
-        recuperadas = diario->Abrir();
-    }
-
     const QStringList args = QApplication::arguments();
     const bool minimizada = args.size() > 1 && args.at(1) == QLatin1String("min");
-    TFormCalculadora *ventana =
-        minimizada ? TFormCalculadora::Crear(md, interfaz) : TFormCalculadora::CrearEnPantalla(md, interfaz);
+    const bool primeroEnPantalla = !minimizada && Diario::TamanoMayorDiario(estado) <= DiarioLargo;
+    TFormCalculadora *ventana = primeroEnPantalla ? TFormCalculadora::CrearEnPantalla(md, interfaz)
+                                                  : TFormCalculadora::Crear(md, interfaz);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     interfaz.FijarVentana(ventana);
-    if (diario)
-        ventana->ProtegerTiras(std::move(diario), recuperadas);
-    else
-        ventana->ProtegerTiras(estado);
+    ventana->ProtegerTiras(estado);
     if (minimizada)
         ventana->showMinimized();
+    else if (!primeroEnPantalla)
+        ventana->show();
     const int salida = app.exec();
     md.DataModuleDestroy();
     return salida;

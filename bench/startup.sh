@@ -76,9 +76,9 @@ awk -v mt="$mt" -v mr="$mr" -v nt="$nt" -v nr="$nr" -v ht="$ht" -v md="$md" -v n
 }'
 
 # The start that brings back a long tape: the journal a session left with
-# 100 000 calculator lines (bench_tira_llena), read before the window goes on
-# the screen and put on the tape after it. The time between the two figures
-# is how long the shown window waits for its first picture.
+# 100 000 calculator lines (bench_tira_llena). With a tape that long the
+# window is built whole before it goes on the screen; the time between the
+# two figures is how long the shown window waits for its first picture.
 LLENAR=$BUILD/bench/bench_tira_llena
 if [ -x "$LLENAR" ]; then
   : >"$TMPD/larga"
