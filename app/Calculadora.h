@@ -411,13 +411,10 @@ private:
     // The slider or a key chose a register: the model selects it within the
     // mode's range, and the panel follows when the selection changed.
     void SeleccionarMemoria(int registro);
-    void MostrarDisplay(QLabel *visible);
-    void MostrarTira(QListWidget *visible);
+    // Shows what a mode's view says; each mode's routine adds its own steps.
+    void MostrarVista(const Maquina::VistaModo &v);
     void AjustarPtasVisibles(bool calculadora);
     void ReponerFoco();
-    void ConTeclasApagadas(void (TFormCalculadora::*paso)());
-    void PasoDigitos();
-    void PasoConfiguracion();
     void AplicarBarraTareas();
     void EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado);
     // Asks where to write bytes (from the calendar folder, the extension

@@ -26,7 +26,6 @@ void TFormCalculadora::TTipoChange()
 {
     Maq.CambiarModo(static_cast<Modo>(qBound(0, TTipo->value(), 4)));
     AplicarTablaTeclas();
-    static const int contextos[] = {1002, 2002, 3002, 4002, 5002};
     switch (ModoActual()) {
     case 0: BotonesCalculadora(); break;
     case 1: BotonesFechas(); break;
@@ -34,7 +33,7 @@ void TFormCalculadora::TTipoChange()
     case 3: BotonesDigitos(); break;
     default: BotonesConfiguracion(); break;
     }
-    HelpContext = contextos[qBound(0, ModoActual(), 4)];
+    HelpContext = Maquina::VistaDelModo(Maq.ModoActual()).contextoAyuda;
     NombrarTeclasDelModo();
     TMemoriasChange();
     AjustarTamano();
@@ -72,18 +71,6 @@ void TFormCalculadora::ColorearModos(int modo)
     ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
 }
 
-void TFormCalculadora::MostrarDisplay(QLabel *visible)
-{
-    for (QLabel *l : {TextoPantalla, static_cast<QLabel *>(TextoPantalla1), TextoPantalla2})
-        l->setVisible(l == visible);
-}
-
-void TFormCalculadora::MostrarTira(QListWidget *visible)
-{
-    for (QListWidget *t : {Papel, Papel1, Papel2})
-        t->setVisible(t == visible);
-}
-
 void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 {
     PanelPtas->setVisible(calculadora);
@@ -93,145 +80,90 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
     PorcenAcum->setVisible(calculadora);
 }
 
+void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
+{
+    ColorearModos(ModoActual());
+    Fecha->setVisible(v.fecha);
+    BExpresion->setVisible(v.expresion);
+    QLabel *const pantallas[] = {TextoPantalla, TextoPantalla1, TextoPantalla2};
+    for (int i = 0; i < 3; ++i)
+        pantallas[i]->setVisible(i == v.pantalla);
+    if (!v.titulo.isEmpty())
+        TextoPantalla2->setText(v.titulo);
+    QListWidget *const tiras[] = {Papel, Papel1, Papel2};
+    for (int i = 0; i < 3; ++i)
+        tiras[i]->setVisible(i == v.tira);
+    Label7->setVisible(v.contadores);
+    Label8->setVisible(v.contadores);
+    if (!v.sumas) {
+        LSumandos->clear();
+        LRe1->clear();
+    }
+    AjustarPtasVisibles(v.pesetas);
+    PanelDecimales->setVisible(v.decimales);
+    PanelMemorias->setVisible(v.memorias);
+    PanelesFechas->Mostrar(v.panelFechas);
+    PanelTiempo->setVisible(v.panelTiempo);
+    // A page covers the keypad, display, tapes and tools: hidden, they are
+    // neither read out nor reached by Tab or by a click meant for the page.
+    QWidget *const paginas[] = {MarcoDigitos, PanelConfiguracion};
+    const bool vistas[] = {v.digitos, v.configuracion};
+    for (int i = 0; i < 2; ++i)
+        if (!vistas[i])
+            paginas[i]->hide();
+    Mostrar(PiezasCalculo, !v.Pagina());
+    for (int i = 0; i < 2; ++i)
+        if (vistas[i]) {
+            paginas[i]->show();
+            paginas[i]->raise();
+        }
+    HabAnotaClick();
+    const bool copiar = v.copiar && PanelConfiguracion->BotPPP->isChecked();
+    for (QToolButton *b : {BotCopPPNum, BotCopPPNumLetras, BotCopPPPesetas})
+        b->setVisible(copiar);
+}
+
 void TFormCalculadora::BotonesCalculadora()
 {
-    ColorearModos(0);
-    Fecha->hide();
-    BExpresion->show();
-    MostrarDisplay(TextoPantalla);
-    MostrarTira(Papel);
-    Label7->show();
-    Label8->show();
+    MostrarVista(Maquina::VistaDelModo(Modo::Calculadora));
     Maq.Calculo.MostrarContadores();
-    const bool estabaPtas = CKPtas->isChecked();
-    CKPtas->setChecked(false);
-    if (estabaPtas)
+    if (CKPtas->isChecked()) {
+        CKPtas->setChecked(false);
         CKPtasClick();
-    AjustarPtasVisibles(true);
-    PanelDecimales->show();
-    PanelMemorias->show();
-    PanelesFechas->Mostrar(false);
-    PanelTiempo->hide();
-    MarcoDigitos->hide();
-    PanelConfiguracion->hide();
-    Mostrar(PiezasCalculo, true);
-    HabAnotaClick();
-    const bool copiar = PanelConfiguracion->BotPPP->isChecked();
-    BotCopPPNum->setVisible(copiar);
-    BotCopPPNumLetras->setVisible(copiar);
-    BotCopPPPesetas->setVisible(copiar);
+    }
 }
 
 void TFormCalculadora::BotonesFechas()
 {
-    ColorearModos(1);
-    Fecha->show();
-    BExpresion->hide();
-    MostrarDisplay(TextoPantalla1);
+    MostrarVista(Maquina::VistaDelModo(Modo::Fechas));
     VerPantalla1();
-    MostrarTira(Papel1);
-    Label7->show();
-    Label8->show();
     Maq.Fechas.MostrarContadores();
-    AjustarPtasVisibles(false);
-    PanelDecimales->hide();
-    PanelMemorias->show();
-    PanelesFechas->Mostrar(true);
-    PanelTiempo->hide();
-    MarcoDigitos->hide();
-    PanelConfiguracion->hide();
-    Mostrar(PiezasCalculo, true);
     PanelesFechas->PonerCalendario(md_.CalendarioAbierto);
-    HabAnotaClick();
-    BotCopPPNum->hide();
-    BotCopPPNumLetras->hide();
-    BotCopPPPesetas->hide();
 }
 
 void TFormCalculadora::BotonesTiempo()
 {
-    ColorearModos(2);
-    Fecha->hide();
-    BExpresion->hide();
-    MostrarDisplay(TextoPantalla2);
-    MostrarTira(Papel2);
-    Label7->show();
-    Label8->show();
-    LSumandos->clear();
-    LRe1->clear();
-    AjustarPtasVisibles(false);
-    PanelDecimales->hide();
-    PanelMemorias->hide();
-    PanelesFechas->Mostrar(false);
-    PanelTiempo->show();
-    MarcoDigitos->hide();
-    PanelConfiguracion->hide();
-    Mostrar(PiezasCalculo, true);
-    HabAnotaClick();
-    BotCopPPNum->hide();
-    BotCopPPNumLetras->hide();
-    BotCopPPPesetas->hide();
+    MostrarVista(Maquina::VistaDelModo(Modo::Tiempo));
     Maq.Horas.PonerEntrada(QString());
 }
 
-// The two panel modes share everything but their panel and title; the
-// window's key preview is off while they are set up.
-void TFormCalculadora::ConTeclasApagadas(void (TFormCalculadora::*paso)())
-{
-    KeyPreview = false;
-    Fecha->hide();
-    BExpresion->hide();
-    MostrarDisplay(TextoPantalla2);
-    MostrarTira(nullptr);
-    Label7->hide();
-    Label8->hide();
-    LSumandos->clear();
-    LRe1->clear();
-    AjustarPtasVisibles(false);
-    PanelDecimales->hide();
-    PanelMemorias->hide();
-    PanelesFechas->Mostrar(false);
-    PanelTiempo->hide();
-    PanelAnota->hide();
-    BotCopPPNum->hide();
-    BotCopPPNumLetras->hide();
-    BotCopPPPesetas->hide();
-    // The page covers the keypad, display, tapes and tools: hidden, they are
-    // neither read out nor reached by Tab or by a click meant for the page.
-    Mostrar(PiezasCalculo, false);
-    (this->*paso)();
-    KeyPreview = true;
-}
-
+// The two pages switch the window's key preview off while they are set up.
 void TFormCalculadora::BotonesDigitos()
 {
-    ConTeclasApagadas(&TFormCalculadora::PasoDigitos);
-}
-
-void TFormCalculadora::PasoDigitos()
-{
-    ColorearModos(3);
-    TextoPantalla2->setText(QStringLiteral("Varios"));
-    PanelConfiguracion->hide();
-    // Built while its place is still hidden, so that it shows with it.
+    KeyPreview = false;
+    // Emptied while its place is still hidden, so that it is built, the first
+    // time, to show with it.
     PanelDigitos->VaciarPorcentajes();
-    MarcoDigitos->show();
-    MarcoDigitos->raise();
+    MostrarVista(Maquina::VistaDelModo(Modo::Varios));
+    KeyPreview = true;
 }
 
 void TFormCalculadora::BotonesConfiguracion()
 {
-    ConTeclasApagadas(&TFormCalculadora::PasoConfiguracion);
-}
-
-void TFormCalculadora::PasoConfiguracion()
-{
-    ColorearModos(4);
-    TextoPantalla2->setText(QStringLiteral("Configuración"));
-    MarcoDigitos->hide();
-    PanelConfiguracion->show();
-    PanelConfiguracion->raise();
+    KeyPreview = false;
+    MostrarVista(Maquina::VistaDelModo(Modo::Configuracion));
     PanelConfiguracion->LSinCalendario->setVisible(!md_.CalendarioAbierto);
+    KeyPreview = true;
 }
 
 void TFormCalculadora::AbrirPrestamos() { AbrirSecundaria<TFormVarios>(*this, ui_, ui_); }

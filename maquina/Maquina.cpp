@@ -34,6 +34,37 @@ Maquina::TablaTeclas Maquina::TablaDelModo(Modo modo, bool pesetas)
     return t;
 }
 
+Maquina::VistaModo Maquina::VistaDelModo(Modo modo)
+{
+    VistaModo v;
+    v.contextoAyuda = (static_cast<int>(modo) + 1) * 1000 + 2;
+    switch (modo) {
+    case Modo::Calculadora:
+        v.tira = 0;
+        v.expresion = v.contadores = v.sumas = v.pesetas = v.decimales = v.memorias = v.copiar = true;
+        break;
+    case Modo::Fechas:
+        v.pantalla = v.tira = 1;
+        v.fecha = v.contadores = v.sumas = v.memorias = v.panelFechas = true;
+        break;
+    case Modo::Tiempo:
+        v.pantalla = v.tira = 2;
+        v.contadores = v.panelTiempo = true;
+        break;
+    case Modo::Varios:
+        v.pantalla = 2;
+        v.titulo = QStringLiteral("Varios");
+        v.digitos = true;
+        break;
+    case Modo::Configuracion:
+        v.pantalla = 2;
+        v.titulo = QStringLiteral("Configuración");
+        v.configuracion = true;
+        break;
+    }
+    return v;
+}
+
 void Maquina::CambiarModo(Modo modo)
 {
     modo_ = modo;

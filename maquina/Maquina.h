@@ -29,6 +29,26 @@ public:
     // which leaves only the sums.
     static TablaTeclas TablaDelModo(Modo modo, bool pesetas);
 
+    // What the window shows in a mode beside the keys: the mode's display
+    // and tape, the panels around them, or the page that covers them all.
+    struct VistaModo {
+        int pantalla = 0;       // 0 the calculator's display, 1 the date's, 2 the time's (and the pages' title)
+        int tira = -1;          // the mode's tape (Tira::TipoTira), -1 none
+        QString titulo;         // written on the time's display by a page
+        bool fecha = false;     // the date picker
+        bool expresion = false; // the formula key
+        bool contadores = false; // the "Nº sum" and sum captions
+        bool sumas = false;     // the mode's count and sum beside them; empty otherwise
+        bool pesetas = false;   // the peseta box and "Acumular %"
+        bool decimales = false, memorias = false, panelFechas = false, panelTiempo = false;
+        bool digitos = false, configuracion = false; // the two pages
+        bool copiar = false;    // the three copy keys, where the settings ask for them
+        int contextoAyuda = 0;
+        bool Pagina() const { return digitos || configuracion; }
+        bool operator==(const VistaModo &) const = default;
+    };
+    static VistaModo VistaDelModo(Modo modo);
+
     // What the timers of the time mode offer to the keyboard now.
     struct ControlesTiempo {
         bool vuelta = false, marca = false, parar = false;

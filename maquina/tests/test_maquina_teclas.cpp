@@ -71,6 +71,8 @@ private slots:
     void nuevaEntradaCompartidaEntreModos();
     void tablaDeModos_data();
     void tablaDeModos();
+    void vistaDeModos_data();
+    void vistaDeModos();
     void teclasQueElModoNoOfrece();
     void memoriasPorTeclado();
     void valorTomadoDeLaTira();
@@ -282,6 +284,47 @@ void TestMaquinaTeclas::tablaDeModos()
         visto += v ? (*v ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-');
     QCOMPARE(visto, activas);
     QCOMPARE(t.textoPor + QLatin1Char(' ') + t.textoPorcentaje, textos);
+}
+
+void TestMaquinaTeclas::vistaDeModos_data()
+{
+    QTest::addColumn<Modo>("modo");
+    // fecha expresion contadores sumas pesetas decimales memorias panelFechas
+    // panelTiempo digitos configuracion copiar
+    QTest::addColumn<QString>("visibles");
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<int>("tira");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("ayuda");
+
+    QTest::newRow("calculadora") << Modo::Calculadora << "011111100001" << 0 << 0 << "" << 1002;
+    QTest::newRow("fechas") << Modo::Fechas << "101100110000" << 1 << 1 << "" << 2002;
+    QTest::newRow("tiempo") << Modo::Tiempo << "001000001000" << 2 << 2 << "" << 3002;
+    QTest::newRow("varios") << Modo::Varios << "000000000100" << 2 << -1 << "Varios" << 4002;
+    QTest::newRow("configuracion") << Modo::Configuracion << "000000000010" << 2 << -1 << "Configuración" << 5002;
+}
+
+void TestMaquinaTeclas::vistaDeModos()
+{
+    QFETCH(Modo, modo);
+    QFETCH(QString, visibles);
+    QFETCH(int, pantalla);
+    QFETCH(int, tira);
+    QFETCH(QString, titulo);
+    QFETCH(int, ayuda);
+    const Maquina::VistaModo v = Maquina::VistaDelModo(modo);
+    const bool valores[] = {v.fecha,       v.expresion,   v.contadores, v.sumas,   v.pesetas,       v.decimales,
+                            v.memorias,    v.panelFechas, v.panelTiempo, v.digitos, v.configuracion, v.copiar};
+    QString visto;
+    for (bool b : valores)
+        visto += b ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(visto, visibles);
+    QCOMPARE(v.pantalla, pantalla);
+    QCOMPARE(v.tira, tira);
+    QCOMPARE(v.titulo, titulo);
+    QCOMPARE(v.contextoAyuda, ayuda);
+    // A page covers everything else, and only a page has no tape.
+    QCOMPARE(v.Pagina(), tira < 0);
 }
 
 // A key the mode's table switches off does nothing, from the keyboard or the keypad.
