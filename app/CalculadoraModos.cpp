@@ -90,9 +90,8 @@ void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
         pantallas[i]->setVisible(i == v.pantalla);
     if (!v.titulo.isEmpty())
         TextoPantalla2->setText(v.titulo);
-    QListWidget *const tiras[] = {Papel, Papel1, Papel2};
-    for (int i = 0; i < 3; ++i)
-        tiras[i]->setVisible(i == v.tira);
+    for (QListWidget *t : {Papel, Papel1, Papel2})
+        t->setVisible(t == TiraDeModo(v.tira));
     Label7->setVisible(v.contadores);
     Label8->setVisible(v.contadores);
     if (!v.sumas) {
