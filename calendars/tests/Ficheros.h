@@ -1,6 +1,7 @@
 #pragma once
 // Calendar files on disk for the tests: written, read back and compared.
 
+#include "ArchivosPrueba.h"
 #include "BaseCalendario.h"
 
 #include <QDir>
@@ -8,19 +9,6 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-
-inline QByteArray Bytes(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void EscribirBytes(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 inline QStringList Contenido(const QString &carpeta)
 {

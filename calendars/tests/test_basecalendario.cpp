@@ -76,7 +76,7 @@ QMap<qint64, QChar> LegiblesSinComprobar(const QString &ruta, const QMap<qint64,
 QByteArray Danar(const QString &ruta, int n, int *tamPaginaLeido = nullptr)
 {
     CrearCalendario(ruta, Seguidos(40000, n));
-    QByteArray bytes = Bytes(ruta);
+    QByteArray bytes = Leer(ruta);
     const int tamPagina = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
     QList<int> hojas; // table leaf pages, page 1 being the schema
     for (int p = 1; p < bytes.size() / tamPagina; ++p)
@@ -86,7 +86,7 @@ QByteArray Danar(const QString &ruta, int n, int *tamPaginaLeido = nullptr)
         return {};
     const qsizetype danada = qsizetype(hojas[hojas.size() / 2]) * tamPagina;
     bytes.replace(danada + tamPagina / 2, 200, QByteArray(200, '\xFF'));
-    EscribirBytes(ruta, bytes);
+    Escribir(ruta, bytes);
     if (tamPaginaLeido)
         *tamPaginaLeido = tamPagina;
     return bytes;
@@ -157,9 +157,9 @@ void TestBaseCalendario::noEsUnCalendario_data()
     QTest::addColumn<Preparar>("preparar");
     QTest::newRow("no existe") << Preparar([](const QString &) {});
     QTest::newRow("texto") << Preparar([](const QString &r) {
-        EscribirBytes(r, "FECHA;CODREDUC\r\n01/01/2024;0\r\n");
+        Escribir(r, "FECHA;CODREDUC\r\n01/01/2024;0\r\n");
     });
-    QTest::newRow("vacío") << Preparar([](const QString &r) { EscribirBytes(r, QByteArray()); });
+    QTest::newRow("vacío") << Preparar([](const QString &r) { Escribir(r, QByteArray()); });
     QTest::newRow("sin tabla Calendar") << Preparar([](const QString &r) {
         CrearSqlite(r, QStringLiteral("CREATE TABLE Otra (FECHA INTEGER, CODREDUC TEXT)"));
     });
@@ -175,7 +175,7 @@ void TestBaseCalendario::noEsUnCalendario()
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
     preparar(ruta);
     const bool existia = QFile::exists(ruta);
-    const QByteArray antes = Bytes(ruta);
+    const QByteArray antes = Leer(ruta);
     const QStringList carpeta = Contenido(dir_->path());
 
     BaseCalendario bd;
@@ -186,7 +186,7 @@ void TestBaseCalendario::noEsUnCalendario()
     QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.Reconstruir());
 
     QCOMPARE(QFile::exists(ruta), existia);
-    QCOMPARE(Bytes(ruta), antes);
+    QCOMPARE(Leer(ruta), antes);
     QCOMPARE(Contenido(dir_->path()), carpeta);
 }
 
@@ -341,7 +341,7 @@ void TestBaseCalendario::copiarBase()
     CrearCalendario(Ruta(QStringLiteral("Calendar.udb")), origen);
     if (existe)
         CrearCalendario(destino, {{1, u'2'}});
-    const QByteArray antes = Bytes(destino);
+    const QByteArray antes = Leer(destino);
 
     // Connected, as the program copies it.
     BaseCalendario bd;
@@ -353,7 +353,7 @@ void TestBaseCalendario::copiarBase()
         QCOMPARE(Filas(destino), ComoMapa(origen));
     } else {
         QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.CopiarBase(destino, sobrescribir));
-        QCOMPARE(Bytes(destino), antes);
+        QCOMPARE(Leer(destino), antes);
     }
     QVERIFY(bd.Conectado());
     QCOMPARE(Contenido(dir_->path()), (QStringList{QStringLiteral("Calendar.udb"), QStringLiteral("Madrid.udb")}));
@@ -367,26 +367,26 @@ void TestBaseCalendario::copiarSobreSiMismo()
 {
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
     CrearCalendario(ruta, Seguidos(45000, 5));
-    const QByteArray antes = Bytes(ruta);
+    const QByteArray antes = Leer(ruta);
     BaseCalendario bd;
     bd.FijarNombre(ruta);
     bd.Conectar();
     QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.CopiarBase(dir_->path() + QStringLiteral("/./Calendar.udb"), true));
-    QCOMPARE(Bytes(ruta), antes);
+    QCOMPARE(Leer(ruta), antes);
 }
 
 void TestBaseCalendario::reconstruirSano()
 {
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
     CrearCalendario(ruta, Seguidos(45000, 30));
-    const QByteArray antes = Bytes(ruta);
+    const QByteArray antes = Leer(ruta);
     BaseCalendario bd;
     bd.FijarNombre(ruta);
     bd.Conectar();
     QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.Reconstruir());
     bd.Desconectar();
     bd.Reconstruir();
-    QCOMPARE(Bytes(ruta), antes);
+    QCOMPARE(Leer(ruta), antes);
     QCOMPARE(Contenido(dir_->path()), QStringList{QStringLiteral("Calendar.udb")});
 }
 
@@ -419,7 +419,7 @@ void TestBaseCalendario::reconstruirDanado()
     QVERIFY(quedan.size() < todas.size());
     QVERIFY(quedan.size() > todas.size() - tamPagina / 8);
 
-    QCOMPARE(Bytes(ruta + QStringLiteral(".bak")), bytes);
+    QCOMPARE(Leer(ruta + QStringLiteral(".bak")), bytes);
     QCOMPARE(Contenido(dir_->path()),
              (QStringList{QStringLiteral("Calendar.udb"), QStringLiteral("Calendar.udb.bak")}));
     bd.Conectar();
@@ -479,16 +479,16 @@ void TestBaseCalendario::reconstruirCortado()
 {
     const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
     CrearCalendario(ruta, Seguidos(40000, 3000));
-    QByteArray bytes = Bytes(ruta);
+    QByteArray bytes = Leer(ruta);
     bytes.truncate(bytes.size() / 2 + 100);
-    EscribirBytes(ruta, bytes);
+    Escribir(ruta, bytes);
     BaseCalendario bd;
     bd.FijarNombre(ruta);
     QVERIFY_THROWS_EXCEPTION(ErrorCalendario, bd.Conectar());
     try {
         QVERIFY(bd.Reconstruir());
         QCOMPARE(Integridad(ruta), QStringLiteral("ok"));
-        QCOMPARE(Bytes(ruta + QStringLiteral(".bak")), bytes);
+        QCOMPARE(Leer(ruta + QStringLiteral(".bak")), bytes);
         bd.Conectar();
         bd.Abrir();
         QVERIFY(bd.NumeroFilas() > 0);
@@ -496,7 +496,7 @@ void TestBaseCalendario::reconstruirCortado()
     } catch (const ErrorCalendario &e) {
         QVERIFY2(e.Mensaje().startsWith(QStringLiteral("No se ha podido reparar el calendario: ") + ruta), qPrintable(e.Mensaje()));
         QVERIFY(e.Mensaje().endsWith(QStringLiteral("El archivo queda como estaba.")));
-        QCOMPARE(Bytes(ruta), bytes);
+        QCOMPARE(Leer(ruta), bytes);
     }
 }
 

@@ -59,7 +59,7 @@ struct Banco {
     Banco()
     {
         CrearCalendario(Ruta(), kFestivos);
-        EscribirBytes(dir.filePath(QStringLiteral("nacional.ics")), kArchivo);
+        Escribir(dir.filePath(QStringLiteral("nacional.ics")), kArchivo);
         BD.FijarDirectorio(dir.path());
         BD.FijarNombre(QStringLiteral("Calendar.udb"));
         BD.Conectar();
@@ -198,7 +198,7 @@ private slots:
         QFETCH(bool, bloqueado);
         QFETCH(QString, mensaje);
         Banco b;
-        EscribirBytes(b.Ics(), contenido);
+        Escribir(b.Ics(), contenido);
         const QMap<qint64, QChar> antes = Filas(b.Ruta());
         b.ui.archivos.enqueue(b.Ics());
         int vistas = 0;
@@ -252,7 +252,7 @@ private slots:
         });
         b.ui.archivos.enqueue(b.dir.filePath(QStringLiteral("festivos")));
         b.Pulsar("BotExportar");
-        const QByteArray ics = Bytes(b.dir.filePath(QStringLiteral("festivos.ics")));
+        const QByteArray ics = Leer(b.dir.filePath(QStringLiteral("festivos.ics")));
         QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
         QVERIFY(ics.contains("UID:20240106-0@festivos.tallyra\r\n"));

@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(b.ui.botonesPintados, QList<int>{0});
         for (auto *boton : b.w->findChildren<QPushButton *>())
             QVERIFY(boton->isVisible());
-        QVERIFY(Bytes(b.ui.rutaImpresion).startsWith("%PDF"));
+        QVERIFY(Leer(b.ui.rutaImpresion).startsWith("%PDF"));
     }
 
     void enlaceYCierre()

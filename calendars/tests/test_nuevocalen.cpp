@@ -167,7 +167,7 @@ void TestNuevoCalen::sobrescribir()
     Banco b;
     const QString madrid = b.Ruta(QStringLiteral("Madrid.udb"));
     CrearCalendario(madrid, {{1, u'2'}});
-    const QByteArray antes = Bytes(madrid);
+    const QByteArray antes = Leer(madrid);
 
     b.ui.respuestas.enqueue(false);
     b.Aceptar(QStringLiteral("Madrid"));
@@ -178,7 +178,7 @@ void TestNuevoCalen::sobrescribir()
     QCOMPARE(b.ui.NivelBajado(), 0);
     QVERIFY(b.SigueAbierto());
     QCOMPARE(b.f->focusWidget(), b.f->Nombre);
-    QCOMPARE(Bytes(madrid), antes);
+    QCOMPARE(Leer(madrid), antes);
     QVERIFY(b.EnCalendarActual());
 
     b.ui.Limpiar();

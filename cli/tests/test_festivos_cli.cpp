@@ -56,8 +56,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        EscribirBytes(Ruta("nacional.ics"), kNacional2025);
-        EscribirBytes(Ruta("texto.ics"), "Año Nuevo 01/01/2025\n");
+        Escribir(Ruta("nacional.ics"), kNacional2025);
+        Escribir(Ruta("texto.ics"), "Año Nuevo 01/01/2025\n");
     }
 
     void importar()
@@ -111,7 +111,7 @@ private slots:
         const QString cal = Ruta("sincambios.udb");
         QFile::remove(cal);
         CrearCalendario(cal, {{S(6, 1, 2025), u'2'}});
-        const QByteArray antes = Bytes(cal);
+        const QByteArray antes = Leer(cal);
         for (QString &a : argumentos) {
             a.replace(QLatin1String("%ICS%"), Ruta("nacional.ics"));
             a.replace(QLatin1String("%TEXTO%"), Ruta("texto.ics"));
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(e.codigo, codigo);
         const QString salida = QString::fromUtf8(e.salida);
         QVERIFY2(e.error.contains(mensaje) || salida.trimmed().endsWith(mensaje), qPrintable(e.error + salida));
-        QCOMPARE(Bytes(cal), antes);
+        QCOMPARE(Leer(cal), antes);
     }
 
     // Exported with its CR LF lines and imported again into an empty
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(e.salida.endsWith("END:VCALENDAR\r\n"));
         QVERIFY(!e.salida.contains("\r\r"));
         QCOMPARE(e.salida.count("BEGIN:VEVENT"), 5);
-        EscribirBytes(ics, e.salida);
+        Escribir(ics, e.salida);
         for (const char *tipo : {"nacional", "provincial", "local"}) {
             const Ejecucion i = Ejecutar({"festivos", "importar", ics, "--calendario", destino, "--tipo", tipo,
                                           "--filtro", QStringLiteral("festivo ") + QLatin1String(tipo)});

@@ -2,6 +2,7 @@
 // The journal writer with its system calls counted and failing on demand,
 // and what a crashed instance leaves in a folder, for the journal's tests.
 
+#include "ArchivosPrueba.h"
 #include "DiarioTiras.h"
 
 #include <QDateTime>
@@ -88,13 +89,6 @@ inline void Fechar(const QString &ruta, int segundos)
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
-}
-
-inline void Escribir(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The journal of a finished writer, moved aside to a name of its own with a

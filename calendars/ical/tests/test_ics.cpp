@@ -342,7 +342,7 @@ private slots:
         const QList<Festivo> festivos{{S(1, 1, 2024), u'0'}, {S(29, 2, 2024), u'1'}, {S(31, 12, 2030), u'2'}};
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("festivos.ics"));
-        EscribirBytes(ruta, Ics::Escribir(festivos, QDateTime::currentDateTimeUtc()));
+        Escribir(ruta, Ics::Escribir(festivos, QDateTime::currentDateTimeUtc()));
         QProcess p;
         p.start(python, {QStringLiteral("-c"),
                          QStringLiteral("import sys, icalendar\n"
