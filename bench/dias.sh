@@ -14,13 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD=build
-while getopts "b:" opt; do
-  case $opt in
-    b) BUILD=$OPTARG ;;
-    *) echo "uso: $0 [-b dir_build]" >&2; exit 2 ;;
-  esac
-done
+. bench/opciones.sh
 
 BENCH=$BUILD/bench/bench_dias
 CAL=$BUILD/Calendar.udb

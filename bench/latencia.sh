@@ -58,10 +58,7 @@ TAMANOS=(0 10000 100000)
 for lineas in "${TAMANOS[@]}"; do : >"$TMPD/lat-$lineas"; echo "0 0" >"$TMPD/resto-$lineas"; done
 for _ in $(seq "$RONDAS"); do
   for lineas in "${TAMANOS[@]}"; do
-    export XDG_STATE_HOME=$TMPD/estado-$lineas
-    rm -rf "$XDG_STATE_HOME"
-    mkdir -p "$XDG_STATE_HOME/Tallyra"
-    [ "$lineas" -gt 0 ] && "$LLENAR" "$lineas" "$XDG_STATE_HOME/Tallyra"
+    estado_con_tira "$lineas"
     "$OBSERVADOR" -n $((N / RONDAS)) -i "$INTERVALO" -t "$TEXTO_TALLYRA" -o "$TMPD/ronda" "$TALLYRA" \
       >"$TMPD/cifras" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
     cat "$TMPD/ronda" >>"$TMPD/lat-$lineas"

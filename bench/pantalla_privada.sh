@@ -4,15 +4,8 @@
 # settings neither shape the runs nor are written by them. TMPD is
 # the scratch folder; both go away when the script exits.
 
-N=${N:-11}
-BUILD=build
-while getopts "n:b:" opt; do
-  case $opt in
-    n) N=$OPTARG ;;
-    b) BUILD=$OPTARG ;;
-    *) echo "uso: $0 [-n veces] [-b dir_build]" >&2; exit 2 ;;
-  esac
-done
+CON_VECES=1
+. bench/opciones.sh
 
 for t in Xvfb xwininfo; do
   command -v "$t" >/dev/null || { echo "falta $t (scripts/tallyra.sh lo instala)" >&2; exit 1; }
@@ -43,3 +36,13 @@ for _ in $(seq 100); do
   kill -0 "$XVFB" 2>/dev/null || { cat "$TMPD/xvfb.log" >&2; exit 1; }
   sleep 0.05
 done
+
+# Points the program at a fresh state folder whose journal is that of a
+# session that kept a calculator tape of $1 lines (none for 0), so that it
+# opens with the tape on screen and says nothing about it.
+estado_con_tira() {
+  export XDG_STATE_HOME=$TMPD/estado-$1
+  rm -rf "$XDG_STATE_HOME"
+  mkdir -p "$XDG_STATE_HOME/Tallyra"
+  [ "$1" -eq 0 ] || "$BUILD/bench/bench_tira_llena" "$1" "$XDG_STATE_HOME/Tallyra"
+}

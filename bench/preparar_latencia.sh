@@ -10,13 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-BUILD=build
-while getopts "b:" opt; do
-  case $opt in
-    b) BUILD=$OPTARG ;;
-    *) echo "uso: $0 [-b dir_build]" >&2; exit 2 ;;
-  esac
-done
+. bench/opciones.sh
 
 PAQUETES=(libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb x11-utils speedcrunch galculator)
 . scripts/paquetes.sh

@@ -83,10 +83,7 @@ LLENAR=$BUILD/bench/bench_tira_llena
 if [ -x "$LLENAR" ]; then
   : >"$TMPD/larga"
   for _ in $(seq "$N"); do
-    export XDG_STATE_HOME=$TMPD/estado-largo
-    rm -rf "$XDG_STATE_HOME"
-    mkdir -p "$XDG_STATE_HOME/Tallyra"
-    "$LLENAR" 100000 "$XDG_STATE_HOME/Tallyra"
+    estado_con_tira 100000
     medir "$TALLYRA" >>"$TMPD/larga"
   done
   unset XDG_STATE_HOME
