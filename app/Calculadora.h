@@ -195,6 +195,9 @@ public:
     void EKeyPress();
     void TextoPantalla1Click();
     bool TrayDisponible() const;
+    // Whether the window has a task bar entry with these two options: without
+    // a tray, or with both options off, it is the only way back to it.
+    bool EntradaEnBarra(bool verBarra, bool verIcono) const;
     bool BarraTareasVisible() const { return barraTareasVisible_; }
 
     // ---- number entry and display ----

@@ -109,7 +109,7 @@ void TFormCalculadora::MostrarMarco()
     const Configuracion &c = md_.Campos;
     // Decided before the show: changing it on a shown window takes the
     // window off the screen and puts it back.
-    barraTareasVisible_ = c.VerBarraTareas || !c.VerIcono || !TrayDisponible();
+    barraTareasVisible_ = EntradaEnBarra(c.VerBarraTareas, c.VerIcono);
     setWindowFlags(barraTareasVisible_ ? BanderasVentana : BanderasVentana | Qt::Tool);
     setWindowTitle(TituloPrograma());
     setGeometry(GeometriaGuardada(TamanoDiseno));
@@ -328,10 +328,15 @@ void TFormCalculadora::BotSVisClick()
 
 bool TFormCalculadora::TrayDisponible() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+bool TFormCalculadora::EntradaEnBarra(bool verBarra, bool verIcono) const
+{
+    return verBarra || !verIcono || !TrayDisponible();
+}
+
 void TFormCalculadora::AplicarBarraTareas()
 {
-    // Without a tray the task bar entry is the only way back to the window.
-    const bool visible = PanelConfiguracion->VerBarraTareas->isChecked() || !TrayDisponible();
+    const bool visible =
+        EntradaEnBarra(PanelConfiguracion->VerBarraTareas->isChecked(), PanelConfiguracion->VerIcono->isChecked());
     if (visible == barraTareasVisible_)
         return;
     barraTareasVisible_ = visible;
