@@ -16,9 +16,14 @@ QImage DibujarSvg(QSvgRenderer &dibujo, const QSize &lado)
     return im;
 }
 
+QString ArchivoPrerrenderizado(const QString &nombre, int lado)
+{
+    return QStringLiteral("%1-%2.png").arg(nombre).arg(lado);
+}
+
 QString RutaPrerrenderizada(const QString &nombre, int lado)
 {
-    return QStringLiteral(":/iconos/px/%1-%2.png").arg(nombre).arg(lado);
+    return QStringLiteral(":/iconos/px/") + ArchivoPrerrenderizado(nombre, lado);
 }
 
 } // namespace Iconos

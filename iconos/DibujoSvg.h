@@ -13,7 +13,9 @@ namespace Iconos {
 // staying square inside a wider or taller box.
 QImage DibujarSvg(QSvgRenderer &dibujo, const QSize &lado);
 
-// Where the build leaves the drawing `nombre` drawn at `lado` pixels square.
+// The file the build draws `nombre` into at `lado` pixels square, and where
+// the program finds it among its resources.
+QString ArchivoPrerrenderizado(const QString &nombre, int lado);
 QString RutaPrerrenderizada(const QString &nombre, int lado);
 
 } // namespace Iconos

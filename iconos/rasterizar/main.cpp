@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         }
         const QString nombre = QFileInfo(args.at(i)).completeBaseName();
         for (int lado : lados) {
-            const QString ruta = destino.filePath(QStringLiteral("%1-%2.png").arg(nombre).arg(lado));
+            const QString ruta = destino.filePath(Iconos::ArchivoPrerrenderizado(nombre, lado));
             if (!Iconos::DibujarSvg(dibujo, QSize(lado, lado)).save(ruta, "PNG")) {
                 std::fprintf(stderr, "no se puede escribir %s\n", qPrintable(ruta));
                 return 1;
