@@ -420,6 +420,8 @@ private:
     void ReponerFoco();
     void AplicarBarraTareas();
     void EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado);
+    // The tape's line count in its caption.
+    void MostrarCuenta(Tira::TipoTira tipo);
     // Asks where to write bytes (from the calendar folder, the extension
     // added, overwriting only when the user agrees) and writes them whole;
     // a failure is told to the user.

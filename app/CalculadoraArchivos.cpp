@@ -70,8 +70,7 @@ void TFormCalculadora::BotAbrirPPClick()
     const int modo = l.contenido.modo;
     if (QListWidget *tira = TiraDeModo(modo)) {
         Tiras.Cargar(static_cast<Tira::TipoTira>(modo), l.contenido.lineas, l.contenido.anotaciones);
-        QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
-        cuentas[modo]->setText(QString::number(tira->count()));
+        MostrarCuenta(static_cast<Tira::TipoTira>(modo));
         tira->scrollToBottom();
     }
     TTipo->setValue(modo);

@@ -15,17 +15,13 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
     diario_ = std::make_unique<Diario::DiarioTiras>(carpeta);
     const Diario::Recuperacion r = diario_->Abrir();
     if (r.hay) {
-        QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
         for (int t = 0; t < Diario::NumeroTiras; ++t) {
             const Diario::TiraDiario &tira = r.tiras.tiras[size_t(t)];
-            QList<int> anotaciones;
-            for (size_t i = 0; i < tira.anotaciones.size(); ++i)
-                if (tira.anotaciones[i])
-                    anotaciones << int(i);
+            const auto tipo = static_cast<Tira::TipoTira>(t);
             // Straight onto the tape: the journal already holds them.
-            QListWidget *lista = Tiras.De(static_cast<Tira::TipoTira>(t));
-            Tira::PonerLineas(lista, tira.lineas, anotaciones);
-            cuentas[t]->setText(QString::number(lista->count()));
+            QListWidget *lista = Tiras.De(tipo);
+            Tira::PonerLineas(lista, tira.lineas, tira.IndicesAnotaciones());
+            MostrarCuenta(tipo);
             lista->scrollToBottom();
         }
     }

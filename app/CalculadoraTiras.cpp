@@ -11,14 +11,18 @@
 
 using namespace Funcion;
 
+void TFormCalculadora::MostrarCuenta(Tira::TipoTira tipo)
+{
+    QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
+    cuentas[static_cast<int>(tipo)]->setText(QString::number(Tiras.De(tipo)->count()));
+}
+
 void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado)
 {
     QListWidget *tira = Tiras.De(tipo);
-    QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
-    QLabel *cuenta = cuentas[static_cast<int>(tipo)];
     Tiras.Anadir(tipo, lineas);
     const int total = tira->count();
-    cuenta->setText(QString::number(total));
+    MostrarCuenta(tipo);
     // Repaints and timer ticks may run between two lines of one operation;
     // a key typed meanwhile waits until the operation has finished. Scrolling
     // lays the whole list out again and a repaint costs far more than a line,
