@@ -2,6 +2,7 @@
 // turns it into a press of the button it stands for.
 
 #include "Calculadora.h"
+#include "FiltroTeclas.h"
 #include "Formato.h"
 #include "Funcion.h"
 #include "PanelDigitos.h"
@@ -171,12 +172,9 @@ void TFormCalculadora::FormKeyUp() { Bkk->setChecked(true); }
 
 void TFormCalculadora::EditPtasKeyPress(QChar &c)
 {
-    if (c == QLatin1Char('.'))
-        c = QLatin1Char(',');
-    if (c == QLatin1Char(',') && EditPtas->text().contains(QLatin1Char(',')))
-        c = Nulo;
-    else if (c != Retroceso && c != QLatin1Char(',') && !c.isDigit())
-        c = Nulo;
+    // An amount: digits and one decimal comma, "." standing for it.
+    if (c != Retroceso)
+        c = FiltroTeclas::Decimales().Filtrar(c, EditPtas->text());
 }
 
 void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
