@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 . bench/pantalla_privada.sh
 
 PROG=$BUILD/bench_arranque_fases
-[ -x "$PROG" ] || { echo "falta $PROG: compile antes con cmake --build $BUILD --target bench_arranque_fases" >&2; exit 1; }
+exigir "compile antes con cmake --build $BUILD --target bench_arranque_fases" "$PROG"
 
 # The first start writes the settings and copies the calendar; not counted.
 "$PROG" >/dev/null

@@ -18,9 +18,7 @@ cd "$(dirname "$0")/.."
 
 BENCH=$BUILD/bench/bench_dias
 CAL=$BUILD/Calendar.udb
-for f in "$BENCH" "$CAL"; do
-  [ -e "$f" ] || { echo "falta $f: compile antes con cmake --build $BUILD" >&2; exit 1; }
-done
+exigir "compile antes con cmake --build $BUILD" "$BENCH" "$CAL"
 # Debian's interpreter: the one first on PATH may lack Debian's packages.
 PY=/usr/bin/python3
 "$PY" -c 'import numpy' 2>/dev/null || { echo "falta python3-numpy (scripts/tallyra.sh lo instala)" >&2; exit 1; }

@@ -24,9 +24,7 @@ N=500
 TALLYRA=$BUILD/tallyra
 OBSERVADOR=$BUILD/bench/bench_latencia
 LLENAR=$BUILD/bench/bench_tira_llena
-for f in "$TALLYRA" "$OBSERVADOR" "$LLENAR"; do
-  [ -x "$f" ] || { echo "falta $f: prepare con bench/preparar_latencia.sh -b $BUILD" >&2; exit 1; }
-done
+exigir "prepare con bench/preparar_latencia.sh -b $BUILD" "$TALLYRA" "$OBSERVADOR" "$LLENAR"
 
 INTERVALO=40
 TEXTO_TALLYRA='125+340+78+S9+T'

@@ -18,3 +18,13 @@ while getopts "$OPCIONES" opt; do
     *) echo "uso: $0 $USO" >&2; exit 2 ;;
   esac
 done
+
+# Stops, saying how to get them, when files the benchmark runs are missing:
+#   exigir "compile antes con ..." ARCHIVO...
+exigir() {
+  local como=$1
+  shift
+  for f in "$@"; do
+    [ -e "$f" ] || { echo "falta $f: $como" >&2; exit 1; }
+  done
+}

@@ -21,9 +21,7 @@ cd "$(dirname "$0")/.."
 TALLYRA=$BUILD/tallyra
 MINIMAL=$BUILD/bench/bench_minimal
 OBSERVADOR=$BUILD/bench/bench_observador
-for f in "$TALLYRA" "$MINIMAL" "$OBSERVADOR"; do
-  [ -x "$f" ] || { echo "falta $f: compile antes con cmake --build $BUILD" >&2; exit 1; }
-done
+exigir "compile antes con cmake --build $BUILD" "$TALLYRA" "$MINIMAL" "$OBSERVADOR"
 
 # One start: prints "<microseconds to the window> <VmRSS kB> <microseconds to the first picture, or -1>".
 medir() {
