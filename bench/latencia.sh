@@ -51,15 +51,24 @@ declare -A MED P99
 # phase of the machine lands on the three alike; the figures pool the rounds.
 # Each round starts from the filled journal again: the program killed at the
 # end of a round would otherwise open the next one with its recovery message.
+# The first key after each start pays the window's one-time set-up of its
+# first line; it is typed on top of the round's keys and given apart, so that
+# the five starts do not stand as the five slowest keys, which is where the
+# 99th percentile of 500 lies.
 RONDAS=5
 TAMANOS=(0 10000 100000)
-for lineas in "${TAMANOS[@]}"; do : >"$TMPD/lat-$lineas"; echo "0 0" >"$TMPD/resto-$lineas"; done
+for lineas in "${TAMANOS[@]}"; do
+  : >"$TMPD/lat-$lineas"
+  : >"$TMPD/primera-$lineas"
+  echo "0 0" >"$TMPD/resto-$lineas"
+done
 for _ in $(seq "$RONDAS"); do
   for lineas in "${TAMANOS[@]}"; do
     estado_con_tira "$lineas"
-    "$OBSERVADOR" -n $((N / RONDAS)) -i "$INTERVALO" -t "$TEXTO_TALLYRA" -o "$TMPD/ronda" "$TALLYRA" \
+    "$OBSERVADOR" -n $((N / RONDAS + 1)) -i "$INTERVALO" -t "$TEXTO_TALLYRA" -o "$TMPD/ronda" "$TALLYRA" \
       >"$TMPD/cifras" 2>"$TMPD/salida.log" || { cat "$TMPD/salida.log" >&2; exit 1; }
-    cat "$TMPD/ronda" >>"$TMPD/lat-$lineas"
+    head -n 1 "$TMPD/ronda" >>"$TMPD/primera-$lineas"
+    tail -n +2 "$TMPD/ronda" >>"$TMPD/lat-$lineas"
     read -r _ _ _ _ s e <"$TMPD/cifras"
     read -r s0 e0 <"$TMPD/resto-$lineas"
     echo "$((s0 + s)) $(awk -v a="$e0" -v b="$e" 'BEGIN { print a + b }')" >"$TMPD/resto-$lineas"
@@ -76,6 +85,11 @@ for lineas in "${TAMANOS[@]}"; do
   P99[$lineas]=$p
   fila "tallyra $lineas lineas" "$me" "$p" "$mx" "$s" "$(awk -v e="$e" -v r="$RONDAS" 'BEGIN { print e / r }')"
 done
+printf 'tallyra, primera tecla tras arrancar (mediana de %d arranques):' "$RONDAS"
+for lineas in "${TAMANOS[@]}"; do
+  printf ' %s lineas %.2f ms;' "$lineas" "$(sort -n "$TMPD/primera-$lineas" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] / 1000 }')"
+done
+echo
 unset XDG_STATE_HOME
 
 for otro in speedcrunch galculator; do
