@@ -15,6 +15,7 @@ PACKAGES=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev file man-db
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
   libical-dev python3-icalendar
+  openbox libreoffice-calc-nogui
 )
 
 . scripts/paquetes.sh
