@@ -1,0 +1,74 @@
+// The calendar of a community and the note for the years it leaves bare.
+
+#include "CalendarioOficial.h"
+
+#include "BaseCalendario.h"
+#include "FechaHora.h"
+#include "Pascua.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace Oficiales {
+
+QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad, int desde, int hasta)
+{
+    const QList<int> conDatos = datos.Anyos(comunidad);
+    QList<Festivo> festivos;
+    for (const Dia &d : datos.DiasDe(comunidad, desde, hasta))
+        festivos.append({Funcion::FechaASerial(d.fecha), QLatin1Char(d.nacional ? '0' : '1')});
+    for (int anyo = desde; anyo <= hasta; ++anyo)
+        if (!conDatos.contains(anyo))
+            for (const QDate &dia : Calendarios::FestivosNacionales(anyo))
+                festivos.append({Funcion::FechaASerial(dia), QLatin1Char('0')});
+    std::stable_sort(festivos.begin(), festivos.end(),
+                     [](const Festivo &a, const Festivo &b) { return a.fecha < b.fecha; });
+    return festivos;
+}
+
+QList<int> AnyosSinAutonomicos(const QList<Festivo> &festivos, int desde, int hasta)
+{
+    if (desde > hasta)
+        std::swap(desde, hasta);
+    QSet<int> conAutonomicos;
+    for (const Festivo &f : festivos)
+        if (f.codigo == QLatin1Char('1'))
+            conAutonomicos.insert(Funcion::SerialAFecha(f.fecha).year());
+    QList<int> sin;
+    if (conAutonomicos.isEmpty())
+        return sin;
+    const int primero = Funcion::SerialAFecha(desde).year();
+    const int ultimo = Funcion::SerialAFecha(hasta).year();
+    for (int anyo = primero; anyo <= ultimo; ++anyo)
+        if (!conAutonomicos.contains(anyo))
+            sin.append(anyo);
+    return sin;
+}
+
+QString NotaSinAutonomicos(const QList<int> &anyos)
+{
+    QList<int> ordenados = anyos;
+    std::sort(ordenados.begin(), ordenados.end());
+    ordenados.erase(std::unique(ordenados.begin(), ordenados.end()), ordenados.end());
+    QStringList partes;
+    for (qsizetype i = 0; i < ordenados.size();) {
+        qsizetype j = i;
+        while (j + 1 < ordenados.size() && ordenados[j + 1] == ordenados[j] + 1)
+            ++j;
+        if (j - i >= 2) {
+            partes << QStringLiteral("%1 a %2").arg(ordenados[i]).arg(ordenados[j]);
+        } else {
+            for (qsizetype k = i; k <= j; ++k)
+                partes << QString::number(ordenados[k]);
+        }
+        i = j + 1;
+    }
+    if (partes.isEmpty())
+        return {};
+    QString lista = partes.last();
+    if (partes.size() > 1)
+        lista = QStringList(partes.mid(0, partes.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" y ") + lista;
+    return QStringLiteral("Sin festivos autonómicos en el calendario para %1.").arg(lista);
+}
+
+} // namespace Oficiales
