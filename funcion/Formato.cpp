@@ -5,6 +5,7 @@
 
 #include "Formato.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -76,25 +77,70 @@ void RedondearCifras(std::string &cifras, int &exponente, long long largo)
 
 } // namespace
 
-void CifrasDecimales(double x, std::string &cifras, int &exponente)
+namespace {
+
+// |x| (finite, non-zero) written out in full, trailing zeros dropped: a
+// double is a whole number times a power of two, so its decimal expansion
+// ends, at most 52 places after the position of its leading bit.
+void CifrasExactas(double x, std::string &cifras, int &exponente)
+{
+    const int decimales = std::max(0, 52 - std::ilogb(x));
+    std::string texto(std::size_t(decimales) + 320, '\0');
+    // With a precision, to_chars writes the exact value rounded once.
+    const auto res = std::to_chars(texto.data(), texto.data() + texto.size(), std::fabs(x),
+                                   std::chars_format::fixed, decimales);
+    texto.resize(std::size_t(res.ptr - texto.data()));
+    const auto punto = texto.find('.');
+    const std::size_t largoEntero = punto == std::string::npos ? texto.size() : punto;
+    if (punto != std::string::npos)
+        texto.erase(punto, 1);
+    const auto primera = texto.find_first_not_of('0');
+    exponente = int((long long)largoEntero - 1 - (long long)primera);
+    cifras = texto.substr(primera);
+    cifras.resize(cifras.find_last_not_of('0') + 1);
+}
+
+// The digits of |x| (finite, non-zero) that CifrasDecimales starts from.
+// For a long amount, one whose 15 significant digits do not read back as x
+// below 2^53 and whose digits go on past the 15th, they are the exact
+// expansion of the double, decimales tells how many of its decimals a
+// clerk sees, and the result is true; otherwise they are the
+// 15-significant-digit form.
+bool CifrasDeBase(double x, std::string &cifras, int &exponente, int &decimales)
 {
     const std::string quince = Cientifico(x, kCifras);
     Partir(quince, cifras, exponente);
     if (LeeIgual(quince, x) || std::fabs(x) >= kEnteroExacto)
-        return;
+        return false;
     // Past the 15th digit, digits go on down to the cents at most, and only
     // as far as the double holds every amount of that many decimals: noise
     // such as 0,7 + 0,1 = 0,7999999999999999 lies further right.
     const double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
-    const int decimales = ulp <= 0.01 ? 2 : ulp <= 0.1 ? 1 : 0;
-    std::string largas;
-    int exponenteLargo;
-    Partir(Cientifico(x, 0), largas, exponenteLargo);
-    if (exponenteLargo + decimales < kCifras)
-        return; // the 15 digits already reach that far
-    RedondearCifras(largas, exponenteLargo, (long long)exponenteLargo + 1 + decimales);
-    cifras = largas;
-    exponente = exponenteLargo;
+    decimales = ulp <= 0.01 ? 2 : ulp <= 0.1 ? 1 : 0;
+    std::string exactas;
+    int exponenteExacto;
+    CifrasExactas(x, exactas, exponenteExacto);
+    if (exponenteExacto + decimales < kCifras)
+        return false; // the 15 digits already reach that far
+    cifras = exactas;
+    exponente = exponenteExacto;
+    return true;
+}
+
+} // namespace
+
+void CifrasDecimales(double x, std::string &cifras, int &exponente)
+{
+    int decimales = 0;
+    if (CifrasDeBase(x, cifras, exponente, decimales))
+        RedondearCifras(cifras, exponente, (long long)exponente + 1 + decimales);
+}
+
+void CifrasParaRedondear(double x, int decimales, std::string &cifras, int &exponente)
+{
+    int vistos = 0;
+    if (CifrasDeBase(x, cifras, exponente, vistos) && decimales >= vistos)
+        RedondearCifras(cifras, exponente, (long long)exponente + 1 + vistos);
 }
 
 namespace {
@@ -105,8 +151,8 @@ QString Latin(const std::string &s)
 }
 
 // |x| rounded half away from zero to dec decimals of the digits a clerk
-// sees (CifrasDecimales): integer digits without leading zeros ("" for 0)
-// and exactly dec decimals.
+// sees, once (CifrasParaRedondear): integer digits without leading zeros
+// ("" for 0) and exactly dec decimals.
 void RedondearDecimal(double x, int dec, std::string &entera, std::string &fraccion)
 {
     entera.clear();
@@ -116,7 +162,7 @@ void RedondearDecimal(double x, int dec, std::string &entera, std::string &fracc
 
     std::string cifras;
     int exponente;
-    CifrasDecimales(x, cifras, exponente);
+    CifrasParaRedondear(x, dec, cifras, exponente);
     const long long corte = (long long)exponente + 1 + dec;
     if (corte < 0)
         return;

@@ -121,10 +121,15 @@ double Redondear(int d, const QString &modo, double x)
 
     // Rounds the number the user sees, its decimal digits, not its
     // binary approximation: 4,35 is 4,34999... in binary, and a clerk who
-    // truncates a total of 4,35 expects 4,35.
+    // truncates a total of 4,35 expects 4,35. Rounding half way starts
+    // from the same digits the masks round, so that a total rounded to d
+    // decimals shows what a mask of d decimals shows of it unrounded.
     std::string cifras;
     int exponente;
-    CifrasDecimales(x, cifras, exponente);
+    if (m == u'5')
+        CifrasParaRedondear(x, d, cifras, exponente);
+    else
+        CifrasDecimales(x, cifras, exponente);
     const long long corte = (long long)exponente + 1 + d; // digits kept
     if (corte >= (long long)cifras.size())
         return x; // no more decimals than d: nothing to round

@@ -24,6 +24,8 @@ private slots:
     void tecleadoVuelveIgual_data();
     void tecleadoVuelveIgual();
     void ruidoOcultoBajo1E13();
+    void redondeoUnico_data();
+    void redondeoUnico();
 };
 
 void TestFormato::formatoGeneral_data()
@@ -210,6 +212,56 @@ void TestFormato::ruidoOcultoBajo1E13()
         }
     }
     QCOMPARE(fallos, 0);
+}
+
+// Past the 15th digit the digits shown are the exact value of the double
+// rounded once to them, never its cents or tenths rounded again.
+// The empty mask is the general format.
+void TestFormato::redondeoUnico_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("mascara");
+    QTest::addColumn<QString>("esperado");
+
+    // At 1,1E13 doubles are 1/512 apart: every cent is held.
+    const double ochenta = -11237421224018.8046875;
+    QTest::newRow("centimos con mascara") << ochenta << "##0.00" << "-11237421224018,80";
+    QTest::newRow("centimos con millares") << ochenta << "#,##0.00" << "-11.237.421.224.018,80";
+    QTest::newRow("centimos en general") << ochenta << "" << "-11237421224018,8";
+    QTest::newRow("centimos por encima") << -11237421224018.806640625 << "#,##0.00" << "-11.237.421.224.018,81";
+    QTest::newRow("mitad exacta de centimo") << 11237421224018.125 << "#,##0.00" << "11.237.421.224.018,13";
+    QTest::newRow("mitad exacta negativa") << -11237421224018.125 << "0.00" << "-11237421224018,13";
+    QTest::newRow("bajo la mitad de centimo") << 11237421224018.123046875 << "0.00" << "11237421224018,12";
+    // ,048828125 shows as ,05 to the cent; to the tenth it is ,0, not ,1.
+    QTest::newRow("decima bajo la mitad") << 11237421224018.048828125 << "#,##0.0" << "11.237.421.224.018,0";
+    QTest::newRow("decima sobre la mitad") << 11237421224018.05078125 << "#,##0.0" << "11.237.421.224.018,1";
+    QTest::newRow("unidad desde centimos") << -11237421224018.498046875 << "#,##0" << "-11.237.421.224.018";
+    // At 1,4E14 doubles are 1/32 apart: tenths are shown, not cents.
+    const double cuatrocientos = 144471636005458.46875;
+    QTest::newRow("unidades") << cuatrocientos << "000" << "144471636005458";
+    QTest::newRow("unidades con millares") << cuatrocientos << "#,##0" << "144.471.636.005.458";
+    QTest::newRow("unidades negativas") << -cuatrocientos << "#,##0" << "-144.471.636.005.458";
+    QTest::newRow("decimas en general") << cuatrocientos << "" << "144471636005458,5";
+    QTest::newRow("decimas con mascara") << cuatrocientos << "0.0" << "144471636005458,5";
+    QTest::newRow("centimos rellenos") << cuatrocientos << "#,##0.00" << "144.471.636.005.458,50";
+    QTest::newRow("mitad exacta de unidad") << 144471636005458.5 << "000" << "144471636005459";
+    QTest::newRow("mitad exacta de unidad negativa") << -144471636005458.5 << "#,##0" << "-144.471.636.005.459";
+    QTest::newRow("sobre la mitad de unidad") << 144471636005458.53125 << "000" << "144471636005459";
+    // The carry runs through every digit.
+    const double casiVeinte = 19999999999999.99609375;
+    QTest::newRow("acarreo en general") << casiVeinte << "" << "20000000000000";
+    QTest::newRow("acarreo a unidades") << casiVeinte << "#,##0" << "20.000.000.000.000";
+    QTest::newRow("acarreo a centimos") << casiVeinte << "#,##0.00" << "20.000.000.000.000,00";
+    // Decimals beyond those shown are filled, not taken from the double.
+    QTest::newRow("mas decimales que los vistos") << casiVeinte << "0.000" << "20000000000000,000";
+}
+
+void TestFormato::redondeoUnico()
+{
+    QFETCH(double, x);
+    QFETCH(QString, mascara);
+    QFETCH(QString, esperado);
+    QCOMPARE(FormatearNumero(x, mascara), esperado);
 }
 
 QTEST_APPLESS_MAIN(TestFormato)

@@ -157,6 +157,15 @@ void TestNumeros::redondear_data()
     QTest::newRow("9 sube 16 cifras") << 1 << "9" << 12345678901234.51 << 12345678901234.6;
     QTest::newRow("16 cifras enteras intactas") << 0 << "5" << 1234567890123456.0 << 1234567890123456.0;
     QTest::newRow("16 cifras con sus decimales") << 2 << "0" << -12345678901234.56 << -12345678901234.56;
+    // Rounding half way starts from the double, once, as the masks do:
+    // 144471636005458,46875 shows as ...458,5 but is below the half.
+    QTest::newRow("5 una vez en 16 cifras") << 0 << "5" << 144471636005458.46875 << 144471636005458.0;
+    QTest::newRow("5 una vez negativo") << 0 << "5" << -144471636005458.46875 << -144471636005458.0;
+    QTest::newRow("5 mitad exacta en 16 cifras") << 0 << "5" << 144471636005458.5 << 144471636005459.0;
+    QTest::newRow("5 decima desde centimos") << 1 << "5" << 11237421224018.048828125 << 11237421224018.0;
+    // Truncating keeps to the digits shown: ...018,998046875 shows as
+    // ...019,00, which has nothing to cut, and never drops to ...018.
+    QTest::newRow("0 trunca lo que se ve") << 0 << "0" << 11237421224018.998046875 << 11237421224018.998046875;
 }
 
 void TestNumeros::redondear()
