@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QDir>
 #include <QHash>
-#include <QMap>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 #include <algorithm>
 
 namespace Oficiales {
@@ -112,10 +112,15 @@ struct Ambito {
     QString lugar;
 };
 
+// Whether every character is an ASCII digit.
+bool Cifras(QStringView texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 int LeerAnyo(const QString &texto, int linea)
 {
-    static const QRegularExpression cuatroCifras(QStringLiteral("^[0-9]{4}$"));
-    const int anyo = cuatroCifras.match(texto).hasMatch() ? texto.toInt() : 0;
+    const int anyo = texto.size() == 4 && Cifras(texto) ? texto.toInt() : 0;
     if (anyo < kPrimerAnyo || anyo > kUltimoAnyo)
         throw Error(Tipo::AnyoInvalido, linea, {texto});
     return anyo;
@@ -136,17 +141,20 @@ Ambito LeerAmbito(const QString &texto, int linea)
     return a;
 }
 
-// A date as "dd/mm/aaaa" (dias first) or "aaaa-mm-dd".
+// A date as "dd/mm/aaaa" (diaPrimero) or "aaaa-mm-dd", read by hand: the
+// file has thousands of them.
 QDate LeerFecha(const QString &texto, bool diaPrimero, int linea)
 {
-    static const QRegularExpression dma(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4})$"));
-    static const QRegularExpression amd(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    const QRegularExpressionMatch m = (diaPrimero ? dma : amd).match(texto);
-    if (!m.hasMatch())
+    const QStringView t(texto);
+    const bool forma = t.size() == 10
+        && (diaPrimero ? t[2] == u'/' && t[5] == u'/' && Cifras(t.sliced(0, 2)) && Cifras(t.sliced(3, 2))
+                             && Cifras(t.sliced(6, 4))
+                       : t[4] == u'-' && t[7] == u'-' && Cifras(t.sliced(0, 4)) && Cifras(t.sliced(5, 2))
+                             && Cifras(t.sliced(8, 2)));
+    if (!forma)
         throw Error(Tipo::FormatoFecha, linea, {texto, diaPrimero ? QStringLiteral("dd/mm/aaaa") : QStringLiteral("aaaa-mm-dd")});
-    const int dia = m.captured(diaPrimero ? 1 : 3).toInt();
-    const int anyo = m.captured(diaPrimero ? 3 : 1).toInt();
-    const QDate fecha(anyo, m.captured(2).toInt(), dia);
+    const QDate fecha = diaPrimero ? QDate(t.sliced(6, 4).toInt(), t.sliced(3, 2).toInt(), t.sliced(0, 2).toInt())
+                                   : QDate(t.sliced(0, 4).toInt(), t.sliced(5, 2).toInt(), t.sliced(8, 2).toInt());
     if (!fecha.isValid())
         throw Error(Tipo::FechaInexistente, linea, {texto});
     return fecha;
@@ -163,6 +171,21 @@ void ExigirCampos(const QStringList &campos, int minimo, int maximo, const QStri
 {
     if (campos.size() < minimo || campos.size() > maximo)
         throw Error(Tipo::CamposIncorrectos, linea, {campos[0], cuantos, QString::number(campos.size())});
+}
+
+// The number of the first line that is not UTF-8.
+int LineaNoUtf8(QByteArrayView bytes)
+{
+    int linea = 1;
+    for (QByteArrayView resto = bytes; !resto.isEmpty(); ++linea) {
+        const qsizetype fin = resto.indexOf('\n');
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texto = utf8.decode(fin < 0 ? resto : resto.first(fin));
+        if (utf8.hasError())
+            break;
+        resto = fin < 0 ? QByteArrayView() : resto.sliced(fin + 1);
+    }
+    return linea;
 }
 
 // The key of a scope-year, as the checks that pair F and V lines use it.
@@ -184,27 +207,25 @@ Datos Datos::Leer(const QByteArray &contenido)
     Datos datos;
     int lineaEdicion = 0;
     QHash<QString, int> lineaDelDia;          // scope + date -> its line
-    QMap<QString, int> primerDia;             // scope-year -> its first F line
-    QMap<QString, int> lineaVerificacion;     // scope-year -> its V line
+    QHash<QString, int> primerDia;            // scope-year -> its first F line
+    QHash<QString, int> lineaVerificacion;    // scope-year -> its V line
     static const QRegularExpression excepcion(QStringLiteral("^excepci[oó]n\\s*:\\s*(\\S.*)$"),
                                               QRegularExpression::CaseInsensitiveOption);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString todo = utf8.decode(resto);
+    if (utf8.hasError())
+        throw Error(Tipo::Codificacion, LineaNoUtf8(resto));
+
     int linea = 0;
-    while (!resto.isEmpty() || linea == 0) {
+    for (QStringView texto : QStringTokenizer(todo, u'\n')) {
         ++linea;
-        const qsizetype fin = resto.indexOf('\n');
-        QByteArrayView bytes = fin < 0 ? resto : resto.first(fin);
-        resto = fin < 0 ? QByteArrayView() : resto.sliced(fin + 1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString texto = utf8.decode(bytes);
-        if (utf8.hasError())
-            throw Error(Tipo::Codificacion, linea);
-        const QString limpio = texto.trimmed();
-        if (limpio.isEmpty() || limpio.startsWith(QLatin1Char('#')))
+        if (texto.endsWith(u'\r'))
+            texto.chop(1);
+        const QStringView limpio = texto.trimmed();
+        if (limpio.isEmpty() || limpio.startsWith(u'#'))
             continue;
 
-        QStringList campos = texto.split(QLatin1Char('\t'));
+        QStringList campos = texto.toString().split(QLatin1Char('\t'));
         for (QString &c : campos)
             c = c.trimmed();
         const QString &registro = campos[0];
