@@ -132,9 +132,17 @@ QStringList DiariosHuerfanos(const QString &carpeta)
 QString MensajeRecuperacion(const Recuperacion &r)
 {
     QStringList partes;
-    if (r.hay && (!r.cierreNormal || r.lineasNoLeidas > 0))
+    if (r.hay && r.tiras.Vacias()) {
+        // Only a damaged journal is taken over with nothing on its tapes.
+        partes.append(r.copiaDanada.isEmpty()
+                          ? QStringLiteral("No se ha podido recuperar nada de las tiras de la sesión anterior: su diario "
+                                           "está dañado.")
+                          : QStringLiteral("No se ha podido recuperar nada de las tiras de la sesión anterior: su diario "
+                                           "está dañado y se guarda en %1.")
+                                .arg(r.copiaDanada));
+    } else if (r.hay && (!r.cierreNormal || r.lineasNoLeidas > 0))
         partes.append(QStringLiteral("Se han recuperado las tiras de la sesión anterior, que no se cerró correctamente."));
-    if (r.lineasNoLeidas > 0) {
+    if (r.lineasNoLeidas > 0 && !r.tiras.Vacias()) {
         QString parte = r.lineasNoLeidas == 1 ? QStringLiteral("No se ha podido leer 1 línea del final.")
                                               : QStringLiteral("No se han podido leer %1 líneas del final.").arg(r.lineasNoLeidas);
         if (!r.copiaDanada.isEmpty())
@@ -202,6 +210,10 @@ bool DiarioTiras::TomarDiarioPropio()
             Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(carpeta_, TextoError(errno)));
             return false;
         }
+        if (const int causa = ProbarCerrojo(ruta + QStringLiteral(".lock"))) {
+            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(carpeta_, TextoError(causa)));
+            return false;
+        }
         auto cerrojo = Cerrojo(ruta);
         if (!cerrojo->tryLock(0)) {
             if (cerrojo->error() == QLockFile::LockFailedError)
@@ -212,8 +224,8 @@ bool DiarioTiras::TomarDiarioPropio()
                                               : QStringLiteral("No se puede crear el cerrojo")));
             return false;
         }
-        const int fd = ::open(Nativa(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
+        const int fd = AbrirSistema(Nativa(ruta).constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int e = errno;
             if (e == EEXIST)
@@ -235,6 +247,28 @@ bool DiarioTiras::TomarDiarioPropio()
     }
     Desactivar(QStringLiteral("hay demasiados diarios en uso en %1").arg(carpeta_));
     return false;
+}
+
+// QLockFile does not say why it cannot create a lock, and reads a
+// read-only disk as a missing permission: the lock's own name is created
+// and written here first, as QLockFile will, to learn the system's cause.
+// The cause (errno), 0 when both work or a lock is already there; what was
+// created is removed again.
+int DiarioTiras::ProbarCerrojo(const QString &ruta)
+{
+    const QByteArray nativa = Nativa(ruta);
+    const int fd = AbrirSistema(nativa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? 0 : errno;
+    const QByteArray prueba = QByteArray::number(qint64(::getpid())) + "\ntallyra\n";
+    qint64 n;
+    do
+        n = EscribirSistema(fd, prueba.constData(), prueba.size());
+    while (n < 0 && errno == EINTR);
+    const int error = n < 0 ? errno : n < prueba.size() ? ENOSPC : 0;
+    ::close(fd);
+    ::unlink(nativa.constData());
+    return error;
 }
 
 void DiarioTiras::TomarHuerfano(Recuperacion &r)
@@ -261,6 +295,8 @@ void DiarioTiras::TomarHuerfano(Recuperacion &r)
             const TiraDiario &t = l.tiras.tiras[i];
             if (!t.lineas.isEmpty())
                 Escribir({Tipo::Tira, i, t.IndicesAnotaciones(), t.lineas});
+            if (t.lineasEstado >= 0)
+                Escribir({Tipo::Estado, i, {int(t.lineasEstado)}, {t.estado}});
         }
         if (l.tiras.modoCargado >= 0)
             Escribir({Tipo::Modo, l.tiras.modoCargado, {}, {}});
@@ -322,6 +358,16 @@ void DiarioTiras::TiraCargada(int modo, const QStringList &lineas, const QList<i
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     Escribir({Tipo::Carga, modo, indices, modo < NumeroTiras ? lineas : QStringList()});
+}
+
+void DiarioTiras::EstadoAnotado(int tira, const QString &estado)
+{
+    if (!Activo() || tira < 0 || tira >= NumeroTiras)
+        return;
+    const TiraDiario &t = tiras_.tiras[tira];
+    if (t.lineasEstado == t.lineas.size() && t.estado == estado)
+        return;
+    Escribir({Tipo::Estado, tira, {int(t.lineas.size())}, {estado}});
 }
 
 void DiarioTiras::Sincronizar()
@@ -429,6 +475,11 @@ void DiarioTiras::Cerrar(bool conservar)
     cerrado_ = true;
 }
 
+int DiarioTiras::AbrirSistema(const char *ruta, int flags, int modo)
+{
+    return ::open(ruta, flags, mode_t(modo));
+}
+
 qint64 DiarioTiras::EscribirSistema(int fd, const char *datos, qint64 tamano)
 {
     return ::write(fd, datos, size_t(tamano));
@@ -467,10 +518,13 @@ bool DiarioTiras::Escribir(const Registro &r)
         temporizador_.start();
 
     qint64 vivo = 0;
-    for (qint64 t : tamanoTira_)
-        vivo += t;
-    const bool crecido = tiras_.Vacias() ? tamanoDiario_ > tamanoTrasCompactar_
-                                         : tamanoDiario_ > VecesTamanoVivo * vivo + TamanoMinimoCompactar;
+    for (int i = 0; i < NumeroTiras; ++i)
+        vivo += tamanoTira_[i] + tiras_.tiras[i].estado.size();
+    // Tapes emptied leave a journal that shrinks at once to almost nothing;
+    // states written on empty tapes (an entry typed) wait for the usual growth.
+    const bool crecido = tiras_.Vacias() && r.tipo != Tipo::Estado
+                             ? tamanoDiario_ > tamanoTrasCompactar_
+                             : tamanoDiario_ > VecesTamanoVivo * vivo + TamanoMinimoCompactar;
     if (r.tipo != Tipo::Cierre && crecido && tamanoDiario_ > noCompactarHasta_)
         Compactar(false);
     return Activo();

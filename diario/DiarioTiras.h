@@ -20,6 +20,7 @@
 //     if (r.hay) { put r.tiras on the tapes; show Diario::MensajeRecuperacion(r) when not empty }
 //     if (!diario.Aviso().isEmpty()) show it once;
 //     ... diario.LineasAnadidas(0, {...}); then write the lines on the tape ...
+//     between two operations: diario.EstadoAnotado(0, the machine's state of that tape);
 //     on a total, a file load, a mode switch, hiding the window: diario.Sincronizar();
 //     on closing: diario.Cerrar(conservar);
 //
@@ -35,6 +36,11 @@
 // are written as a snapshot into the new instance's journal; then the orphan
 // and its lock are removed, or, when it was damaged, the orphan is kept
 // as "<name>.bak" (Recuperacion::copiaDanada).
+//
+// Beside its lines the journal keeps each tape's latest adding-machine
+// state, as an opaque text with the count of lines it went with, so that
+// a tape brought back goes on adding where it was left; the tapes of a
+// Recuperacion carry it (TiraDiario::EstadoVigente).
 
 #include "RegistroDiario.h"
 
@@ -106,6 +112,11 @@ public:
     // A tape file of mode modo loaded: for modes 0..2 it replaces that tape;
     // anotaciones are indexes into lineas. Every mode is remembered.
     void TiraCargada(int modo, const QStringList &lineas, const QList<int> &anotaciones);
+    // The machine's state for tape tira now, with the tape as the journal
+    // holds it; written only when it or the tape's count of lines changed
+    // since the last one. Call it between operations, never in the middle
+    // of one: a state must describe the lines written before it.
+    void EstadoAnotado(int tira, const QString &estado);
     // Has what was appended flushed to the disk now, without waiting for it.
     void Sincronizar();
     // Normal close. conservar: the tapes are kept for the next start, which
@@ -126,9 +137,10 @@ public:
     void PonerIntervaloSincronizacion(int ms) { temporizador_.setInterval(ms); }
 
 protected:
-    // The system calls, for tests to make them fail or count them. Both
-    // return what write(2) and fdatasync(2) return, errno set on failure.
-    // SincronizarSistema is mostly called on the flushing thread.
+    // The system calls, for tests to make them fail or count them. They
+    // return what open(2), write(2) and fdatasync(2) return, errno set on
+    // failure. SincronizarSistema is mostly called on the flushing thread.
+    virtual int AbrirSistema(const char *ruta, int flags, int modo);
     virtual qint64 EscribirSistema(int fd, const char *datos, qint64 tamano);
     virtual int SincronizarSistema(int fd);
     // Ends the flushing thread after the flush asked for, if any. A subclass
@@ -149,6 +161,7 @@ private:
     void AtenderSincronizaciones();
     void RevisarSincronizacion();
     bool TomarDiarioPropio();
+    int ProbarCerrojo(const QString &ruta);
     void TomarHuerfano(Recuperacion &r);
 
     QString carpeta_;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,6 +221,11 @@ QByteArray Codificar(const Registro &r)
     case Tipo::Modo:
         AnadirNumero(cuerpo, r.numero);
         break;
+    case Tipo::Estado:
+        AnadirNumero(cuerpo, r.numero);
+        AnadirNumero(cuerpo, r.enteros.value(0));
+        AnadirCampo(cuerpo, r.textos.value(0));
+        break;
     case Tipo::Filas:
         AnadirNumero(cuerpo, r.numero);
         for (qsizetype i = 0; i < r.enteros.size() && i < r.textos.size(); ++i) {
@@ -281,6 +287,13 @@ bool Decodificar(QByteArrayView linea, Registro *r)
         return campos.size() >= 2 && Entero(campos[1], &r->numero) && textosDesde(2);
     case Tipo::Anotacion:
         return campos.size() == 3 && Entero(campos[1], &r->numero) && textosDesde(2);
+    case Tipo::Estado: {
+        int lineas;
+        if (campos.size() != 4 || !Entero(campos[1], &r->numero) || !Entero(campos[2], &lineas))
+            return false;
+        r->enteros.append(lineas);
+        return textosDesde(3);
+    }
     case Tipo::Filas:
         if (campos.size() < 2 || campos.size() % 2 != 0 || !Entero(campos[1], &r->numero))
             return false;
@@ -334,6 +347,18 @@ bool Aplicar(TirasDiario &tiras, const Registro &r)
                 return false;
         for (qsizetype i = 0; i < r.enteros.size(); ++i)
             t.lineas[r.enteros[i]] = r.textos[i];
+        // A corrected tape is followed by the state it leaves; until then
+        // the one before speaks of other figures.
+        t.estado.clear();
+        t.lineasEstado = -1;
+        return true;
+    }
+    case Tipo::Estado: {
+        if (!tiraValida || r.enteros.size() != 1 || r.textos.size() != 1)
+            return false;
+        TiraDiario &t = tiras.tiras[r.numero];
+        t.estado = r.textos[0];
+        t.lineasEstado = r.enteros[0];
         return true;
     }
     case Tipo::Carga:
@@ -368,6 +393,8 @@ QByteArray Instantanea(const TirasDiario &tiras, bool cierre)
         const TiraDiario &t = tiras.tiras[i];
         if (!t.lineas.isEmpty())
             r += Codificar({Tipo::Tira, i, t.IndicesAnotaciones(), t.lineas});
+        if (t.lineasEstado >= 0)
+            r += Codificar({Tipo::Estado, i, {int(t.lineasEstado)}, {t.estado}});
     }
     if (tiras.modoCargado >= 0)
         r += Codificar({Tipo::Modo, tiras.modoCargado, {}, {}});
@@ -452,20 +479,30 @@ LecturaDiario LeerDiario(const QString &ruta)
 QString TextoError(int numero)
 {
     switch (numero) {
-    case EACCES:
-    case EPERM: return QStringLiteral("Permiso denegado");
-    case ENOSPC: return QStringLiteral("No queda espacio en el disco");
-    case EDQUOT: return QStringLiteral("Se ha agotado la cuota de disco");
-    case EROFS: return QStringLiteral("El disco es de solo lectura");
-    case EIO: return QStringLiteral("Error de lectura o escritura en el disco");
+    case EACCES: return QStringLiteral("Permiso denegado");
+    case EPERM: return QStringLiteral("Operación no permitida");
+    case EROFS: return QStringLiteral("Sistema de archivos de solo lectura");
+    case ENOSPC: return QStringLiteral("No queda espacio en el dispositivo");
+    case EDQUOT: return QStringLiteral("Cuota de disco excedida");
+    case EIO: return QStringLiteral("Error de entrada/salida");
+    case EFBIG: return QStringLiteral("Archivo demasiado grande");
     case ENOENT: return QStringLiteral("No existe");
+    case EEXIST: return QStringLiteral("Ya existe");
     case ENOTDIR: return QStringLiteral("Una parte de la ruta no es una carpeta");
     case EISDIR: return QStringLiteral("Es una carpeta");
     case ELOOP: return QStringLiteral("Es un enlace simbólico");
     case ENAMETOOLONG: return QStringLiteral("La ruta es demasiado larga");
     case EMFILE:
     case ENFILE: return QStringLiteral("Hay demasiados archivos abiertos");
-    default: return QStringLiteral("Error del sistema %1").arg(numero);
+    case ENOMEM: return QStringLiteral("No hay memoria suficiente");
+    case EBUSY: return QStringLiteral("Dispositivo o recurso ocupado");
+    case ESTALE: return QStringLiteral("El archivo ya no existe en el servidor");
+    default: {
+        // The system's own name of the error says more than its number.
+        const char *nombre = ::strerrorname_np(numero);
+        return nombre ? QStringLiteral("Error del sistema %1 (%2)").arg(numero).arg(QLatin1String(nombre))
+                      : QStringLiteral("Error del sistema %1").arg(numero);
+    }
     }
 }
 

@@ -20,10 +20,18 @@
 //                                         the mode of the last loaded tape)
 //     T  tape  annotations  line...       a whole tape, as a snapshot writes it
 //     M  mode                             the mode of the last loaded tape
+//     E  tape  lines  state               the adding machine's state of a tape
+//                                         when the tape had that many lines
 //     F                                   the program closed normally
 //
 // <annotations> lists the indexes of the annotation lines, ascending,
 // separated by commas (empty when none).
+//
+// A state is written after the lines it goes with, so a crash between the
+// two leaves a state whose count of lines is not the tape's: such a state,
+// and one followed by rewritten rows, is not the tape's any more (see
+// TiraDiario::EstadoVigente). Journals written before states existed simply
+// have none.
 //
 // A record cut short, with a wrong length or checksum, with fields that do not
 // parse, or that names a tape or row that does not exist is damaged; reading
@@ -44,9 +52,13 @@ inline constexpr int NumeroTiras = 3;
 struct TiraDiario {
     QStringList lineas;
     std::vector<bool> anotaciones; // one per line: whether it is an annotation
+    QString estado;                // the last state written for the tape, as the machine gives it
+    qsizetype lineasEstado = -1;   // the lines the tape had then; -1 when there is none or rows changed since
 
     // The indexes of the annotation lines, ascending.
     QList<int> IndicesAnotaciones() const;
+    // The state that describes the tape as it is; empty when there is none.
+    QString EstadoVigente() const { return lineasEstado == lineas.size() ? estado : QString(); }
     bool operator==(const TiraDiario &) const = default;
 };
 
@@ -67,14 +79,15 @@ enum class Tipo : char {
     Carga = 'C',
     Tira = 'T',
     Modo = 'M',
+    Estado = 'E',
     Cierre = 'F',
 };
 
 struct Registro {
     Tipo tipo = Tipo::Cierre;
     int numero = 0;       // the tape, or the mode for Carga and Modo
-    QList<int> enteros;   // rows for Filas, annotation indexes for Carga and Tira
-    QStringList textos;   // lines, annotation text, or the rows' new texts
+    QList<int> enteros;   // rows for Filas, annotation indexes for Carga and Tira, the lines of an Estado
+    QStringList textos;   // lines, annotation text, the rows' new texts, or the state
 };
 
 // CRC-32 (the polynomial of zip and PNG).
@@ -89,7 +102,8 @@ bool Decodificar(QByteArrayView linea, Registro *registro);
 // it names a tape, row or annotation that does not exist.
 bool Aplicar(TirasDiario &tiras, const Registro &registro);
 // The records that rebuild tiras on an empty journal: header, every tape
-// that has lines, the loaded mode, and the close marker when cierre.
+// that has lines followed by its state, the loaded mode, and the close
+// marker when cierre.
 QByteArray Instantanea(const TirasDiario &tiras, bool cierre);
 
 struct LecturaDiario {

@@ -1,5 +1,7 @@
 #include "Maquina.h"
 
+#include "EstadoMaquina.h"
+
 Maquina::TablaTeclas Maquina::TablaDelModo(Modo modo, bool pesetas)
 {
     TablaTeclas t;
@@ -140,6 +142,55 @@ void Maquina::TomarDeLaTira(Tira::TipoTira tira, const QString &texto)
 QString Maquina::EntradaDelModo() const
 {
     return modo_ == Modo::Fechas ? Fechas.Valores().entrada : Calculo.Valores().entrada;
+}
+
+QString Maquina::Estado(Tira::TipoTira tira) const
+{
+    switch (tira) {
+    case Tira::TipoTira::Calculadora: return EstadoMaquina::DeCalculo(Calculo.Valores());
+    case Tira::TipoTira::Fechas: return EstadoMaquina::DeFechas(Fechas.Valores());
+    case Tira::TipoTira::Tiempo: return EstadoMaquina::DeTiempo(Horas.Valores());
+    }
+    return QString();
+}
+
+bool Maquina::Reponer(Tira::TipoTira tira, const QString &estado)
+{
+    switch (tira) {
+    case Tira::TipoTira::Calculadora: {
+        MaquinaCalculo::Estado e = Calculo.Valores();
+        if (!EstadoMaquina::LeerCalculo(estado, e))
+            return false;
+        Calculo.Reponer(e);
+        return true;
+    }
+    case Tira::TipoTira::Fechas: {
+        MaquinaFechas::Estado e = Fechas.Valores();
+        if (!EstadoMaquina::LeerFechas(estado, e))
+            return false;
+        Fechas.Reponer(e);
+        return true;
+    }
+    case Tira::TipoTira::Tiempo: {
+        MaquinaTiempo::Estado e = Horas.Valores();
+        if (!EstadoMaquina::LeerTiempo(estado, e))
+            return false;
+        Horas.Reponer(e);
+        return true;
+    }
+    }
+    return false;
+}
+
+void Maquina::MostrarEstado()
+{
+    Calculo.MostrarEntrada();
+    Fechas.PonerEntrada(Fechas.Valores().entrada);
+    Horas.PonerEntrada(Horas.Valores().entrada);
+    if (modo_ == Modo::Calculadora)
+        Calculo.MostrarContadores();
+    else if (modo_ == Modo::Fechas)
+        Fechas.MostrarContadores();
 }
 
 bool Maquina::Pulsar(const Pulsacion &p)

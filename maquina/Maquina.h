@@ -96,6 +96,17 @@ public:
     // The entry the memory keys read in the current mode.
     QString EntradaDelModo() const;
 
+    // What the mode of tape tira has built up (registers, pending
+    // operation, entry), as the versioned text of EstadoMaquina; the
+    // calculator's also carries the new-entry flag all modes share.
+    QString Estado(Tira::TipoTira tira) const;
+    // Takes such a text back, showing nothing; false, changing nothing, when
+    // it is malformed, of an unknown version or another mode's.
+    bool Reponer(Tira::TipoTira tira, const QString &estado);
+    // Shows what was taken back: each mode's entry on its display and the
+    // current mode's count and sum.
+    void MostrarEstado();
+
 private:
     SalidaCalculo &salidaCalculo_;
     SalidaMaquina &salidaFechas_;

@@ -431,6 +431,12 @@ void MaquinaCalculo::MostrarContadores()
     salida_.Resultado(FormatearNumero(e_.suma, e_.mascara));
 }
 
+void MaquinaCalculo::MostrarEntrada()
+{
+    RedibujarTrasDigito();
+    salida_.Cifras(e_.digitosEntrada, e_.decimalesEntrada);
+}
+
 void MaquinaCalculo::Reiniciar()
 {
     e_.entrada = QStringLiteral("0");

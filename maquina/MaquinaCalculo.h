@@ -124,6 +124,8 @@ public:
     void PonerMaxDigitos(int n) { e_.maxDigitos = n; }
     // The count and the sum so far, when the mode is shown again.
     void MostrarContadores();
+    // The entry and its digit counters, as the registers hold them.
+    void MostrarEntrada();
     // The entry's equivalent in pesetas, shown again.
     void MostrarPesetas();
     // A fresh window: no entry, no sum, two decimals.

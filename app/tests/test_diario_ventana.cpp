@@ -106,12 +106,8 @@ void TestDiarioVentana::vuelveTrasUnCierreBrusco()
     b.w->ProtegerTiras(estado.path());
     QCOMPARE(Tiras(*b.w), antes);
     QCOMPARE(b.w->LPapel->text(), QString::number(antes[0].size()));
-    QTRY_COMPARE(b.ui.Textos(), QStringList{Diario::MensajeRecuperacion([] {
-                     Diario::Recuperacion r;
-                     r.hay = true;
-                     return r;
-                 }())});
-    QVERIFY(b.ui.Textos().constFirst().startsWith(QStringLiteral("Se han recuperado las tiras de la sesión anterior")));
+    QTRY_COMPARE(b.ui.Textos(),
+                 QStringList{QStringLiteral("Se han recuperado las tiras de la sesión anterior, que no se cerró correctamente.")});
     // What comes back is journaled again: a second crash loses nothing either.
     b.Teclear(QStringLiteral("7+"));
     const auto despues = Tiras(*b.w);

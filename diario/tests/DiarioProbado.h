@@ -29,6 +29,7 @@ public:
     }
     int escrituras = 0;
     std::atomic<int> sincronizaciones{0};
+    int errorApertura = 0;       // errno for every open once set
     int errorEscritura = 0;      // errno for every write once set
     qint64 bytesHastaFallo = -1; // bytes written before a short write, then errorEscritura
     std::atomic<int> errorSincronizacion{0};
@@ -37,6 +38,14 @@ public:
     QSemaphore soltar;
 
 protected:
+    int AbrirSistema(const char *ruta, int flags, int modo) override
+    {
+        if (errorApertura) {
+            errno = errorApertura;
+            return -1;
+        }
+        return Diario::DiarioTiras::AbrirSistema(ruta, flags, modo);
+    }
     qint64 EscribirSistema(int fd, const char *datos, qint64 tamano) override
     {
         ++escrituras;

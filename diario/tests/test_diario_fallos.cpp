@@ -15,6 +15,9 @@ private slots:
     void carpetasInservibles_data();
     void carpetasInservibles();
     void carpetaSinPermiso();
+    void causasAlEmpezar_data();
+    void causasAlEmpezar();
+    void cerrojoImposible();
     void nombresOcupadosSeSaltan();
     void erroresDeEscritura_data();
     void erroresDeEscritura();
@@ -79,6 +82,60 @@ void TestDiarioFallos::carpetaSinPermiso()
 }
 
 
+void TestDiarioFallos::causasAlEmpezar_data()
+{
+    QTest::addColumn<int>("alAbrir");    // errno of every open, 0 for none
+    QTest::addColumn<int>("alEscribir"); // errno of every write, 0 for none
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("solo lectura") << int(EROFS) << 0 << "Sistema de archivos de solo lectura";
+    QTest::newRow("sin permiso") << int(EACCES) << 0 << "Permiso denegado";
+    QTest::newRow("sin nodos libres") << int(ENOSPC) << 0 << "No queda espacio en el dispositivo";
+    QTest::newRow("disco lleno") << 0 << int(ENOSPC) << "No queda espacio en el dispositivo";
+    QTest::newRow("cuota agotada") << 0 << int(EDQUOT) << "Cuota de disco excedida";
+    QTest::newRow("disco que falla") << 0 << int(EIO) << "Error de entrada/salida";
+}
+
+// A folder the journal cannot be started in is reported with the system's
+// own cause, the lock's creation included, and leaves nothing behind.
+void TestDiarioFallos::causasAlEmpezar()
+{
+    QFETCH(int, alAbrir);
+    QFETCH(int, alEscribir);
+    QFETCH(QString, motivo);
+
+    QVERIFY(QDir().mkpath(c_->estado));
+    DiarioProbado d(c_->estado);
+    d.errorApertura = alAbrir;
+    d.errorEscritura = alEscribir;
+    QVERIFY(!d.Abrir().hay);
+    QVERIFY(!d.Activo());
+    QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
+                                       "no se puede escribir en %1 (%2).")
+                            .arg(c_->estado, motivo));
+    QVERIFY2(QDir(c_->estado).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             qPrintable(QDir(c_->estado).entryList(QDir::AllEntries | QDir::Hidden).join(u' ')));
+}
+
+// A lock that cannot be created for real (its name one byte too long for
+// the system, the journal's own just short enough) is said by its cause,
+// not as "the lock cannot be created".
+void TestDiarioFallos::cerrojoImposible()
+{
+    QString carpeta = c_->dir.path();
+    const int largo = 4095 - int(QByteArrayLiteral("/tiras-1.diario").size()) - 2;
+    while (carpeta.size() < largo)
+        carpeta += QLatin1Char('/') + QString(qMin(200, int(largo - carpeta.size() - 1)), u'd');
+    QCOMPARE(carpeta.size(), largo);
+    QVERIFY(QDir().mkpath(carpeta));
+    DiarioTiras d(carpeta);
+    d.Abrir();
+    QVERIFY(!d.Activo());
+    QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
+                                       "no se puede escribir en %1 (La ruta es demasiado larga).")
+                            .arg(carpeta));
+}
+
+
 // A folder, a link to a device or a pipe under a journal's name is neither
 // written through, nor read, nor taken for an orphan.
 void TestDiarioFallos::nombresOcupadosSeSaltan()
@@ -115,10 +172,10 @@ void TestDiarioFallos::erroresDeEscritura_data()
     QTest::addColumn<qint64>("hasta"); // bytes accepted before the failure
     QTest::addColumn<bool>("enSincronizacion");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("disco lleno") << int(ENOSPC) << -1LL << false << "No queda espacio en el disco";
-    QTest::newRow("disco lleno a mitad de registro") << int(ENOSPC) << 7LL << false << "No queda espacio en el disco";
-    QTest::newRow("cuota") << int(EDQUOT) << -1LL << false << "Se ha agotado la cuota de disco";
-    QTest::newRow("fallo al sincronizar") << int(EIO) << -1LL << true << "Error de lectura o escritura en el disco";
+    QTest::newRow("disco lleno") << int(ENOSPC) << -1LL << false << "No queda espacio en el dispositivo";
+    QTest::newRow("disco lleno a mitad de registro") << int(ENOSPC) << 7LL << false << "No queda espacio en el dispositivo";
+    QTest::newRow("cuota") << int(EDQUOT) << -1LL << false << "Cuota de disco excedida";
+    QTest::newRow("fallo al sincronizar") << int(EIO) << -1LL << true << "Error de entrada/salida";
 }
 
 

@@ -6,6 +6,8 @@
 
 #include "DescribirTiras.h"
 
+#include <QRandomGenerator>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,9 @@ private slots:
     void recuperacion_data();
     void recuperacion();
     void variosHuerfanos();
+    void estados_data();
+    void estados();
+    void nadaLegible();
     void cierreNormal_data();
     void cierreNormal();
 
@@ -186,6 +191,67 @@ void TestDiarioRecuperacion::variosHuerfanos()
     QVERIFY(DiariosHuerfanos(c_->estado).isEmpty());
 }
 
+
+void TestDiarioRecuperacion::estados_data()
+{
+    QTest::addColumn<bool>("lineaTrasElEstado"); // a crash between a line and its state
+    QTest::addColumn<bool>("conservar");         // closed normally, keeping the tapes
+    QTest::addColumn<QString>("vigente");
+    QTest::newRow("caída con el estado al día") << false << false << "C1;20;1;+;30;20;2;0;0;0;0;2;0";
+    QTest::newRow("caída entre la línea y su estado") << true << false << "";
+    QTest::newRow("cierre conservando") << false << true << "C1;20;1;+;30;20;2;0;0;0;0;2;0";
+}
+
+// A tape comes back with its state when the state describes it, in the
+// recovery and in the new journal that takes it over.
+void TestDiarioRecuperacion::estados()
+{
+    QFETCH(bool, lineaTrasElEstado);
+    QFETCH(bool, conservar);
+    QFETCH(QString, vigente);
+    {
+        DiarioTiras viejo(c_->estado);
+        viejo.Abrir();
+        viejo.LineasAnadidas(0, {QStringLiteral("10,00 +"), QStringLiteral("20,00 +")});
+        viejo.EstadoAnotado(0, QStringLiteral("C1;20;1;+;30;20;2;0;0;0;0;2;0"));
+        viejo.EstadoAnotado(2, QStringLiteral("H1;01:;0;0;0;0;0;0;0"));
+        if (lineaTrasElEstado)
+            viejo.LineasAnadidas(0, {QStringLiteral("5,00 +")});
+        if (conservar)
+            viejo.Cerrar(true);
+    }
+    DiarioTiras d(c_->estado);
+    const Recuperacion r = d.Abrir();
+    QVERIFY(r.hay);
+    QCOMPARE(r.tiras.tiras[0].EstadoVigente(), vigente);
+    QCOMPARE(r.tiras.tiras[2].EstadoVigente(), QStringLiteral("H1;01:;0;0;0;0;0;0;0"));
+    const LecturaDiario l = LeerDiario(d.Ruta());
+    QVERIFY(l.tiras == r.tiras);
+}
+
+// Random bytes where a journal was: nothing recovered, and the message says
+// so and where the damaged file is, instead of announcing tapes recovered.
+void TestDiarioRecuperacion::nadaLegible()
+{
+    QVERIFY(QDir().mkpath(c_->estado));
+    const QString ruta = QDir(c_->estado).filePath(QStringLiteral("tiras-7.diario"));
+    QByteArray basura(3000, '\0');
+    QRandomGenerator azar(7);
+    for (char &c : basura)
+        c = char(azar.bounded(256));
+    Escribir(ruta, basura);
+    CerrojoHuerfano(ruta);
+
+    DiarioTiras d(c_->estado);
+    const Recuperacion r = d.Abrir();
+    QVERIFY(r.hay);
+    QVERIFY(r.tiras.Vacias());
+    QCOMPARE(r.copiaDanada, ruta + QStringLiteral(".bak"));
+    QCOMPARE(Leer(r.copiaDanada), basura);
+    QCOMPARE(MensajeRecuperacion(r), QStringLiteral("No se ha podido recuperar nada de las tiras de la sesión anterior: "
+                                                    "su diario está dañado y se guarda en %1.")
+                                         .arg(r.copiaDanada));
+}
 
 void TestDiarioRecuperacion::cierreNormal_data()
 {

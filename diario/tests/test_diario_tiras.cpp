@@ -6,10 +6,19 @@
 
 #include "DescribirTiras.h"
 
+
 using namespace Diario;
 
 namespace {
 using Paso = std::function<void(DiarioTiras &)>;
+
+TiraDiario T(QStringList lineas, std::vector<bool> anotaciones)
+{
+    TiraDiario t;
+    t.lineas = std::move(lineas);
+    t.anotaciones = std::move(anotaciones);
+    return t;
+}
 }
 
 Q_DECLARE_METATYPE(Paso)
@@ -23,6 +32,8 @@ private slots:
     void reproduccion();
     void compactacionConservaLasTiras();
     void vaciarTodasCompacta();
+    void estados();
+    void estadosSinLineasNoCompactan();
     void dosEscritoresDosDiarios();
     void sincronizacion();
 
@@ -36,7 +47,7 @@ void TestDiarioTiras::reproduccion_data()
     QTest::addColumn<TirasDiario>("esperado");
 
     TirasDiario t;
-    t.tiras[0] = {{QStringLiteral("10,00 +"), QStringLiteral("20,00 +"), QStringLiteral("a\tb\\c\nd")}, {false, false, false}};
+    t.tiras[0] = T({QStringLiteral("10,00 +"), QStringLiteral("20,00 +"), QStringLiteral("a\tb\\c\nd")}, {false, false, false});
     QTest::newRow("líneas") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(0, {QStringLiteral("10,00 +")});
         d.LineasAnadidas(0, {QStringLiteral("20,00 +"), QStringLiteral("a\tb\\c\nd")});
@@ -45,14 +56,14 @@ void TestDiarioTiras::reproduccion_data()
     }) << t;
 
     t = {};
-    t.tiras[1] = {{QStringLiteral("01/03/2024"), QStringLiteral("señor €")}, {false, true}};
+    t.tiras[1] = T({QStringLiteral("01/03/2024"), QStringLiteral("señor €")}, {false, true});
     QTest::newRow("anotación") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(1, {QStringLiteral("01/03/2024")});
         d.AnotacionAnadida(1, QStringLiteral("señor €"));
     }) << t;
 
     t = {};
-    t.tiras[0] = {{QStringLiteral("c")}, {false}};
+    t.tiras[0] = T({QStringLiteral("c")}, {false});
     QTest::newRow("vaciado") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(0, {QStringLiteral("a")});
         d.LineasAnadidas(2, {QStringLiteral("b")});
@@ -62,7 +73,7 @@ void TestDiarioTiras::reproduccion_data()
     }) << t;
 
     t = {};
-    t.tiras[0] = {{QStringLiteral("15,00 +"), QStringLiteral("nota"), QStringLiteral("45,00 T")}, {false, true, false}};
+    t.tiras[0] = T({QStringLiteral("15,00 +"), QStringLiteral("nota"), QStringLiteral("45,00 T")}, {false, true, false});
     QTest::newRow("filas; las de fuera se ignoran") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(0, {QStringLiteral("10,00 +")});
         d.AnotacionAnadida(0, QStringLiteral("nota"));
@@ -72,8 +83,8 @@ void TestDiarioTiras::reproduccion_data()
     }) << t;
 
     t = {};
-    t.tiras[0] = {{QStringLiteral("calc")}, {false}};
-    t.tiras[2] = {{QStringLiteral("1:00"), QStringLiteral("n"), QStringLiteral("2:00")}, {false, true, false}};
+    t.tiras[0] = T({QStringLiteral("calc")}, {false});
+    t.tiras[2] = T({QStringLiteral("1:00"), QStringLiteral("n"), QStringLiteral("2:00")}, {false, true, false});
     t.modoCargado = 2;
     QTest::newRow("carga; anotaciones desordenadas o fuera") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(0, {QStringLiteral("calc")});
@@ -82,7 +93,7 @@ void TestDiarioTiras::reproduccion_data()
     }) << t;
 
     t = {};
-    t.tiras[1] = {{QStringLiteral("f")}, {false}};
+    t.tiras[1] = T({QStringLiteral("f")}, {false});
     t.modoCargado = 3;
     QTest::newRow("carga desde Varios cambia solo el modo") << Paso([](DiarioTiras &d) {
         d.LineasAnadidas(1, {QStringLiteral("f")});
@@ -168,6 +179,70 @@ void TestDiarioTiras::vaciarTodasCompacta()
 }
 
 
+// A state is written when it or its tape's count of lines changed, after
+// rows were corrected, and survives compaction and the close snapshot.
+void TestDiarioTiras::estados()
+{
+    DiarioProbado d(c_->estado);
+    d.Abrir();
+    d.LineasAnadidas(0, {QStringLiteral("10,00 +")});
+    d.EstadoAnotado(0, QStringLiteral("uno"));
+    int escritas = d.escrituras;
+    d.EstadoAnotado(0, QStringLiteral("uno"));
+    d.EstadoAnotado(-1, QStringLiteral("fuera"));
+    d.EstadoAnotado(3, QStringLiteral("fuera"));
+    QCOMPARE(d.escrituras, escritas);
+    d.EstadoAnotado(0, QStringLiteral("dos"));
+    QCOMPARE(d.escrituras, ++escritas);
+    d.AnotacionAnadida(0, QStringLiteral("nota"));
+    QVERIFY(d.Tiras().tiras[0].EstadoVigente().isEmpty());
+    d.EstadoAnotado(0, QStringLiteral("dos"));
+    escritas += 2;
+    QCOMPARE(d.escrituras, escritas);
+    d.FilasReescritas(0, {{0, QStringLiteral("12,00 +")}});
+    d.EstadoAnotado(0, QStringLiteral("dos"));
+    escritas += 2;
+    QCOMPARE(d.escrituras, escritas);
+    d.EstadoAnotado(1, QStringLiteral("fechas sin líneas"));
+    QCOMPARE(LeerDiario(d.Ruta()).tiras, d.Tiras());
+    QCOMPARE(d.Tiras().tiras[0].EstadoVigente(), QStringLiteral("dos"));
+    QCOMPARE(d.Tiras().tiras[1].EstadoVigente(), QStringLiteral("fechas sin líneas"));
+
+    // A line and the states of the digits typed for the next one, until
+    // the journal has been compacted (it shrinks).
+    bool compactado = false;
+    for (int i = 0; i < 1000 && !compactado; ++i) {
+        d.LineasAnadidas(2, {QStringLiteral("%1 +").arg(i, 22)});
+        for (int k = 0; k < 10; ++k) {
+            const qint64 antes = d.TamanoDiario();
+            d.EstadoAnotado(2, QStringLiteral("H1;%1;%2;0;%2;0;0;0;0").arg(k).arg(i));
+            compactado = compactado || d.TamanoDiario() < antes;
+        }
+    }
+    QVERIFY(compactado);
+    QVERIFY(LeerDiario(d.Ruta()).tiras == d.Tiras());
+    QVERIFY(d.Tiras().tiras[2].EstadoVigente().startsWith(QStringLiteral("H1;9;")));
+    const TirasDiario tiras = d.Tiras();
+    d.Cerrar(true);
+    const LecturaDiario l = LeerDiario(d.Ruta());
+    QVERIFY(l.cierreNormal);
+    QVERIFY(l.tiras == tiras);
+}
+
+// An entry typed on empty tapes changes the state at every key: that must
+// not rewrite the journal at every key, as emptied tapes do once.
+void TestDiarioTiras::estadosSinLineasNoCompactan()
+{
+    DiarioTiras d(c_->estado);
+    d.Abrir();
+    for (int i = 0; i < 200; ++i) {
+        const qint64 antes = d.TamanoDiario();
+        d.EstadoAnotado(i % 3, QStringLiteral("C1;%1;0;;0;0;0;0;0;0;0;1;0").arg(i));
+        QVERIFY(d.TamanoDiario() > antes);
+    }
+    QCOMPARE(LeerDiario(d.Ruta()).tiras, d.Tiras());
+}
+
 void TestDiarioTiras::dosEscritoresDosDiarios()
 {
     DiarioTiras a(c_->estado), b(c_->estado);
@@ -197,9 +272,10 @@ void TestDiarioTiras::sincronizacion()
     d.PonerIntervaloSincronizacion(60 * 60 * 1000);
     d.Abrir();
     const int alAbrir = d.sincronizaciones;
+    const int escritasAlAbrir = d.escrituras;
     for (int i = 0; i < 100; ++i)
         d.LineasAnadidas(0, {QString::number(i)});
-    QCOMPARE(d.escrituras, 1 + 100);
+    QCOMPARE(d.escrituras, escritasAlAbrir + 100);
     QCOMPARE(d.sincronizaciones, alAbrir);
 
     d.retener = true;
@@ -209,7 +285,7 @@ void TestDiarioTiras::sincronizacion()
     QCOMPARE(d.sincronizaciones, alAbrir + 1);
     d.Sincronizar(); // nothing new
     d.LineasAnadidas(0, {QStringLiteral("mientras")});
-    QCOMPARE(d.escrituras, 1 + 101); // appending goes on meanwhile
+    QCOMPARE(d.escrituras, escritasAlAbrir + 101); // appending goes on meanwhile
     d.Sincronizar();
     d.LineasAnadidas(0, {QStringLiteral("y otra")});
     d.Sincronizar();

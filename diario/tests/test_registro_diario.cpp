@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cerrno>
+
 #include "DescribirTiras.h"
 
 using namespace Diario;
@@ -28,7 +30,10 @@ QByteArray Bytes(const QList<Registro> &registros)
 TiraDiario T(QStringList lineas, std::vector<bool> anotaciones = {})
 {
     anotaciones.resize(lineas.size(), false);
-    return {std::move(lineas), std::move(anotaciones)};
+    TiraDiario t;
+    t.lineas = std::move(lineas);
+    t.anotaciones = std::move(anotaciones);
+    return t;
 }
 
 
@@ -50,7 +55,11 @@ private slots:
     void corteEnCadaByte();
     void danoIntermedio_data();
     void danoIntermedio();
+    void estadoVigente_data();
+    void estadoVigente();
     void crcConocido();
+    void textoError_data();
+    void textoError();
 };
 
 void TestRegistroDiario::reproduccion_data()
@@ -116,6 +125,20 @@ void TestRegistroDiario::reproduccion_data()
         << true;
 
     t = {};
+    t.tiras[0] = T({QStringLiteral("10,00 +"), QStringLiteral("20,00 +")});
+    t.tiras[0].estado = QStringLiteral("C1;20;1;+;30;20;2;0;0;0;0;2;0");
+    t.tiras[0].lineasEstado = 2;
+    t.tiras[2].estado = QStringLiteral("H1;0%3B1;0;0;0;0;0;0;0");
+    t.tiras[2].lineasEstado = 0;
+    QTest::newRow("estados tras sus líneas y en una tira vacía")
+        << QList<Registro>{R(Tipo::Lineas, 0, {}, {QStringLiteral("10,00 +")}),
+                           R(Tipo::Estado, 0, {1}, {QStringLiteral("C1;10;1;+;10;10;1;0;0;0;0;2;0")}),
+                           R(Tipo::Lineas, 0, {}, {QStringLiteral("20,00 +")}),
+                           R(Tipo::Estado, 2, {0}, {QStringLiteral("H1;0%3B1;0;0;0;0;0;0;0")}),
+                           R(Tipo::Estado, 0, {2}, {QStringLiteral("C1;20;1;+;30;20;2;0;0;0;0;2;0")})}
+        << t << false;
+
+    t = {};
     t.tiras[0] = T({QStringLiteral("tras")});
     QTest::newRow("cierre seguido de más registros no es cierre")
         << QList<Registro>{R(Tipo::Cierre, 0), R(Tipo::Lineas, 0, {}, {QStringLiteral("tras")})} << t << false;
@@ -151,6 +174,7 @@ void TestRegistroDiario::corteEnCadaByte_data()
     QTest::newRow("filas") << R(Tipo::Filas, 0, {0, 1}, {QStringLiteral("20,00 +"), QStringLiteral("3")}) << 2LL;
     QTest::newRow("carga") << R(Tipo::Carga, 2, {0}, {QStringLiteral("n"), QStringLiteral("1:00"), QStringLiteral("2:00")})
                            << 3LL;
+    QTest::newRow("estado") << R(Tipo::Estado, 0, {2}, {QStringLiteral("C1;20;1;+;30;20;2;0;0;0;0;2;0")}) << 0LL;
     QTest::newRow("cierre") << R(Tipo::Cierre, 0) << 0LL;
 }
 
@@ -217,6 +241,11 @@ void TestRegistroDiario::danoIntermedio_data()
     QTest::newRow("fila fuera de la tira")
         << previo + Codificar(R(Tipo::Filas, 0, {3}, {QStringLiteral("x")})) + despues << 4LL;
     QTest::newRow("segunda cabecera") << previo + Codificar(R(Tipo::Cabecera, 0)) + despues << 4LL;
+    QTest::newRow("estado de una tira inexistente")
+        << previo + Codificar(R(Tipo::Estado, 3, {0}, {QStringLiteral("C1")})) + despues << 4LL;
+    QByteArray sinCuenta = Codificar(R(Tipo::Estado, 0, {2}, {QStringLiteral("C1")}));
+    sinCuenta.replace("\t2\t", "\t\t");
+    QTest::newRow("estado sin su cuenta de líneas") << previo + sinCuenta + despues << 4LL;
     QTest::newRow("ceros de un corte de corriente") << previo + QByteArray(4096, '\0') << 1LL;
 }
 
@@ -233,6 +262,49 @@ void TestRegistroDiario::danoIntermedio()
     QCOMPARE(l.lineasNoLeidas, noLeidas);
 }
 
+void TestRegistroDiario::estadoVigente_data()
+{
+    QTest::addColumn<QList<Registro>>("registros");
+    QTest::addColumn<QString>("vigente"); // tape 0's
+
+    const QString s = QStringLiteral("estado");
+    const Registro linea = R(Tipo::Lineas, 0, {}, {QStringLiteral("10,00 +")});
+    const Registro estado1 = R(Tipo::Estado, 0, {1}, {s});
+    QTest::newRow("diario sin estados") << QList<Registro>{linea} << QString();
+    QTest::newRow("estado al día") << QList<Registro>{linea, estado1} << s;
+    QTest::newRow("línea escrita tras el estado") << QList<Registro>{linea, estado1, linea} << QString();
+    QTest::newRow("anotación tras el estado")
+        << QList<Registro>{linea, estado1, R(Tipo::Anotacion, 0, {}, {QStringLiteral("nota")})} << QString();
+    QTest::newRow("filas corregidas tras el estado")
+        << QList<Registro>{linea, estado1, R(Tipo::Filas, 0, {0}, {QStringLiteral("12,00 +")})} << QString();
+    QTest::newRow("filas corregidas y su estado")
+        << QList<Registro>{linea, estado1, R(Tipo::Filas, 0, {0}, {QStringLiteral("12,00 +")}),
+                           R(Tipo::Estado, 0, {1}, {QStringLiteral("nuevo")})}
+        << QStringLiteral("nuevo");
+    QTest::newRow("otra tira corregida") << QList<Registro>{linea, estado1, R(Tipo::Lineas, 1, {}, {QStringLiteral("1")}),
+                                                            R(Tipo::Filas, 1, {0}, {QStringLiteral("2")})}
+                                         << s;
+    QTest::newRow("tira vaciada") << QList<Registro>{linea, estado1, R(Tipo::Vaciado, 0)} << QString();
+    QTest::newRow("archivo cargado") << QList<Registro>{linea, estado1, R(Tipo::Carga, 0, {}, {QStringLiteral("x")})}
+                                     << QString();
+    QTest::newRow("cuenta de otra tira") << QList<Registro>{linea, R(Tipo::Estado, 0, {7}, {s})} << QString();
+}
+
+// Whether tape 0's last state still describes it; a snapshot keeps the answer.
+void TestRegistroDiario::estadoVigente()
+{
+    QFETCH(QList<Registro>, registros);
+    QFETCH(QString, vigente);
+
+    const LecturaDiario l = LeerBytes(Bytes(registros));
+    QVERIFY(!l.danado);
+    QCOMPARE(l.tiras.tiras[0].EstadoVigente(), vigente);
+    const LecturaDiario copia = LeerBytes(Instantanea(l.tiras, false));
+    QVERIFY(!copia.danado);
+    QCOMPARE(copia.tiras.tiras[0].EstadoVigente(), vigente);
+    QVERIFY(copia.tiras == l.tiras);
+}
+
 void TestRegistroDiario::crcConocido()
 {
     QCOMPARE(Crc32("123456789", 9), 0xCBF43926u);
@@ -241,6 +313,29 @@ void TestRegistroDiario::crcConocido()
     QVERIFY(l.danado);
     QVERIFY(l.tiras.Vacias());
     QCOMPARE(l.lineasNoLeidas, 1);
+}
+
+void TestRegistroDiario::textoError_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("EROFS") << int(EROFS) << "Sistema de archivos de solo lectura";
+    QTest::newRow("ENOSPC") << int(ENOSPC) << "No queda espacio en el dispositivo";
+    QTest::newRow("EDQUOT") << int(EDQUOT) << "Cuota de disco excedida";
+    QTest::newRow("EACCES") << int(EACCES) << "Permiso denegado";
+    QTest::newRow("EPERM") << int(EPERM) << "Operación no permitida";
+    QTest::newRow("EIO") << int(EIO) << "Error de entrada/salida";
+    QTest::newRow("ENAMETOOLONG") << int(ENAMETOOLONG) << "La ruta es demasiado larga";
+    QTest::newRow("sin texto propio") << int(EXDEV) << QStringLiteral("Error del sistema %1 (EXDEV)").arg(EXDEV);
+    QTest::newRow("número desconocido") << 99999 << "Error del sistema 99999";
+}
+
+// Each cause by its own name: a read-only disk is not a missing permission.
+void TestRegistroDiario::textoError()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoError(numero), texto);
 }
 
 QTEST_GUILESS_MAIN(TestRegistroDiario)
