@@ -2,6 +2,7 @@
 
 #include "ExportarCsv.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace Tira {
@@ -33,6 +34,52 @@ QString ValorDeLinea(const QString &linea)
     return valor.mid(i).trimmed();
 }
 
+// A duration as spreadsheets read it under the file's conventions: hours
+// however many, never wrapped at 24, and two-digit minutes and seconds,
+// with the milliseconds after a decimal comma when given ("26:15:00",
+// "0:01:02,050"); empty when minutes or seconds pass 59.
+QString Duracion(const QString &horas, const QString &minutos, const QString &segundos, const QString &milesimas)
+{
+    if (minutos.toInt() > 59 || segundos.toInt() > 59)
+        return QString();
+    bool ok = false;
+    const qlonglong h = horas.toLongLong(&ok);
+    if (!ok)
+        return QString();
+    const QString signo = horas.startsWith(u'-') && h == 0 ? QStringLiteral("-") : QString();
+    QString r = signo + QString::number(h) + u':' + minutos + u':' + segundos;
+    if (!milesimas.isEmpty())
+        r += u',' + milesimas.rightJustified(3, u'0');
+    return r;
+}
+
+// A time the tape prints as "hh:mm:ss" as a duration; empty for any other text.
+QString DuracionDeHora(const QString &hora)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d+):(\d\d):(\d\d)$)"));
+    const auto r = forma.match(hora);
+    return r.hasMatch() ? Duracion(r.captured(1), r.captured(2), r.captured(3), QString()) : QString();
+}
+
+// A stopwatch reading, "hh:mm:ss:" and its milliseconds with at least two
+// digits ("00:01:02:50" is 62,05 seconds), as a duration; empty for any other text.
+QString DuracionDeCrono(const QString &lectura)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d+):(\d\d):(\d\d):(\d{2,3})$)"));
+    const auto r = forma.match(lectura);
+    return r.hasMatch() ? Duracion(r.captured(1), r.captured(2), r.captured(3), r.captured(4)) : QString();
+}
+
+// A date as the tape prints it, dd/mm/aaaa, when it is a real day; empty otherwise.
+QString FechaPlana(const QString &fecha)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d\d)/(\d\d)/(\d{4})$)"));
+    const auto r = forma.match(fecha);
+    if (!r.hasMatch() || !QDate(r.captured(3).toInt(), r.captured(2).toInt(), r.captured(1).toInt()).isValid())
+        return QString();
+    return fecha;
+}
+
 void Calculadora(const QString &linea, FilaCsv &f)
 {
     const QChar m = MarcaValor(TipoTira::Calculadora, linea);
@@ -53,8 +100,7 @@ void Fechas(const QString &linea, FilaCsv &f)
     if (!m.isNull()) {
         f.marca = m;
         const QString valor = ValorDeLinea(linea);
-        if (!valor.contains(u'/'))
-            f.numero = NumeroPlano(valor);
+        f.numero = valor.contains(u'/') ? FechaPlana(valor) : NumeroPlano(valor);
         return;
     }
     if (const auto r = factor.match(linea); r.hasMatch()) {
@@ -71,11 +117,19 @@ void Fechas(const QString &linea, FilaCsv &f)
 
 void Tiempo(const QString &linea, FilaCsv &f)
 {
-    static const QRegularExpression horas(QStringLiteral(R"(^ *-?\d+h \d\dm \d\ds +[TS]$)"));
-    static const QRegularExpression crono(QStringLiteral(R"(^(?:Lap .* L|Stop .* S|Marca .*=.* M)$)"));
+    static const QRegularExpression horas(QStringLiteral(R"(^ *(-?)(\d+)h (\d\d)m (\d\d)s +[TS]$)"));
+    static const QRegularExpression crono(QStringLiteral(R"(^(?:Lap +(\S+) L|Stop +(\S+) S|Marca +\d+=(\S+) M)$)"));
     const QChar m = MarcaValor(TipoTira::Tiempo, linea);
-    if (!m.isNull() || horas.match(linea).hasMatch() || crono.match(linea).hasMatch())
+    if (!m.isNull()) {
+        f.marca = m;
+        f.numero = DuracionDeHora(ValorDeLinea(linea));
+    } else if (const auto r = horas.match(linea); r.hasMatch()) {
         f.marca = linea.right(1);
+        f.numero = Duracion(r.captured(1) + r.captured(2), r.captured(3), r.captured(4), QString());
+    } else if (const auto r = crono.match(linea); r.hasMatch()) {
+        f.marca = linea.right(1);
+        f.numero = DuracionDeCrono(r.captured(1) + r.captured(2) + r.captured(3));
+    }
 }
 
 // A text field a spreadsheet would take for a formula, shown as text.

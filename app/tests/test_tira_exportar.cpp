@@ -11,7 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -28,6 +32,46 @@ void Exportar(Banco &b, const QString &ruta)
 
 QByteArray Filas(const QStringList &filas) { return Bom + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"; }
 
+// The first cell of each row of a spreadsheet in OpenDocument flat XML, as
+// "kind value": "float 1234.5", "date 2024-03-15", "time 94500" (seconds,
+// to the millisecond), "string 1:30:00" for text and "" for an empty cell.
+QStringList PrimeraColumna(const QByteArray &fods)
+{
+    static const QRegularExpression duracion(QStringLiteral(R"(^(-?)PT(\d+)H(\d+)M([\d.]+)S$)"));
+    QStringList r;
+    QXmlStreamReader x(fods);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.qualifiedName() != QLatin1String("table:table-row"))
+            continue;
+        const int repetidas = qMax(1, x.attributes().value(QLatin1String("table:number-rows-repeated")).toInt());
+        QString celda;
+        if (x.readNextStartElement() && x.qualifiedName() == QLatin1String("table:table-cell")) {
+            const auto a = x.attributes();
+            const QString tipo = a.value(QLatin1String("office:value-type")).toString();
+            QString valor;
+            if (tipo == QLatin1String("float")) {
+                valor = a.value(QLatin1String("office:value")).toString();
+            } else if (tipo == QLatin1String("date")) {
+                valor = a.value(QLatin1String("office:date-value")).toString();
+            } else if (tipo == QLatin1String("time")) {
+                const auto m = duracion.match(a.value(QLatin1String("office:time-value")));
+                const double segundos =
+                    m.captured(2).toDouble() * 3600 + m.captured(3).toDouble() * 60 + m.captured(4).toDouble();
+                valor = m.hasMatch() ? m.captured(1) + QString::number(qRound64(segundos * 1000) / 1000.0)
+                                     : QStringLiteral("?");
+            } else if (tipo == QLatin1String("string")) {
+                valor = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+            if (!tipo.isEmpty())
+                celda = tipo + u' ' + valor;
+        }
+        for (int i = 0; i < repetidas; ++i)
+            r << celda;
+    }
+    return r;
+}
+
 } // namespace
 
 class TestTiraExportar : public QObject {
@@ -36,6 +80,7 @@ private slots:
     void tiraDelModo_data();
     void tiraDelModo();
     void leidaPorUnaHojaDeCalculo();
+    void leidaPorLibreOffice();
     void tiraVacia_data();
     void tiraVacia();
     void cancelada();
@@ -58,7 +103,8 @@ void TestTiraExportar::tiraDelModo_data()
                            << QStringList{"1000;+;1.000 +", "5;+;5 +", ";;________________", "1005;T;1.005 T", ";;",
                                           ";;CNT: 2", tildes, ";;\"'=1+1; \"\"nota\"\"\"", ";;5 +"};
     QTest::newRow("time") << 2 << "0130+0045+T"
-                          << QStringList{";+;01:30:00 +", ";+;00:45:00 +", ";;________________", ";T;2h 15m 00s  T",
+                          << QStringList{"1:30:00;+;01:30:00 +", "0:45:00;+;00:45:00 +", ";;________________",
+                                         "2:15:00;T;2h 15m 00s  T",
                                          ";;CNT: 2", ";;~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", ";;\"'=1+1; \"\"nota\"\"\"", ";;5 +"};
 }
 
@@ -137,6 +183,59 @@ with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:
     QVERIFY(textos.contains(QStringLiteral("Año; \"caja\" =€")));
     QVERIFY(textos.contains(QStringLiteral("'@SUMA(A1)")));
     QCOMPARE(textos.at(2), QStringLiteral("'-12,00 +"));
+}
+
+// LibreOffice, importing the files of the three tapes in Spanish with dates
+// and times recognised, reads amounts, days, dates, times of day and
+// durations beyond 24 hours as numbers it can add and subtract, not as text.
+void TestTiraExportar::leidaPorLibreOffice()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    Banco b([](Configuracion &c) { c.MascaraFecha = false; });
+    b.Teclear("1234,5+12-T");
+    Exportar(b, Ruta(b, "calculadora.csv"));
+    b.w->TTipo->setValue(1);
+    b.w->PanelesFechas->AmbosInc->setChecked(false);
+    b.w->PanelesFechas->DMA->setChecked(false);
+    b.Teclear("15/03/2024*01/02/2024*30+");
+    Exportar(b, Ruta(b, "fechas.csv"));
+    b.w->TTipo->setValue(2);
+    b.Teclear("0130+2245+0200+S0815*1745*T");
+    // A stopwatch reading, whose last field is milliseconds.
+    Tira::PonerLineas(b.w->Papel2, Banco::Lineas(b.w->Papel2) + QStringList{"Lap        00:01:02:50 L"}, {});
+    Exportar(b, Ruta(b, "horas.csv"));
+    QVERIFY(b.ui.mensajes.isEmpty());
+
+    // Its own profile, so that it runs beside any other LibreOffice.
+    QTemporaryDir perfil;
+    QVERIFY(perfil.isValid());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    // Separator ";", quote '"', UTF-8, from line 1, Spanish, quoted fields
+    // not forced to text, dates and times recognised.
+    p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(perfil.path()).toString(), "--headless",
+                      "--norestore", "--convert-to", "fods", "--infilter=CSV:59,34,76,1,,3082,false,true", "--outdir",
+                      b.carpeta.filePath("hojas"), Ruta(b, "calculadora.csv"), Ruta(b, "fechas.csv"),
+                      Ruta(b, "horas.csv")});
+    QVERIFY(p.waitForFinished(180000));
+    QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+
+    auto columna = [&](const char *nombre, int filas) {
+        const QStringList c = PrimeraColumna(Leer(b.carpeta.filePath(QStringLiteral("hojas/%1.fods").arg(nombre))));
+        return c.mid(0, filas) + QStringList(qMax(0, filas - int(c.size())), QStringLiteral("falta"));
+    };
+    QCOMPARE(columna("calculadora", b.w->Papel->count()),
+             (QStringList{"float 1234.5", "float 12", "", "float 1222.5", "", ""}));
+    QCOMPARE(columna("fechas", b.w->Papel1->count()),
+             (QStringList{"", "date 2024-03-15", "date 2024-02-01", "", "float 43", "", "float 30"}));
+    // In seconds: three times added, their subtotal past 24 hours, a start,
+    // an end and their difference, the total, and the lap.
+    const QString h = QStringLiteral("time %1");
+    QCOMPARE(columna("horas", b.w->Papel2->count()),
+             (QStringList{h.arg(5400), h.arg(81900), h.arg(7200), "", "", h.arg(94500), "", "", h.arg(29700),
+                          h.arg(63900), "", h.arg(34200), "", "", h.arg(94500), "", "", h.arg(62.05)}));
 }
 
 // Nothing to export: the user is told, and no file is asked for.

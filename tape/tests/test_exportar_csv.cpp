@@ -79,7 +79,7 @@ void TestExportarCsv::filas_data()
                                        << "Factura 12 T";
     QTest::newRow("calc broken number") << C << V("1.23,4", '+') << false << "" << "+" << "1.23,4 +";
 
-    // Dates: days are numbers, dates are not.
+    // Dates: days are numbers, dates are dates.
     Tira::EstadoFechas e;
     QTest::newRow("dates summand") << F << Unica(Tira::LineasFechas("1234", QLatin1Char('+'), e)) << false << "1234"
                                    << "+" << "1.234 +";
@@ -91,8 +91,11 @@ void TestExportarCsv::filas_data()
                                  << "T" << "45 T";
     QTest::newRow("dates empty line after total") << F << Tira::LineasFechas("45", QLatin1Char('T'), e).at(1) << false
                                                   << "" << "" << "";
-    QTest::newRow("dates date") << F << Unica(Tira::LineasFechas("15/03/2024", QLatin1Char('D'), e)) << false << ""
-                                << "F" << "15/03/2024 F";
+    QTest::newRow("dates date") << F << Unica(Tira::LineasFechas("15/03/2024", QLatin1Char('D'), e)) << false
+                                << "15/03/2024" << "F" << "15/03/2024 F";
+    // Lines edited by hand: only a real day in the tape's own form is a date.
+    QTest::newRow("dates impossible date") << F << V("31/02/2024", 'F') << false << "" << "F" << "31/02/2024 F";
+    QTest::newRow("dates short year") << F << V("15/03/24", 'F') << false << "" << "F" << "15/03/24 F";
     QTest::newRow("dates reset") << F << Unica(Tira::LineasFechas("", QLatin1Char('B'), e)) << false << "0" << "C"
                                  << "0 C";
     Tira::EstadoFechas opciones;
@@ -101,7 +104,7 @@ void TestExportarCsv::filas_data()
     QTest::newRow("dates result with options") << F << Unica(Tira::LineasFechas("1250", QLatin1Char('R'), opciones))
                                                << false << "1250" << "R" << "AHS" + Blancos(14) + "1.250 R";
     QTest::newRow("dates resulting date with options")
-        << F << Unica(Tira::LineasFechas("14/04/2024", QLatin1Char('Q'), opciones)) << false << "" << "F"
+        << F << Unica(Tira::LineasFechas("14/04/2024", QLatin1Char('Q'), opciones)) << false << "14/04/2024" << "F"
         << "AHS" + Blancos(9) + "14/04/2024 F";
     QTest::newRow("dates coefficient") << F << Unica(Tira::LineasFechas("182", QLatin1Char('C'), opciones)) << false
                                        << "182" << "C" << "Cf.: 0,5" + Blancos(10) + "182 C";
@@ -118,28 +121,42 @@ void TestExportarCsv::filas_data()
     QTest::newRow("dates note") << F << QStringLiteral("Plazo del recurso") << true << "" << ""
                                 << "Plazo del recurso";
 
-    // Time: times keep their marks and stay text.
+    // Time: times of day and durations as hours, minutes and seconds, the
+    // hours never wrapped at 24; stopwatch readings with their milliseconds.
     Tira::EstadoTiempo t;
     t.totalHoras = QStringLiteral("28h 00m 00s ");
     t.marcas = 7;
-    QTest::newRow("time summand") << H << Unica(Tira::LineasTiempo("13:0", QLatin1Char('+'), t)) << false << "" << "+"
-                                  << "13:00:00 +";
-    QTest::newRow("time start") << H << Unica(Tira::LineasTiempo("08:15", QLatin1Char('H'), t)) << false << "" << "H"
-                                << "08:15:00 H";
-    QTest::newRow("time difference") << H << Unica(Tira::LineasTiempo("9:30:00", QLatin1Char('R'), t)) << false << ""
-                                     << "R" << "09:30:00 R";
-    QTest::newRow("time reset") << H << Unica(Tira::LineasTiempo("0", QLatin1Char('C'), t)) << false << "" << "C"
-                                << "00:00:00 C";
-    QTest::newRow("time total") << H << Unica(Tira::LineasTiempo("", QLatin1Char('T'), t)) << false << "" << "T"
-                                << "28h 00m 00s  T";
-    QTest::newRow("time subtotal") << H << Tira::LineaSubtotalHoras(t.totalHoras) << false << "" << "S"
+    QTest::newRow("time summand") << H << Unica(Tira::LineasTiempo("13:0", QLatin1Char('+'), t)) << false << "13:00:00"
+                                  << "+" << "13:00:00 +";
+    QTest::newRow("time start") << H << Unica(Tira::LineasTiempo("08:15", QLatin1Char('H'), t)) << false << "8:15:00"
+                                << "H" << "08:15:00 H";
+    QTest::newRow("time difference") << H << Unica(Tira::LineasTiempo("9:30:00", QLatin1Char('R'), t)) << false
+                                     << "9:30:00" << "R" << "09:30:00 R";
+    QTest::newRow("time reset") << H << Unica(Tira::LineasTiempo("0", QLatin1Char('C'), t)) << false << "0:00:00"
+                                << "C" << "00:00:00 C";
+    QTest::newRow("time total") << H << Unica(Tira::LineasTiempo("", QLatin1Char('T'), t)) << false << "28:00:00"
+                                << "T" << "28h 00m 00s  T";
+    QTest::newRow("time subtotal") << H << Tira::LineaSubtotalHoras(t.totalHoras) << false << "28:00:00" << "S"
                                    << "28h 00m 00s  S";
-    QTest::newRow("time lap") << H << Unica(Tira::LineasTiempo("00:01:02:50", QLatin1Char('L'), t)) << false << ""
-                              << "L" << "Lap        00:01:02:50 L";
-    QTest::newRow("time stop") << H << Unica(Tira::LineasTiempo("00:01:02:50", QLatin1Char('S'), t)) << false << ""
-                               << "S" << "Stop       00:01:02:50 S";
-    QTest::newRow("time mark") << H << Unica(Tira::LineasTiempo("00:01:02:500", QLatin1Char('M'), t)) << false << ""
-                               << "M" << "Marca   7=00:01:02:500 M";
+    QTest::newRow("time hundreds of hours") << H << Tira::LineaSubtotalHoras(QStringLiteral("1026h 05m 09s "))
+                                            << false << "1026:05:09" << "S" << "1026h 05m 09s  S";
+    QTest::newRow("time negative under an hour") << H << Tira::LineaSubtotalHoras(QStringLiteral("-0h 30m 00s "))
+                                                 << false << "-0:30:00" << "S" << "-0h 30m 00s  S";
+    QTest::newRow("time negative") << H << Tira::LineaSubtotalHoras(QStringLiteral("-2h 30m 00s ")) << false
+                                   << "-2:30:00" << "S" << "-2h 30m 00s  S";
+    // Lines edited by hand: only a time in the tape's own form is a time.
+    QTest::newRow("time without seconds") << H << V("12:30", '+') << false << "" << "+" << "12:30 +";
+    QTest::newRow("time minutes past 59") << H << V("00:75:00", '+') << false << "" << "+" << "00:75:00 +";
+    QTest::newRow("time total seconds past 59") << H << Tira::LineaSubtotalHoras(QStringLiteral("2h 00m 60s "))
+                                                << false << "" << "S" << "2h 00m 60s  S";
+    QTest::newRow("time lap") << H << Unica(Tira::LineasTiempo("00:01:02:50", QLatin1Char('L'), t)) << false
+                              << "0:01:02,050" << "L" << "Lap        00:01:02:50 L";
+    QTest::newRow("time lap few milliseconds") << H << Unica(Tira::LineasTiempo("00:00:01:05", QLatin1Char('L'), t))
+                                               << false << "0:00:01,005" << "L" << "Lap        00:00:01:05 L";
+    QTest::newRow("time stop") << H << Unica(Tira::LineasTiempo("00:01:02:50", QLatin1Char('S'), t)) << false
+                               << "0:01:02,050" << "S" << "Stop       00:01:02:50 S";
+    QTest::newRow("time mark") << H << Unica(Tira::LineasTiempo("00:01:02:500", QLatin1Char('M'), t)) << false
+                               << "0:01:02,500" << "M" << "Marca   7=00:01:02:500 M";
     QTest::newRow("time count") << H << Tira::LineaCuenta(3) << false << "" << "" << "CNT: 3";
     QTest::newRow("time tildes") << H << Tira::LineaTildeHora() << false << "" << "" << Tira::LineaTildeHora();
     QTest::newRow("time note ending in a mark") << H << QStringLiteral("Stop en obra S") << true << "" << ""
@@ -160,7 +177,7 @@ void TestExportarCsv::filas()
     QCOMPARE(f.texto, texto);
 }
 
-// The whole file of a short tape, byte for byte.
+// The whole file of a short tape of each kind, byte for byte.
 void TestExportarCsv::archivo()
 {
     const QStringList lineas{V("1.234,50", '+'), V("-12,00", '-'), Tira::LineaRaya(), V("1.222,50", 'T'),
@@ -174,6 +191,20 @@ void TestExportarCsv::archivo()
                                 ";;A\xC3\xB1o 2024\r\n";
     QCOMPARE(Tira::Csv(TipoTira::Calculadora, lineas, {false, false, false, false, false, true}), esperado);
     QCOMPARE(Tira::Csv(TipoTira::Calculadora, {}, {}), QByteArray("\xEF\xBB\xBF"));
+
+    const QStringList horas{V("01:30:00", '+'), V("02:45:00", '+'), Tira::LineaSubtotalHoras("4h 15m 00s "),
+                            Tira::LineaSubtotalHoras("26h 15m 00s ")};
+    QCOMPARE(Tira::Csv(TipoTira::Tiempo, horas, {}), QByteArray("\xEF\xBB\xBF"
+                                                                "1:30:00;+;01:30:00 +\r\n"
+                                                                "2:45:00;+;02:45:00 +\r\n"
+                                                                "4:15:00;S;4h 15m 00s  S\r\n"
+                                                                "26:15:00;S;26h 15m 00s  S\r\n"));
+    Tira::EstadoFechas e;
+    const QStringList fechas{Unica(Tira::LineasFechas("01/01/2024", QLatin1Char('D'), e)),
+                             Unica(Tira::LineasFechas("30", QLatin1Char('+'), e))};
+    QCOMPARE(Tira::Csv(TipoTira::Fechas, fechas, {}), QByteArray("\xEF\xBB\xBF"
+                                                                 "01/01/2024;F;01/01/2024 F\r\n"
+                                                                 "30;+;30 +\r\n"));
 }
 
 // Notes hold whatever the user typed: the text field is quoted where it
