@@ -118,7 +118,7 @@ void Fechas(const QString &linea, FilaCsv &f)
 void Tiempo(const QString &linea, FilaCsv &f)
 {
     static const QRegularExpression horas(QStringLiteral(R"(^ *(-?)(\d+)h (\d\d)m (\d\d)s +[TS]$)"));
-    static const QRegularExpression crono(QStringLiteral(R"(^(?:Lap +(\S+) L|Stop +(\S+) S|Marca +\d+=(\S+) M)$)"));
+    static const QRegularExpression crono(QStringLiteral(R"(^(?:Lap (.*) L|Stop (.*) S|Marca .*=(.*) M)$)"));
     const QChar m = MarcaValor(TipoTira::Tiempo, linea);
     if (!m.isNull()) {
         f.marca = m;
@@ -128,7 +128,7 @@ void Tiempo(const QString &linea, FilaCsv &f)
         f.numero = Duracion(r.captured(1) + r.captured(2), r.captured(3), r.captured(4), QString());
     } else if (const auto r = crono.match(linea); r.hasMatch()) {
         f.marca = linea.right(1);
-        f.numero = DuracionDeCrono(r.captured(1) + r.captured(2) + r.captured(3));
+        f.numero = DuracionDeCrono((r.captured(1) + r.captured(2) + r.captured(3)).trimmed());
     }
 }
 

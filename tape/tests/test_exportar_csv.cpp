@@ -159,6 +159,10 @@ void TestExportarCsv::filas_data()
                                << "0:01:02,500" << "M" << "Marca   7=00:01:02:500 M";
     QTest::newRow("time count") << H << Tira::LineaCuenta(3) << false << "" << "" << "CNT: 3";
     QTest::newRow("time tildes") << H << Tira::LineaTildeHora() << false << "" << "" << Tira::LineaTildeHora();
+    QTest::newRow("time hundredth mark") << H << QStringLiteral("Marca 100=00:00:03:250 M") << false << "0:00:03,250"
+                                         << "M" << "Marca 100=00:00:03:250 M";
+    QTest::newRow("time stop that is no reading") << H << QStringLiteral("Stop en obra S") << false << "" << "S"
+                                                  << "Stop en obra S";
     QTest::newRow("time note ending in a mark") << H << QStringLiteral("Stop en obra S") << true << "" << ""
                                                 << "Stop en obra S";
 }
