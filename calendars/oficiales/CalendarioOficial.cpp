@@ -37,9 +37,14 @@ QList<int> AnyosSinAutonomicos(const QList<Festivo> &festivos, int desde, int ha
     QList<int> sin;
     if (conAutonomicos.isEmpty())
         return sin;
-    const int primero = Funcion::SerialAFecha(desde).year();
-    const int ultimo = Funcion::SerialAFecha(hasta).year();
-    for (int anyo = primero; anyo <= ultimo; ++anyo)
+    const QDate primero = Funcion::SerialAFecha(desde);
+    const QDate ultimo = Funcion::SerialAFecha(hasta);
+    // Outside the dates the program accepts (years 100 to 9999) there is
+    // nothing to say, and no list of thousands of years to build.
+    auto aceptada = [](const QDate &d) { return d.isValid() && d.year() >= 100 && d.year() <= 9999; };
+    if (!aceptada(primero) || !aceptada(ultimo))
+        return sin;
+    for (int anyo = primero.year(); anyo <= ultimo.year(); ++anyo)
         if (!conAutonomicos.contains(anyo))
             sin.append(anyo);
     return sin;

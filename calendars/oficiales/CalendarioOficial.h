@@ -21,7 +21,8 @@ QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad,
 
 // The years from the day serial desde to hasta (either order) in which the
 // calendar has no regional (kind '1') day although it has some in another
-// year; none when it has no regional day at all.
+// year; none when it has no regional day at all, or when a serial is not
+// a date the program accepts (01/01/0100 to 31/12/9999).
 QList<int> AnyosSinAutonomicos(const QList<Festivo> &festivos, int desde, int hasta);
 
 // "Sin festivos autonómicos en el calendario para 2028." naming those years

@@ -137,6 +137,7 @@ void TestCalendarioOficial::anyosSinAutonomicos_data()
                                      << Serial(2030, 12, 31) << QList<int>{};
     QTest::newRow("calendario vacío") << QList<Festivo>{} << Serial(2028, 1, 1) << Serial(2028, 12, 31)
                                       << QList<int>{};
+    QTest::newRow("más allá de 9999") << madrid << Serial(2028, 1, 1) << 100000000 << QList<int>{};
     QTest::newRow("locales no son autonómicos") << Calendario({"2025-05-02 1", "2028-05-15 2"}) << Serial(2028, 1, 1)
                                                 << Serial(2028, 12, 31) << QList<int>{2028};
 }
