@@ -1,73 +1,23 @@
 // The holidays compiled into the program, checked as data: whatever the
-// file holds must read without fault, and every community-year in it must
-// look like a whole year of an official calendar. The same checks are run
-// on small files with known faults, so that they are known to catch them.
-//
-// What a community-year must have (unless its V line gives, after
-// "excepción:", the source's reason for an exception):
-//   - at least 7 of the ten nationwide days kept on their date (N): a
-//     community replaces a few of them (6 January, one that falls on a
-//     Sunday), never most;
-//   - at least 12 days that are not Sundays, N and R together: the
-//     statute's twelve paid holidays besides the two local ones.
-// Always:
-//   - an N day falls on one of the nationwide dates of its year;
-//   - an island or town has only R days.
-// The reader itself refuses bad dates, days without a reference, scope-
-// years without their two sources and unknown communities. A Sunday is
-// listed only when the source lists it; nothing here can tell, so a
-// Sunday is allowed and simply does not count towards the twelve.
+// file holds must read without fault and show none of the incoherences
+// Comprobaciones.h describes. The same checks are run on small files with
+// known faults, so that they are known to catch them. The reader itself
+// refuses bad dates, days without a reference, scope-years without their
+// two sources and unknown communities.
 
 #include "BaseCalendario.h"
 #include "CalendarioOficial.h"
 #include "CargaOficiales.h"
+#include "Comprobaciones.h"
 #include "Comunidades.h"
 #include "FechaHora.h"
 #include "Pascua.h"
 
-#include <QMap>
 #include <QtTest>
 
 using namespace Oficiales;
 
 namespace {
-
-// One line per fault: "MD 2024: ...".
-QStringList Faltas(const Datos &datos)
-{
-    struct Cuenta {
-        int nacionales = 0;
-        int fueraDeDomingo = 0;
-    };
-    QMap<QPair<QString, int>, Cuenta> cuentas;
-    QStringList faltas;
-    for (const Dia &d : datos.Dias()) {
-        const QString donde = QStringLiteral("%1 %2 (línea %3)").arg(d.Ambito()).arg(d.fecha.year()).arg(d.linea);
-        if (d.nacional && !Calendarios::FestivosNacionales(d.fecha.year()).contains(d.fecha))
-            faltas << QStringLiteral("%1: el %2 no es fiesta nacional y está como N")
-                          .arg(donde, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        if (!d.lugar.isEmpty()) {
-            if (d.nacional)
-                faltas << QStringLiteral("%1: un día de isla o municipio está como N").arg(donde);
-            continue;
-        }
-        Cuenta &c = cuentas[{d.comunidad, d.fecha.year()}];
-        c.nacionales += d.nacional;
-        c.fueraDeDomingo += d.fecha.dayOfWeek() != Qt::Sunday;
-    }
-    for (auto it = cuentas.cbegin(); it != cuentas.cend(); ++it) {
-        const auto &[comunidad, anyo] = it.key();
-        const Verificacion *v = datos.VerificacionDe(anyo, comunidad);
-        if (v && !v->excepcion.isEmpty())
-            continue;
-        const QString donde = QStringLiteral("%1 %2").arg(comunidad).arg(anyo);
-        if (it->nacionales < 7)
-            faltas << QStringLiteral("%1: %2 fiestas nacionales en su fecha, menos de 7").arg(donde).arg(it->nacionales);
-        if (it->fueraDeDomingo < 12)
-            faltas << QStringLiteral("%1: %2 festivos fuera de domingo, menos de 12").arg(donde).arg(it->fueraDeDomingo);
-    }
-    return faltas;
-}
 
 // A file with one community-year: the nationwide days of 2024 as N but
 // those left out, the R days given, and a V line with the exception given.
@@ -122,21 +72,26 @@ void TestFestivosIncorporados::comprobaciones_data()
                                       << QStringList{};
     QTest::newRow("N fuera de fecha nacional") << Anyo2024("MD", {}, tresPropios, {}, {QDate(2024, 5, 15)})
                                                << QStringList{"el 15/05/2024 no es fiesta nacional"};
-    QTest::newRow("municipio con N")
-        << QByteArray("E\t2025-01-01\nF\t2024\tMD:Madrid\t15/08/2024\tN\tAsunción\tBOCM\nV\t2024\tMD:Madrid\tuna\totra\n")
-        << QStringList{"MD:Madrid 2024 (línea 2): un día de isla o municipio"};
-    QTest::newRow("municipio con dos días") << QByteArray("E\t2025-01-01\nF\t2024\tMD:Madrid\t15/05/2024\tR\tSan Isidro\tBOCM\n"
-                                                          "F\t2024\tMD:Madrid\t09/11/2024\tR\tAlmudena\tBOCM\n"
-                                                          "V\t2024\tMD:Madrid\tuna\totra\n")
+    const QByteArray madrid = Anyo2024("MD", {}, tresPropios);
+    const QByteArray fuentesMadrid = "V\t2024\tMD:Madrid\tuna\totra\n";
+    QTest::newRow("municipio con dos días") << madrid + "F\t2024\tMD:Madrid\t15/05/2024\tR\tSan Isidro\tBOCM\n"
+                                                        "F\t2024\tMD:Madrid\t09/11/2024\tR\tAlmudena\tBOCM\n"
+                                                + fuentesMadrid
                                             << QStringList{};
+    QTest::newRow("municipio con N") << madrid + "F\t2024\tMD:Madrid\t13/10/2024\tN\tLunes\tBOCM\n" + fuentesMadrid
+                                     << QStringList{"el 13/10/2024 no es fiesta nacional",
+                                                    "MD:Madrid 2024 (línea 16): un día de isla o municipio"};
+    QTest::newRow("municipio sin su comunidad")
+        << madrid + "F\t2025\tMD:Madrid\t15/05/2025\tR\tSan Isidro\tBOCM\nV\t2025\tMD:Madrid\tuna\totra\n"
+        << QStringList{"MD:Madrid 2025 (línea 16): la comunidad no tiene festivos ese año"};
 }
 
 void TestFestivosIncorporados::comprobaciones()
 {
     QFETCH(QByteArray, contenido);
     QFETCH(QStringList, faltas);
-    const QStringList halladas = Faltas(Datos::Leer(contenido));
-    QCOMPARE(halladas.size(), faltas.size());
+    const QStringList halladas = Incoherencias(Datos::Leer(contenido));
+    QVERIFY2(halladas.size() == faltas.size(), qPrintable(halladas.join(QLatin1Char('\n'))));
     for (int i = 0; i < faltas.size(); ++i)
         QVERIFY2(halladas[i].contains(faltas[i]), qPrintable(halladas[i]));
 }
@@ -149,12 +104,8 @@ void TestFestivosIncorporados::incorporadosSinFaltas()
     } catch (const Error &e) {
         QFAIL(qPrintable(e.Mensaje()));
     }
-    const QStringList faltas = Faltas(datos);
+    const QStringList faltas = Incoherencias(datos);
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
-    // Places belong to a community-year the file has.
-    for (const Dia &d : datos.Dias())
-        QVERIFY2(d.lugar.isEmpty() || datos.Anyos(d.comunidad).contains(d.fecha.year()),
-                 qPrintable(QStringLiteral("%1 %2 sin los festivos de su comunidad").arg(d.Ambito()).arg(d.fecha.year())));
 }
 
 void TestFestivosIncorporados::calendarioDeCadaComunidad()
