@@ -459,6 +459,9 @@ void DiarioTiras::Cerrar(bool conservar)
     if (cerrado_)
         return;
     temporizador_.stop();
+    if (conservar && fuenteEstados_)
+        for (int i = 0; i < NumeroTiras; ++i)
+            EstadoAnotado(i, fuenteEstados_(i));
     if (conservar && Activo() && !tiras_.Vacias()) {
         if (!Compactar(true) && Escribir({Tipo::Cierre, 0, {}, {}}))
             SincronizarAhora();

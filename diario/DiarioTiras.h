@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -117,6 +118,10 @@ public:
     // since the last one. Call it between operations, never in the middle
     // of one: a state must describe the lines written before it.
     void EstadoAnotado(int tira, const QString &estado);
+    // Where a close that keeps the tapes takes each tape's state from, so
+    // that what they go on from is the machine as it closes, even when the
+    // last operation's state had not been written yet.
+    void EstadosDe(std::function<QString(int tira)> fuente) { fuenteEstados_ = std::move(fuente); }
     // Has what was appended flushed to the disk now, without waiting for it.
     void Sincronizar();
     // Normal close. conservar: the tapes are kept for the next start, which
@@ -176,6 +181,7 @@ private:
     qint64 noCompactarHasta_ = 0;
     std::array<qint64, NumeroTiras> tamanoTira_{};
     TirasDiario tiras_;
+    std::function<QString(int)> fuenteEstados_;
     QTimer temporizador_;
 
     // The flushing thread. It reads fd_ and flushes it holding

@@ -1,6 +1,6 @@
 #pragma once
-// Hands every change of the window's tapes to the journal, and says once
-// when the journal stops protecting them.
+// Hands every change of the window's tapes to the journal, says once when
+// the journal stops protecting them, and tells its owner after each change.
 
 #include "DiarioTiras.h"
 #include "ObservadorTiras.h"
@@ -12,9 +12,12 @@ namespace Diario {
 class ObservadorDiario : public ObservadorTiras {
 public:
     // alDesactivarse: told the journal's Spanish warning the first time a
-    // change finds it inactive after a failure.
-    ObservadorDiario(DiarioTiras &diario, std::function<void(const QString &)> alDesactivarse)
-        : diario_(diario), alDesactivarse_(std::move(alDesactivarse)), avisado_(!diario.Activo())
+    // change finds it inactive after a failure. alCambiar: called after
+    // every change has been handed on.
+    ObservadorDiario(DiarioTiras &diario, std::function<void(const QString &)> alDesactivarse,
+                     std::function<void()> alCambiar = {})
+        : diario_(diario), alDesactivarse_(std::move(alDesactivarse)), alCambiar_(std::move(alCambiar)),
+          avisado_(!diario.Activo())
     {
     }
 
@@ -48,6 +51,8 @@ public:
 private:
     void Vigilar()
     {
+        if (alCambiar_)
+            alCambiar_();
         if (avisado_ || diario_.Activo())
             return;
         avisado_ = true;
@@ -57,6 +62,7 @@ private:
 
     DiarioTiras &diario_;
     std::function<void(const QString &)> alDesactivarse_;
+    std::function<void()> alCambiar_;
     bool avisado_;
 };
 

@@ -186,11 +186,13 @@ void Maquina::MostrarEstado()
 {
     Calculo.MostrarEntrada();
     Fechas.PonerEntrada(Fechas.Valores().entrada);
-    Horas.PonerEntrada(Horas.Valores().entrada);
-    if (modo_ == Modo::Calculadora)
-        Calculo.MostrarContadores();
-    else if (modo_ == Modo::Fechas)
-        Fechas.MostrarContadores();
+    switch (modo_) {
+    case Modo::Calculadora: Calculo.MostrarContadores(); break;
+    case Modo::Fechas: Fechas.MostrarContadores(); break;
+    // The time's display is also the pages' title: written only while it is the time's.
+    case Modo::Tiempo: Horas.PonerEntrada(Horas.Valores().entrada); break;
+    default: break;
+    }
 }
 
 bool Maquina::Pulsar(const Pulsacion &p)

@@ -103,8 +103,9 @@ public:
     // Takes such a text back, showing nothing; false, changing nothing, when
     // it is malformed, of an unknown version or another mode's.
     bool Reponer(Tira::TipoTira tira, const QString &estado);
-    // Shows what was taken back: each mode's entry on its display and the
-    // current mode's count and sum.
+    // Shows what was taken back: the calculator's and the date mode's entry
+    // on their displays, and the current mode's count and sum, or its
+    // entry when it is the time mode (whose display the pages share).
     void MostrarEstado();
 
 private:

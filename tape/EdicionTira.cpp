@@ -227,19 +227,29 @@ std::optional<Edicion> EditarSumando(TipoTira tipo, const QStringList &lineas, c
     const QChar k = marca(i);
     const QString editada = LineaValor(FormatearNumero(v, fechas ? enteros : MascaraSegun(r, ajustes)), k);
 
+    // A block runs from the line after a total to its own total; the
+    // notice of sums not brought back ends it too, with no total: what
+    // follows it was summed afresh, so the live counters are not this block's.
+    const auto perdidas = [&](qsizetype j) { return EsSumasPerdidas(lineas.at(j), anotada(j)); };
     qsizetype a = 0;
     for (qsizetype j = i - 1; j >= 0; --j)
-        if (marca(j) == u'T') {
+        if (marca(j) == u'T' || perdidas(j)) {
             a = j + 1;
             break;
         }
     qsizetype e = lineas.size() - 1;
-    for (qsizetype j = i; j < lineas.size(); ++j)
+    bool seguida = false;
+    for (qsizetype j = i; j < lineas.size(); ++j) {
         if (marca(j) == u'T') {
             e = j;
             break;
         }
-    bool seguida = false;
+        if (perdidas(j)) {
+            e = j - 1;
+            seguida = true;
+            break;
+        }
+    }
     for (qsizetype j = e + 1; j < lineas.size() && !seguida; ++j) {
         const QChar m = marca(j);
         seguida = m == u'+' || m == u'-' || m == u'T';

@@ -16,6 +16,14 @@ QString LineaRaya() { return QStringLiteral("   ") + QString(21, QLatin1Char('_'
 QString LineaRayaFecha() { return QString(8, QLatin1Char(' ')) + QString(16, QLatin1Char('_')); }
 QString LineaCuenta(int sumandos) { return QStringLiteral("CNT: ") + QString::number(sumandos); }
 
+namespace {
+const QString SumasPerdidas = QStringLiteral("Sumas no recuperadas");
+}
+
+QStringList LineasSumasPerdidas(bool tiempo) { return {tiempo ? LineaTildeHora() : LineaTilde(), SumasPerdidas}; }
+
+bool EsSumasPerdidas(const QString &linea, bool anotacion) { return !anotacion && linea == SumasPerdidas; }
+
 QString AvisoLongitud(int lineas)
 {
     switch (lineas) {

@@ -19,6 +19,15 @@ QString LineaRaya();       // calculator rule
 QString LineaRayaFecha();  // dates and time rule
 QString LineaCuenta(int sumandos); // "CNT: " + count
 
+// What a tape shows where its running sums could not be brought back (a
+// crash between a line and the state it left, a journal of an older
+// version): the closing rule of a total and the notice. The sums start
+// again below it, and a summand corrected above it is never summed with
+// what follows. tiempo: the time tape's rule.
+QStringList LineasSumasPerdidas(bool tiempo);
+// Whether linea is that notice (an annotation never is).
+bool EsSumasPerdidas(const QString &linea, bool anotacion = false);
+
 // The warning a tape gives when it reaches lineas lines: empty for every
 // count but the three thresholds.
 QString AvisoLongitud(int lineas);

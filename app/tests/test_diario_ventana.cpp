@@ -1,10 +1,12 @@
 // The window's tapes and their journal: every change the window makes is in
 // the journal, what a window left without closing comes back in the next
-// one, a normal close keeps or drops the tapes as the setting says, and a
-// folder that cannot hold the journal leaves the calculator working.
+// one, a normal close keeps or drops the tapes as the setting says, a tape
+// that comes back goes on adding where it was left (or says it cannot), and
+// a folder that cannot hold the journal leaves the calculator working.
 
 #include "Banco.h"
 #include "DiarioTiras.h"
+#include "Entrada.h"
 #include "LineasTira.h"
 #include "TiraLista.h"
 
@@ -62,6 +64,31 @@ QStringList Diarios(const QString &carpeta)
     return QDir(carpeta).entryList({QStringLiteral("*.diario")}, QDir::Files);
 }
 
+// The event loop runs once, as it does after every key the user types.
+void Reposar() { QTest::qWait(0); }
+
+QListWidget *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(modo); }
+
+// The mode shown; on dates, numbers of days are typed, not dates.
+void IrA(Banco &b, int modo)
+{
+    b.w->TTipo->setValue(modo);
+    b.w->PanelesFechas->MascaraFecha->setChecked(false);
+}
+
+QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
+
+// The value dialog of a summand's correction answers texto.
+void Responder(Banco &b, const QString &texto)
+{
+    b.ui.modales.enqueue([texto](QDialog &d) {
+        auto &f = dynamic_cast<TFormEntrada &>(d);
+        f.Edit3->setText(texto);
+        f.BotOKClick();
+        return f.result();
+    });
+}
+
 } // namespace
 
 class TestDiarioVentana : public QObject {
@@ -72,6 +99,10 @@ private slots:
     void cierreNormal_data();
     void cierreNormal();
     void carpetaInservible();
+    void sigueSumando_data();
+    void sigueSumando();
+    void estadoPerdido_data();
+    void estadoPerdido();
 };
 
 // The journal's own picture of the tapes is the window's, change after change.
@@ -88,6 +119,10 @@ void TestDiarioVentana::cadaCambioEstaEnElDiario()
     QVERIFY(ventana[0].contains(QStringLiteral("[nota] Factura 17")));
     QCOMPARE(ventana[2].size(), 1); // cleared, then one time
     QVERIFY(b.ui.mensajes.isEmpty());
+    // Once the work is done, what each tape goes on from is there too.
+    Reposar();
+    for (int t = 0; t < 3; ++t)
+        QCOMPARE(d.tiras[size_t(t)].EstadoVigente(), b.w->Maq.Estado(static_cast<Tira::TipoTira>(t)));
 }
 
 void TestDiarioVentana::vuelveTrasUnCierreBrusco()
@@ -98,6 +133,7 @@ void TestDiarioVentana::vuelveTrasUnCierreBrusco()
         Banco b;
         b.w->ProtegerTiras(estado.path());
         Trabajar(b);
+        Reposar();
         antes = Tiras(*b.w);
         // Destroyed without closing, as a crash leaves it.
     }
@@ -110,6 +146,7 @@ void TestDiarioVentana::vuelveTrasUnCierreBrusco()
                  QStringList{QStringLiteral("Se han recuperado las tiras de la sesión anterior, que no se cerró correctamente.")});
     // What comes back is journaled again: a second crash loses nothing either.
     b.Teclear(QStringLiteral("7+"));
+    Reposar();
     const auto despues = Tiras(*b.w);
     b.w.reset();
     Banco otra;
@@ -143,6 +180,150 @@ void TestDiarioVentana::cierreNormal()
     const std::array<QStringList, 3> esperadas = conservar ? antes : std::array<QStringList, 3>{};
     QCOMPARE(Tiras(*b.w), esperadas);
     QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join(QLatin1Char('|'))));
+}
+
+void TestDiarioVentana::sigueSumando_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("conservando"); // closed keeping the tapes; otherwise left as a crash leaves it
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("despues");
+    QTest::addColumn<QString>("sumandos"); // the count shown when it comes back
+    QTest::addColumn<QStringList>("final"); // lines the tape ends with
+
+    for (bool conservando : {false, true}) {
+        const char *como = conservando ? "cerrada conservando" : "tras una caída";
+        QTest::addRow("calculadora %s", como) << 0 << conservando << "10+20+" << "5+t" << "2"
+                                                << QStringList{V("35,00", 'T'), QStringLiteral("CNT: 3"), Tira::LineaTilde()};
+        QTest::addRow("producto pendiente %s", como) << 0 << conservando << "12x" << "3=" << "0"
+                                                       << QStringList{V("3,00", '='), V("36,00", 'R'), Tira::LineaBlanco()};
+        QTest::addRow("fechas %s", como) << 1 << conservando << "10+20+" << "5+t" << "2"
+                                           << QStringList{V("35", 'T'), QString(), QStringLiteral("CNT: 3"), Tira::LineaTilde()};
+        QTest::addRow("tiempo %s", como) << 2 << conservando << "0100+0200+" << "0030+t" << "2"
+                                           << QStringList{QStringLiteral("           3h 30m 00s  T"), QStringLiteral("CNT: 3"), Tira::LineaTildeHora()};
+    }
+}
+
+// "10 + 20 +", the window gone, "5 + T": the tape that comes back totals 35
+// with a count of 3, exactly as a window that never went away.
+void TestDiarioVentana::sigueSumando()
+{
+    QFETCH(int, modo);
+    QFETCH(bool, conservando);
+    QFETCH(QString, antes);
+    QFETCH(QString, despues);
+    QFETCH(QString, sumandos);
+    QFETCH(QStringList, final);
+
+    QStringList seguida;
+    {
+        Banco b;
+        IrA(b, modo);
+        b.Teclear(antes + despues);
+        seguida = Banco::Lineas(TiraDe(*b.w, modo));
+    }
+    QTemporaryDir estado;
+    {
+        Banco b([conservando](Configuracion &c) { c.ConservarTiras = conservando; });
+        b.w->ProtegerTiras(estado.path());
+        IrA(b, modo);
+        b.Teclear(antes);
+        // Closed at once, before the event loop ran again; a crash comes
+        // after it has.
+        if (conservando)
+            QVERIFY(b.w->close());
+        else
+            Reposar();
+    }
+    Banco b;
+    b.w->ProtegerTiras(estado.path());
+    IrA(b, modo);
+    QCoreApplication::processEvents();
+    if (modo != 2)
+        QCOMPARE(b.w->LSumandos->text(), sumandos);
+    b.Teclear(despues);
+    const QStringList tira = Banco::Lineas(TiraDe(*b.w, modo));
+    QCOMPARE(tira, seguida);
+    QCOMPARE(tira.mid(tira.size() - final.size()), final);
+}
+
+void TestDiarioVentana::estadoPerdido_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("dano"); // how the state of the journal left behind fails
+    QTest::addColumn<QString>("despues");
+    QTest::newRow("diario de una versión anterior") << 0 << "sin estado" << "5+t";
+    QTest::newRow("caída entre una línea y su estado") << 0 << "línea de más" << "5+t";
+    QTest::newRow("estado ilegible") << 0 << "ilegible" << "5+t";
+    QTest::newRow("fechas de una versión anterior") << 1 << "sin estado" << "5+t";
+    QTest::newRow("tiempo tras una caída a destiempo") << 2 << "línea de más" << "0030+t";
+}
+
+// Where a tape comes back without what it had summed, it says so in a line
+// before anything new, and sums from nothing below it: no total, and no
+// correction above the line, ever adds across it.
+void TestDiarioVentana::estadoPerdido()
+{
+    QFETCH(int, modo);
+    QFETCH(QString, dano);
+    QFETCH(QString, despues);
+
+    const auto tipo = static_cast<Tira::TipoTira>(modo);
+    const QStringList sumandos = modo == 2 ? QStringList{V("01:00:00", '+'), V("02:00:00", '+')}
+                               : modo == 1 ? QStringList{V("10", '+'), V("20", '+')}
+                                           : QStringList{V("10,00", '+'), V("20,00", '+')};
+    QTemporaryDir estado;
+    {
+        Diario::DiarioTiras d(estado.path());
+        d.Abrir();
+        d.LineasAnadidas(modo, sumandos.mid(0, 1));
+        if (dano == QLatin1String("línea de más"))
+            d.EstadoAnotado(modo, [&] {
+                Banco otra;
+                IrA(otra, modo);
+                otra.Teclear(modo == 2 ? QStringLiteral("0100+") : QStringLiteral("10+"));
+                return otra.w->Maq.Estado(tipo);
+            }());
+        else if (dano == QLatin1String("ilegible"))
+            d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
+        d.LineasAnadidas(modo, sumandos.mid(1));
+        if (dano == QLatin1String("ilegible"))
+            d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
+        // Left as a crash leaves it.
+    }
+    QStringList sola;
+    {
+        Banco b;
+        IrA(b, modo);
+        b.Teclear(despues);
+        sola = Banco::Lineas(TiraDe(*b.w, modo));
+    }
+    Banco b;
+    b.w->ProtegerTiras(estado.path());
+    IrA(b, modo);
+    QCoreApplication::processEvents();
+    const QStringList aviso = Tira::LineasSumasPerdidas(modo == 2);
+    QCOMPARE(Banco::Lineas(TiraDe(*b.w, modo)), sumandos + aviso);
+    b.Teclear(despues);
+    QCOMPARE(Banco::Lineas(TiraDe(*b.w, modo)), sumandos + aviso + sola);
+    // The notice is in the journal too: the next start shows it once.
+    Reposar();
+    QCOMPARE(b.w->DiarioDeTiras()->Tiras().tiras[size_t(modo)].lineas, sumandos + aviso + sola);
+    QCOMPARE(b.w->DiarioDeTiras()->Tiras().tiras[size_t(modo)].EstadoVigente(), b.w->Maq.Estado(tipo));
+    if (modo == 2)
+        return; // times are not corrected on the tape
+    // The first summand corrected: only its own block, which has no total.
+    QListWidget *tira = TiraDe(*b.w, modo);
+    const QStringList antes = Banco::Lineas(tira);
+    Responder(b, QStringLiteral("15"));
+    tira->setCurrentRow(0);
+    if (modo == 0)
+        b.w->PapelDblClick();
+    else
+        b.w->Papel1DblClick();
+    QStringList esperada = antes;
+    esperada[0] = modo == 0 ? V("15,00", '+') : V("15", '+');
+    QCOMPARE(Banco::Lineas(tira), esperada);
 }
 
 // A journal that cannot be kept is said once; the tapes still work.

@@ -57,6 +57,7 @@ private slots:
     void sumandosReleidos_data();
     void sumandosReleidos();
     void anotacionesNoCuentan();
+    void avisoEscritoComoNota();
     void fechas();
 };
 
@@ -185,6 +186,15 @@ void TestEdicionTira::edicion_data()
     QTest::newRow("floating, whole value")
         << QStringList{V("1,5", '+'), V("2", '+'), V("3,5", 'T')} << 0 << "1000" << Ajustes(10, true)
         << Cambios{{0, V("1.000", '+')}, {2, V("1.002", 'T')}} << "1000" << true << 2 << 1002.0 << true;
+    QTest::newRow("sums not brought back end the block above them")
+        << (QStringList{V("10,00", '+'), V("20,00", '+')} + LineasSumasPerdidas(false)
+            + QStringList{V("5,00", '+'), LineaRaya(), V("5,00", 'T'), LineaCuenta(1)})
+        << 0 << "15" << Ajustes() << Cambios{{0, V("15,00", '+')}} << "15" << false << 2 << 35.0 << false;
+    QTest::newRow("a summand below the notice sums from it")
+        << (QStringList{V("10,00", '+'), V("20,00", '+')} + LineasSumasPerdidas(false)
+            + QStringList{V("5,00", '+'), V("1,00", '+'), LineaRaya(), V("6,00", 'T'), LineaCuenta(2)})
+        << 4 << "2" << Ajustes() << Cambios{{4, V("2,00", '+')}, {7, V("3,00", 'T')}} << "2" << true << 2 << 3.0
+        << true;
     QTest::newRow("count line keeps its old count")
         << Cerrado() << 0 << "-1" << Ajustes() << Cambios{{0, V("-1,00", '+')}, {3, V("1,00", 'T')}} << "-1" << true
         << 2 << 1.0 << true;
@@ -276,6 +286,25 @@ void TestEdicionTira::anotacionesNoCuentan()
     QCOMPARE(e->sumandos, 2);
     QVERIFY(!EditarSumando(TipoTira::Calculadora, lineas, anotada, 2, "1", Ajustes()));
     QVERIFY(!TextoDeClic(TipoTira::Calculadora, lineas[2], true));
+}
+
+// The notice is read as a notice only where the tape wrote it: typed as a
+// note it is a note, which never ends a block.
+void TestEdicionTira::avisoEscritoComoNota()
+{
+    const QStringList lineas{V("10,00", '+'), QStringLiteral("Sumas no recuperadas"), V("5,00", '+'), V("15,00", 'T')};
+    QVERIFY(EsSumasPerdidas(lineas[1]));
+    QVERIFY(!EsSumasPerdidas(lineas[1], true));
+    const std::optional<Edicion> e = EditarSumando(TipoTira::Calculadora, lineas, {false, true}, 0, "20", Ajustes());
+    QVERIFY(e);
+    QCOMPARE(e->cambios, (Cambios{{0, V("20,00", '+')}, {3, V("25,00", 'T')}}));
+    // And on the date tape, whose rule differs, the same notice ends a block.
+    const QStringList dias = QStringList{V("10", '+')} + LineasSumasPerdidas(false) + QStringList{V("3", '+'), V("3", 'T')};
+    const std::optional<Edicion> d = EditarSumando(TipoTira::Fechas, dias, {}, 0, "12", Ajustes());
+    QVERIFY(d);
+    QCOMPARE(d->cambios, (Cambios{{0, V("12", '+')}}));
+    QVERIFY(!d->contadoresVivos);
+    QCOMPARE(LineasSumasPerdidas(true).constFirst(), LineaTildeHora());
 }
 
 void TestEdicionTira::fechas()
