@@ -25,6 +25,7 @@
 #include "Perezoso.h"
 #include "Maquina.h"
 #include "PapelTiras.h"
+#include "TamanoElegido.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -351,6 +352,9 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
     void showEvent(QShowEvent *ev) override;
     void hideEvent(QHideEvent *ev) override;
+    void resizeEvent(QResizeEvent *ev) override;
+    void moveEvent(QMoveEvent *ev) override;
+    void changeEvent(QEvent *ev) override;
     void mousePressEvent(QMouseEvent *ev) override;
 
 private:
@@ -395,13 +399,17 @@ private:
     std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
-    // The window's minimum grows to what the mode shown needs; the window
-    // grows with it when it is smaller.
+    // The window's minimum is what the mode shown needs, and its size the
+    // one the user chose, grown to that minimum.
     void AjustarTamano();
-    // The saved size and position, brought onto the screens there are now.
+    // The saved position (and maximised state) brought onto the screens there are now.
     void RestaurarGeometria();
     // Where that is for a window that needs at least minimo.
     QRect GeometriaGuardada(QSize minimo) const;
+    // The sizes the user chose start again from the settings; over a window
+    // already on the screen (the defaults restored) it also goes back to the
+    // saved place, no longer maximised.
+    void LeerGeometria();
     void GuardarGeometria(Configuracion &c) const;
     // The tapes' font at puntosTira_, and the width a full line needs at it.
     void AplicarFuenteTiras();
@@ -452,8 +460,15 @@ private:
     QLayout *columnaTeclas_ = nullptr;
     QGridLayout *cuerpo_ = nullptr;
     int anchoTeclas_ = 0;
-    // What every mode seen so far needed: switching modes never shrinks it.
+    // What the mode shown needs.
     QSize minimoVentana_;
+    // The size the user chose, and the sizes asked of the window.
+    TamanoElegido tamano_;
+    // Set while the window sizes itself: its own resizes are not the user's.
+    bool ajustando_ = false;
+    // Where the window's frame was when it was last neither maximised nor
+    // full screen: what a maximised window saves.
+    QPoint posNormal_;
     int puntosTira_ = 10;
     bool cerrando_ = false;
     bool enTecla_ = false;

@@ -16,8 +16,11 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-// The minimum only grows: once a mode has needed some room, every mode keeps
-// it, so switching modes never makes the window jump. The two page modes
+#include <vector>
+
+// The minimum is what the mode shown needs, and the size the one the user
+// chose (the design size until he does): a mode that needs more room grows the window while it is
+// shown and gives the room back when the user leaves it. The two page modes
 // stretch to the window and ask only for their minimum, so that the wide
 // "Varios" page does not widen the calculator.
 void TFormCalculadora::AjustarTamano()
@@ -43,15 +46,21 @@ void TFormCalculadora::AjustarTamano()
         asentar();
     }
     const QSize necesita = ModoActual() >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
-    const bool primera = minimoVentana_.isEmpty();
-    minimoVentana_ = minimoVentana_.expandedTo(necesita);
-    setMinimumSize(minimoVentana_);
-    // The first size is the design size; later, a window the user made
-    // larger stays as it is.
-    if (primera)
-        resize(minimoVentana_);
-    else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(size().expandedTo(minimoVentana_));
+    minimoVentana_ = necesita;
+    // The calculator's size with the fonts and zoom there are is the one
+    // every mode shows until the user chooses another.
+    if (ModoActual() == 0)
+        tamano_.PonerDiseno(necesita);
+    const bool antes = ajustando_;
+    ajustando_ = true;
+    // The minimum is lowered before the resize, which may go under the
+    // previous mode's, and raised after it, once the window is that large:
+    // a minimum over the window's size would resize it to a size of its own.
+    setMinimumSize(minimumSize().boundedTo(necesita));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(tamano_.Mostrar(necesita));
+    setMinimumSize(necesita);
+    ajustando_ = antes;
 }
 
 QRect TFormCalculadora::GeometriaGuardada(QSize minimo) const
@@ -66,27 +75,82 @@ QRect TFormCalculadora::GeometriaGuardada(QSize minimo) const
     return Ventana::EnPantalla(QRect(c.Left, c.Top, c.AnchoVentana, c.AltoVentana), minimo, pantallas);
 }
 
+// Left and Top are where the window's frame was, as pos() and move() take
+// it: what the window manager decorates the window with is the same at
+// every start, and a position of the client area restored as the frame's
+// (or the other way round) would creep by a title bar at every start.
 void TFormCalculadora::RestaurarGeometria()
 {
-    const QRect r = GeometriaGuardada(minimoVentana_);
+    const QRect r = GeometriaGuardada(tamano_.Tamano(minimoVentana_));
     move(r.topLeft());
-    resize(r.size());
+    posNormal_ = r.topLeft();
     if (md_.Campos.VentanaMaximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TFormCalculadora::LeerGeometria()
+{
+    const Configuracion &c = md_.Campos;
+    // Only the sides saved count as chosen, held to the screens there are now.
+    const QSize guardado = GeometriaGuardada(QSize(0, 0)).size();
+    tamano_ = TamanoElegido(
+        QSize(c.AnchoVentana > 0 ? guardado.width() : 0, c.AltoVentana > 0 ? guardado.height() : 0),
+        tamano_.Diseno());
+    if (mostrado_) {
+        // The settings read again over a window on the screen (the defaults
+        // restored): it goes where they say; the mode shown next sizes it.
+        const Qt::WindowStates grande = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (windowState() & grande)
+            setWindowState(windowState() & ~grande);
+        RestaurarGeometria();
+    } else if (!isVisible()) {
+        // Placed before it is shown, a window goes on the screen where it
+        // will stay instead of jumping there after its first show.
+        RestaurarGeometria();
+    }
+}
+
 void TFormCalculadora::GuardarGeometria(Configuracion &c) const
 {
-    // A maximised window keeps the size it had before, for when it is
-    // restored at the next start.
+    // A maximised window keeps the place it had before, for when it is
+    // restored at the next start; the size is the one the user chose, not
+    // what a mode needed on top of it.
     const bool maximizada = windowState() & Qt::WindowMaximized;
-    const QRect normal = maximizada ? normalGeometry() : QRect(pos(), size());
-    c.Left = normal.x();
-    c.Top = normal.y();
-    c.AnchoVentana = normal.width();
-    c.AltoVentana = normal.height();
+    const QPoint donde = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? posNormal_ : pos();
+    const QSize elegido = tamano_.Elegido();
+    c.Left = donde.x();
+    c.Top = donde.y();
+    c.AnchoVentana = elegido.width();
+    c.AltoVentana = elegido.height();
     c.VentanaMaximizada = maximizada;
     c.PuntosTira = puntosTira_;
+}
+
+void TFormCalculadora::resizeEvent(QResizeEvent *ev)
+{
+    QWidget::resizeEvent(ev);
+    if (mostrado_ && !ajustando_
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        tamano_.Cambiado(ev->size(), minimoVentana_, ev->spontaneous());
+}
+
+void TFormCalculadora::moveEvent(QMoveEvent *ev)
+{
+    QWidget::moveEvent(ev);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        posNormal_ = pos();
+}
+
+void TFormCalculadora::changeEvent(QEvent *ev)
+{
+    QWidget::changeEvent(ev);
+    if (ev->type() != QEvent::WindowStateChange || !mostrado_)
+        return;
+    // Back from maximised, the window takes the size chosen for the mode
+    // shown, which may be another mode than the one it was maximised in.
+    const Qt::WindowStates grande = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((static_cast<QWindowStateChangeEvent *>(ev)->oldState() & grande) && !(windowState() & grande))
+        AjustarTamano();
 }
 
 void TFormCalculadora::PonerPuntosTira(int puntos)
@@ -94,13 +158,34 @@ void TFormCalculadora::PonerPuntosTira(int puntos)
     puntos = ZoomTira::Limitar(puntos);
     if (puntos == puntosTira_)
         return;
+    // Each tape keeps in sight what it showed: its newest line when that
+    // was in view, else the line at its top. The scroll position is in
+    // pixels, which mean other lines once the lines are taller or shorter.
+    struct Vista {
+        QListWidget *tira;
+        bool ultimaEnVista;
+        int arriba;
+    };
+    std::vector<Vista> vistas;
+    for (QListWidget *t : {Papel, Papel1, Papel2}) {
+        const int n = t->count();
+        if (n == 0)
+            continue;
+        const QRect ultima = t->visualItemRect(t->item(n - 1));
+        const int arriba = t->indexAt(QPoint(0, 0)).row();
+        vistas.push_back({t, ultima.top() < t->viewport()->height(), arriba < 0 ? 0 : arriba});
+    }
     puntosTira_ = puntos;
     AplicarFuenteTiras();
-    // A larger tape asks for a wider column; the minimum is worked out anew
-    // so that zooming back out lets the window shrink again.
-    if (!minimoVentana_.isEmpty()) {
-        minimoVentana_ = QSize(1, 1);
+    // A larger tape asks for a wider column and may grow the window; zoomed
+    // back out, it goes back to the size the user chose.
+    if (mostrado_)
         AjustarTamano();
+    for (const Vista &v : vistas) {
+        if (v.ultimaEnVista)
+            v.tira->scrollToBottom();
+        else
+            v.tira->scrollToItem(v.tira->item(v.arriba), QAbstractItemView::PositionAtTop);
     }
 }
 

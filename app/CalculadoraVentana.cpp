@@ -32,10 +32,6 @@ constexpr Qt::WindowFlags BanderasVentana = Qt::Window | Qt::WindowTitleHint | Q
                                             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                                             | Qt::WindowCloseButtonHint;
 
-// The calculator's size with the usual fonts, for the window that goes on
-// the screen before its controls can say what they need.
-constexpr QSize TamanoDiseno(563, 373);
-
 QString TituloPrograma()
 {
     return FormatearFecha(Hoy(), QStringLiteral("   dddd\",\"  d \"de\" mmmm \"de\" yyyy"))
@@ -112,7 +108,10 @@ void TFormCalculadora::MostrarMarco()
     barraTareasVisible_ = EntradaEnBarra(c.VerBarraTareas, c.VerIcono);
     setWindowFlags(barraTareasVisible_ ? BanderasVentana : BanderasVentana | Qt::Tool);
     setWindowTitle(TituloPrograma());
-    setGeometry(GeometriaGuardada(TamanoDiseno));
+    // Placed as RestaurarGeometria places it: the frame where it was.
+    const QRect r = GeometriaGuardada(TamanoDiseno);
+    move(r.topLeft());
+    resize(r.size());
     if (c.VentanaMaximizada)
         setWindowState(Qt::WindowMaximized);
     show();
@@ -416,6 +415,7 @@ void TFormCalculadora::LeerVariables()
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
     PasarOpcionesCalculo();
+    LeerGeometria();
     PonerPuntosTira(c.PuntosTira);
 }
 

@@ -36,7 +36,9 @@ int Dentro(int pos, int largo, int inicio, int cabe)
 
 QRect EnPantalla(const QRect &guardada, const QSize &minimo, const QList<QRect> &pantallas)
 {
-    QSize tamano = guardada.size().isEmpty() ? minimo : guardada.size();
+    // A side never saved (0) takes the design size's.
+    QSize tamano(guardada.width() > 0 ? guardada.width() : minimo.width(),
+                 guardada.height() > 0 ? guardada.height() : minimo.height());
     if (pantallas.isEmpty())
         return QRect(guardada.topLeft(), tamano.expandedTo(minimo));
     const QRect pantalla = PantallaDe(QRect(guardada.topLeft(), tamano), pantallas);

@@ -10,8 +10,8 @@
 
 namespace Ventana {
 
-// The rectangle for a window saved at guardada (an empty size: never saved,
-// the design size minimo), on the screens' available areas given, the
+// The rectangle for a window saved at guardada (a side of 0: never saved,
+// the design size minimo's), on the screens' available areas given, the
 // primary first. The window keeps at least minimo and at most the size of
 // the screen it mostly lies on, and lies wholly on that screen; one on no
 // screen goes onto the primary one.

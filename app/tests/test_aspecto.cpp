@@ -14,6 +14,9 @@ namespace {
 // window keeps the height they needed, so every mode has room to spare.
 void TrasLosModosAltos(Banco &b, int modo)
 {
+    // The taller modes give their room back when they are left: the user
+    // makes the window taller himself.
+    b.w->resize(b.w->width(), b.w->height() + 100);
     for (int m : {1, 2, modo})
         b.w->TTipo->setValue(m);
     QApplication::processEvents();
@@ -198,26 +201,27 @@ private slots:
         QVERIFY(rBarra.bottom() < ventana->height());
     }
 
-    void mismoTamanoEnTodosLosModos()
+    // A mode that needs more room grows the window only while it is shown;
+    // none makes it smaller than the calculator, and each has the same size
+    // every time it is seen.
+    void cadaModoConSuTamano()
     {
         Banco b;
         const QSize inicial = b.w->size();
         EtiquetaPulsable *modos[] = {b.w->LModo0, b.w->LModo1, b.w->LModo2, b.w->LModo3, b.w->LModo4};
-        QSize mayor = inicial;
+        QList<QSize> tamanos;
         for (EtiquetaPulsable *m : modos) {
             QTest::mouseClick(m, Qt::LeftButton);
-            QVERIFY(b.w->width() >= mayor.width() && b.w->height() >= mayor.height());
-            mayor = b.w->size();
+            QCOMPARE(b.w->size(), inicial.expandedTo(b.w->minimumSize()));
+            // The wide "Varios" page fits the calculator's width.
+            QCOMPARE(b.w->width(), inicial.width());
+            tamanos << b.w->size();
         }
-        // The wide "Varios" page fits the calculator's width.
-        QCOMPARE(b.w->width(), inicial.width());
-        // Once every mode has been seen, none changes the size again; the
-        // user may still make the window larger.
+        // The user may still make the window larger.
         for (int vuelta = 0; vuelta < 2; ++vuelta)
-            for (EtiquetaPulsable *m : modos) {
-                QTest::mouseClick(m, Qt::LeftButton);
-                QCOMPARE(b.w->size(), mayor);
-                QCOMPARE(b.w->minimumSize(), mayor);
+            for (int i = 0; i < 5; ++i) {
+                QTest::mouseClick(modos[i], Qt::LeftButton);
+                QCOMPARE(b.w->size(), tamanos[i]);
                 QCOMPARE(b.w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             }
     }

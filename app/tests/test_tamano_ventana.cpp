@@ -1,6 +1,8 @@
 // The window grows as the user makes it larger: the room goes to the tape,
-// the keys and panels keep their size; the tape zooms with Ctrl and keeps
-// its columns; size, position and zoom come back at the next start.
+// the keys and panels keep their size; a mode that needs more room grows it
+// only while it is shown; the tape zooms with Ctrl and keeps its columns and
+// its newest line in sight; size, position and zoom come back at the next
+// start, and "Restaurar valores iniciales" gives back the initial ones.
 
 #include "Banco.h"
 #include "ZoomTira.h"
@@ -40,6 +42,13 @@ bool CabeLaLinea(const QListWidget *t)
 {
     const int linea = QFontMetrics(t->font()).horizontalAdvance(QString(24, QLatin1Char('0')));
     return t->viewport()->width() >= linea;
+}
+
+// Whether the tape shows the whole of its newest line.
+bool UltimaALaVista(const QListWidget *t)
+{
+    const QRect r = t->visualItemRect(t->item(t->count() - 1));
+    return r.isValid() && t->viewport()->rect().contains(r);
 }
 
 void Girar(QWidget *destino, int giro, Qt::KeyboardModifiers mods)
@@ -119,6 +128,146 @@ private slots:
         b.w->resize(b.w->size() + QSize(400, 0));
         Asentar(b);
         QVERIFY2(euros->width() > antes + 100, qPrintable(QStringLiteral("%1 -> %2").arg(antes).arg(euros->width())));
+    }
+
+    // A visit to a mode that needs more room gives the room back: the window
+    // is at the calculator the size it had there, and so is the tape.
+    void volverDevuelveElTamano_data()
+    {
+        QTest::addColumn<QList<int>>("modos");
+        QTest::addColumn<QSize>("agrandada"); // the user's size before the visit; empty: the design size
+        QTest::addColumn<bool>("anotaciones"); // "Habilitar anotaciones" toggled off and on in Config.
+        QTest::newRow("Fechas") << QList<int>{1} << QSize() << false;
+        QTest::newRow("Varios") << QList<int>{3} << QSize() << false;
+        QTest::newRow("Config.") << QList<int>{4} << QSize() << false;
+        QTest::newRow("todos, con Ctrl y las flechas") << QList<int>{1, 2, 3, 4, 3, 2, 1} << QSize() << false;
+        QTest::newRow("Config. y las anotaciones") << QList<int>{4} << QSize() << true;
+        QTest::newRow("todos, con la ventana agrandada") << QList<int>{1, 2, 3, 4} << QSize(120, 90) << false;
+        QTest::newRow("Fechas, con la ventana algo más ancha") << QList<int>{1} << QSize(80, 0) << false;
+    }
+
+    void volverDevuelveElTamano()
+    {
+        QFETCH(QList<int>, modos);
+        QFETCH(QSize, agrandada);
+        QFETCH(bool, anotaciones);
+        Banco b;
+        Asentar(b);
+        if (agrandada.isValid()) {
+            b.w->resize(b.w->size() + agrandada);
+            Asentar(b);
+        }
+        const QSize antes = b.w->size();
+        const QSize tira = b.w->Papel->size();
+        for (int modo : modos) {
+            b.w->TTipo->setValue(modo);
+            Asentar(b);
+            // A mode grows the window to what it needs, and never shrinks it.
+            QCOMPARE(b.w->size(), antes.expandedTo(b.w->minimumSize()));
+            if (anotaciones && modo == 4) {
+                for (int vez = 0; vez < 2; ++vez) {
+                    b.w->PanelConfiguracion->HabAnota->click();
+                    Asentar(b);
+                }
+            }
+        }
+        b.w->TTipo->setValue(0);
+        Asentar(b);
+        QCOMPARE(b.w->size(), antes);
+        QCOMPARE(b.w->Papel->size(), tira);
+    }
+
+    // "Restaurar valores iniciales" puts the window where and as large as a
+    // first start does, no longer maximised, with the tape at its usual size.
+    void restaurarValoresIniciales_data()
+    {
+        QTest::addColumn<bool>("maximizada");
+        QTest::newRow("movida, agrandada y con la tira ampliada") << false;
+        QTest::newRow("además maximizada") << true;
+    }
+
+    void restaurarValoresIniciales()
+    {
+        QFETCH(bool, maximizada);
+        QSize inicial;
+        {
+            Banco primera;
+            Asentar(primera);
+            inicial = primera.w->size();
+        }
+        Banco b;
+        b.w->move(400, 300);
+        b.w->resize(b.w->size() + QSize(200, 150));
+        b.Tecla(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        b.Tecla(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        if (maximizada) {
+            b.w->setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY(b.w->isMaximized());
+        }
+        b.w->TTipo->setValue(4);
+        Asentar(b);
+        b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
+        Asentar(b);
+        QTRY_VERIFY(!b.w->isMaximized());
+        QCOMPARE(b.w->ModoActual(), 0);
+        QCOMPARE(b.w->PuntosTira(), ZoomTira::Normal);
+        QCOMPARE(b.w->Papel->font().pointSize(), ZoomTira::Normal);
+        QTRY_COMPARE(b.w->size(), inicial);
+        QCOMPARE(b.w->pos(), QPoint(190, 75));
+        QVERIFY(b.ui.mensajes.isEmpty());
+        // What is saved now is what a first start has.
+        b.w->GuardarVariables();
+        QCOMPARE(b.md.Campos.Left, 190);
+        QCOMPARE(b.md.Campos.Top, 75);
+        QCOMPARE(QSize(b.md.Campos.AnchoVentana, b.md.Campos.AltoVentana), QSize(0, 0));
+        QVERIFY(!b.md.Campos.VentanaMaximizada);
+    }
+
+    // Zooming keeps the newest line of the tape in sight when it was, in
+    // each mode's tape; a tape scrolled up keeps its top line.
+    void zoomMantieneLaVista_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<bool>("alFinal");
+        for (int modo : {0, 1, 2}) {
+            const QByteArray m = QByteArray("modo ") + QByteArray::number(modo);
+            QTest::newRow(m + ", acercar al final") << modo << Qt::Key_Plus << true;
+            QTest::newRow(m + ", alejar al final") << modo << Qt::Key_Minus << true;
+            QTest::newRow(m + ", acercar subida") << modo << Qt::Key_Plus << false;
+            QTest::newRow(m + ", alejar subida") << modo << Qt::Key_Minus << false;
+        }
+    }
+
+    void zoomMantieneLaVista()
+    {
+        QFETCH(int, modo);
+        QFETCH(Qt::Key, tecla);
+        QFETCH(bool, alFinal);
+        Banco b;
+        b.w->TTipo->setValue(modo);
+        Asentar(b);
+        const auto tipo = static_cast<Tira::TipoTira>(modo);
+        QListWidget *t = b.w->Tiras.De(tipo);
+        QStringList lineas;
+        for (int i = 1; i <= 120; ++i)
+            lineas << QStringLiteral("%1,00 +").arg(i);
+        b.w->Tiras.Anadir(tipo, lineas);
+        const int arriba = 40;
+        if (alFinal)
+            t->scrollToBottom();
+        else
+            t->scrollToItem(t->item(arriba), QAbstractItemView::PositionAtTop);
+        Asentar(b);
+        QCOMPARE(UltimaALaVista(t), alFinal);
+        for (int vez = 0; vez < 3; ++vez) {
+            b.Tecla(tecla, tecla == Qt::Key_Plus ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            Asentar(b);
+            if (alFinal)
+                QVERIFY2(UltimaALaVista(t), qPrintable(QStringLiteral("tras %1 pulsaciones").arg(vez + 1)));
+            else
+                QCOMPARE(t->indexAt(QPoint(1, 1)).row(), arriba);
+        }
     }
 
     void zoomConTeclas_data()

@@ -25,6 +25,10 @@ private slots:
 
         QTest::newRow("nunca guardada: el tamaño de diseño donde estaba")
             << QRect(190, 75, 0, 0) << Pantallas{hd} << QRect(190, 75, 563, 373);
+        QTest::newRow("solo el ancho guardado: el alto del diseño")
+            << QRect(100, 50, 800, 0) << Pantallas{hd} << QRect(100, 50, 800, 373);
+        QTest::newRow("solo el alto guardado: el ancho del diseño")
+            << QRect(100, 50, 0, 600) << Pantallas{hd} << QRect(100, 50, 563, 600);
         QTest::newRow("cabe tal cual") << QRect(100, 50, 900, 700) << Pantallas{hd} << QRect(100, 50, 900, 700);
         QTest::newRow("más pequeña que el diseño crece") << QRect(100, 50, 300, 200) << Pantallas{hd}
                                                           << QRect(100, 50, 563, 373);
