@@ -3,6 +3,7 @@
 #include "ImportarFestivos.h"
 
 #include "BaseCalendario.h"
+#include "Formato.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,6 +20,25 @@
 namespace {
 
 enum Columna { CFecha, CDia, CFestivo, CNota };
+
+// A row shows this many characters of its day's titles at most: a day of
+// thousands of events would otherwise be one cell too wide to read, whose
+// width and painting cost grow with it. The filter still reads them all.
+constexpr qsizetype kLargoTitulos = 200;
+
+// The titles of a row as its cell shows them: the first ones that fit, and
+// how many there are in all.
+QString TitulosVisibles(const Ics::Importacion::Fila &f)
+{
+    if (f.resumen.size() <= kLargoTitulos)
+        return f.resumen;
+    const QString separador = QStringLiteral(" / ");
+    qsizetype corte = f.resumen.lastIndexOf(separador, kLargoTitulos);
+    if (corte <= 0)
+        corte = kLargoTitulos;
+    return f.resumen.left(corte) + QStringLiteral(" / … (%1 títulos en total)")
+                                           .arg(Funcion::FormatearNumero(f.titulos, QStringLiteral("#,##0")));
+}
 
 } // namespace
 
@@ -181,7 +201,7 @@ void TFormImportarFestivos::Rellenar()
     for (int i = 0; i < filas.size(); ++i) {
         const auto &f = filas[i];
         auto *item = new QTreeWidgetItem(
-            {f.fecha.toString(QStringLiteral("dd/MM/yyyy")), f.diaSemana, f.resumen, f.nota});
+            {f.fecha.toString(QStringLiteral("dd/MM/yyyy")), f.diaSemana, TitulosVisibles(f), f.nota});
         if (importacion_->Marcable(i)) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(CFecha, f.marcada ? Qt::Checked : Qt::Unchecked);

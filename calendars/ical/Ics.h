@@ -50,7 +50,8 @@ struct Lectura {
 class Archivo {
 public:
     // Throws ErrorIcs for anything that is not an iCalendar text of at most
-    // kTamanoMaximo bytes with a VCALENDAR in it.
+    // kTamanoMaximo bytes with a VCALENDAR in it, or that is cut short. A
+    // text that is not UTF-8 is read as Windows-1252, and Dias says so.
     static Archivo Leer(const QByteArray &contenido);
     // The same from a file, its size checked before a byte is read.
     static Archivo LeerArchivo(const QString &ruta);
@@ -59,11 +60,12 @@ public:
     Archivo &operator=(Archivo &&) noexcept;
     ~Archivo();
 
-    // The first and last year of the events that do not repeat; (0, 0) when none.
+    // The first and last year of the events without a rule; (0, 0) when none.
     QPair<int, int> AnyosFijos() const;
-    // Every day of the events: those that do not repeat wherever they fall,
-    // repeating ones expanded over desde..hasta only. VTODO, VJOURNAL and
-    // cancelled events give none.
+    // Every day of the events: those that do not repeat, and the RDATEs of
+    // those without a rule, wherever they fall; those of a rule over
+    // desde..hasta only. Events from midnight to midnight are of whole days.
+    // VTODO, VJOURNAL and cancelled events give none.
     Lectura Dias(int desde, int hasta) const;
 
 private:
@@ -75,8 +77,9 @@ private:
 // The text the summary of an exported holiday of that kind ("0".."2") has.
 QString ResumenTipo(QChar codigo);
 // The iCalendar text of those holidays: one all-day event per day, with a
-// UID stable per day and kind, lines folded and ended by CR LF. sello is
-// the DTSTAMP of every event.
+// UID stable per day, lines folded and ended by CR LF. sello, the moment of
+// the export, is the DTSTAMP of every event and gives their SEQUENCE, which
+// grows from one export to a later one.
 QByteArray Escribir(const QList<Festivo> &festivos, const QDateTime &sello);
 
 } // namespace Ics

@@ -5,6 +5,8 @@
 #include "BaseCalendario.h"
 #include "FechaHora.h"
 
+#include <QSet>
+
 namespace Ics {
 
 namespace {
@@ -25,14 +27,21 @@ QString Plano(const QString &texto)
 
 Importacion::Importacion(const QList<DiaIcs> &dias, const QMap<qint64, QChar> &existentes, int desde, int hasta)
 {
+    // The titles already on the last row: each told once, looked up at a
+    // constant cost, so that a day of thousands of events costs no more
+    // than their number.
+    QSet<QString> titulosDelDia;
     for (const DiaIcs &dia : dias) {
         if (!filas_.isEmpty() && filas_.last().fecha == dia.fecha) {
             // One row per day; the summaries of every event on it.
-            Fila &f = filas_.last();
-            if (!f.resumen.split(QStringLiteral(" / ")).contains(dia.resumen))
-                f.resumen += QStringLiteral(" / ") + dia.resumen;
+            if (!titulosDelDia.contains(dia.resumen)) {
+                titulosDelDia.insert(dia.resumen);
+                filas_.last().resumen += QStringLiteral(" / ") + dia.resumen;
+                ++filas_.last().titulos;
+            }
             continue;
         }
+        titulosDelDia = {dia.resumen};
         Fila f;
         f.fecha = dia.fecha;
         f.resumen = dia.resumen;

@@ -28,6 +28,7 @@ public:
         QDate fecha;
         QString diaSemana; // "lunes"
         QString resumen;   // the summaries of the day's events, " / " between them
+        int titulos = 1;   // how many different summaries resumen holds
         QString nota;      // why it is left out, or how it was taken
         Estado estado = Estado::Nuevo;
         bool marcada = false;

@@ -13,6 +13,7 @@
 #include "InterfazFalsa.h"
 #include "ManCalen.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,46 @@ private slots:
         QCOMPARE(b.ui.Textos(), QStringList{"Se ha añadido 1 festivo provincial."});
     }
 
+    // 50 000 events on one day, each with its own title, from the file to
+    // the preview's one row and a filter typed over it. It took minutes
+    // when every title was looked for among those already merged; the
+    // bound is generous.
+    void muchosEventosEnUnDia()
+    {
+        Banco b;
+        const int n = 50000;
+        QByteArray ics("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Pruebas//ES\r\n");
+        for (int i = 0; i < n; ++i)
+            ics += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "\r\nDTSTART;VALUE=DATE:20240502\r\nSUMMARY:Turno "
+                + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+        ics += "END:VCALENDAR\r\n";
+        Escribir(b.Ics(), ics);
+        b.ui.archivos.enqueue(b.Ics());
+        QStringList vistas, filtradas;
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 hastaVerla = -1;
+        b.ui.modales.enqueue([&](QDialog &d) {
+            vistas = Vistas(d);
+            d.grab(); // the row painted as the user would see it
+            QTest::keyClicks(d.findChild<QLineEdit *>(QStringLiteral("Filtro")), QStringLiteral("turno 49999"));
+            filtradas = Vistas(d);
+            d.grab();
+            hastaVerla = reloj.elapsed();
+            d.reject();
+            return d.result();
+        });
+        b.Pulsar("BotImportar");
+        QVERIFY2(hastaVerla >= 0 && hastaVerla < 30000, qPrintable(QStringLiteral("%1 ms").arg(hastaVerla)));
+        QCOMPARE(vistas.size(), 1);
+        // The cell shows the first titles and how many there are; the
+        // filter finds the last one among them all.
+        QVERIFY2(vistas[0].startsWith(QStringLiteral("✓02/05/2024 jueves Turno 0 / Turno 1 / ")), qPrintable(vistas[0]));
+        QVERIFY2(vistas[0].endsWith(QStringLiteral(" / … (50.000 títulos en total)")), qPrintable(vistas[0]));
+        QVERIFY2(vistas[0].size() < 300, qPrintable(vistas[0]));
+        QCOMPARE(filtradas, vistas);
+    }
+
     // "Desmarcar todo" then "Marcar todo" under a filter touch only what shows.
     void marcarTodoConFiltro()
     {
@@ -255,7 +296,7 @@ private slots:
         const QByteArray ics = Leer(b.dir.filePath(QStringLiteral("festivos.ics")));
         QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
-        QVERIFY(ics.contains("UID:20240106-0@festivos.tallyra\r\n"));
+        QVERIFY(ics.contains("UID:20240106@festivos.tallyra\r\n"));
         QCOMPARE(b.ui.propuestos, QStringList{b.dir.filePath(QStringLiteral("Calendar-2023-2025.ics"))});
         QCOMPARE(b.ui.Textos(), QStringList{"Se han exportado 2 festivos a festivos.ics."});
 

@@ -13,6 +13,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <ctime>
+#include <limits>
 #include <QtTest>
 
 using Funcion::FechaASerial;
@@ -61,6 +66,14 @@ class TestIcs : public QObject {
     Q_OBJECT
 
 private slots:
+    // The local zone the UTC times of the files are read in.
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Madrid");
+        tzset();
+        QCOMPARE(QDateTime(QDate(2024, 1, 5), QTime(23, 0), QTimeZone::utc()).toLocalTime().time(), QTime(0, 0));
+    }
+
     void dias_data()
     {
         QTest::addColumn<QByteArray>("ics");
@@ -103,6 +116,58 @@ private slots:
                            "DTSTART;TZID=Europe/Madrid:20240506T233000", "DTEND;TZID=Europe/Madrid:20240507T003000",
                            "SUMMARY:Fiesta", "END:VEVENT"})
             << 2024 << 2024 << 1 << "06/05/2024" << "con hora (23:30)" << "";
+        // A UTC time falls on the local date (Madrid here) and shows its local hour.
+        QTest::newRow("con hora en UTC")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240105T230000Z",
+                           "SUMMARY:Reyes", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "06/01/2024" << "con hora (00:00)" << "";
+        // 22:30 UTC is 23:30 of the same day in winter, 00:30 of the next in summer.
+        QTest::newRow("mensual en UTC a través del cambio de hora")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240305T223000Z",
+                           "RRULE:FREQ=MONTHLY;COUNT=3", "SUMMARY:Cuota", "END:VEVENT"})
+            << 2024 << 2024 << 3 << "05/03/2024 06/04/2024 06/05/2024" << "con hora (23:30)" << "";
+        QTest::newRow("todo el día de una suite ofimática")
+            << Calendario({"BEGIN:VTIMEZONE", "TZID:Romance Standard Time", "BEGIN:STANDARD",
+                           "DTSTART:16010101T030000", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0100",
+                           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "END:STANDARD", "BEGIN:DAYLIGHT",
+                           "DTSTART:16010101T020000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0200",
+                           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "END:DAYLIGHT", "END:VTIMEZONE",
+                           "BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z",
+                           "DTSTART;TZID=Romance Standard Time:20251225T000000",
+                           "DTEND;TZID=Romance Standard Time:20251227T000000", "SUMMARY:Navidad",
+                           "X-MICROSOFT-CDO-ALLDAYEVENT:TRUE", "END:VEVENT"})
+            << 2025 << 2025 << 2 << "25/12/2025 26/12/2025" << "Evento de 2 días, del 25/12/2025 al 26/12/2025" << "";
+        QTest::newRow("de medianoche a medianoche, sin zona")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240325T000000",
+                           "DTEND:20240328T000000", "SUMMARY:Semana Santa", "END:VEVENT"})
+            << 2024 << 2024 << 3 << "25/03/2024 26/03/2024 27/03/2024" << "Evento de 3 días" << "";
+        QTest::newRow("de medianoche a medianoche del día siguiente")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;TZID=Europe/Madrid:20240502T000000",
+                           "DTEND;TZID=Europe/Madrid:20240503T000000", "SUMMARY:Dos de Mayo", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "02/05/2024" << "" << "";
+        QTest::newRow("medianoche y días enteros de DURATION, cada año")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;TZID=Europe/Madrid:20241224T000000",
+                           "DURATION:P2D", "RRULE:FREQ=YEARLY", "SUMMARY:Navidad", "END:VEVENT"})
+            << 2024 << 2025 << 4 << "24/12/2024 25/12/2024 24/12/2025" << "Evento de 2 días" << "";
+        QTest::newRow("de medianoche a mediodía: con hora")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240325T000000",
+                           "DTEND:20240326T120000", "SUMMARY:Jornada", "END:VEVENT"})
+            << 2024 << 2024 << 1 << "25/03/2024" << "con hora (00:00)" << "";
+        // RFC 5545: DTSTART and its RDATEs are the set, with or without a rule.
+        QTest::newRow("RDATE sin RRULE")
+            << Calendario(Evento("20240101", "Fiestas", {"RDATE;VALUE=DATE:20240215,20240320", "RDATE;VALUE=DATE:20270101"}))
+            << 2024 << 2024 << 4 << "01/01/2024 15/02/2024 20/03/2024" << "" << "";
+        QTest::newRow("RDATE sin RRULE, con EXDATE y en UTC")
+            << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART:20240105T230000Z",
+                           "RDATE:20240205T230000Z,20240305T230000Z", "EXDATE:20240205T230000Z", "SUMMARY:Cita",
+                           "END:VEVENT"})
+            << 2024 << 2024 << 2 << "06/01/2024 06/03/2024" << "con hora (00:00)" << "";
+        QTest::newRow("año de cinco cifras")
+            << Calendario(Evento("999991225", "Lejos", {"DTEND;VALUE=DATE:999991226"}) + Evento("20240101", "Año Nuevo"))
+            << 2024 << 2024 << 1 << "01/01/2024" << "" << "«Lejos» es del año 99999";
+        QTest::newRow("fin en un año de cinco cifras")
+            << Calendario(Evento("20240101", "Largo", {"DTEND;VALUE=DATE:999990101"})) << 2024 << 2024 << 1
+            << "01/01/2024" << "" << "«Largo» termina en el año 99999";
         QTest::newRow("zona horaria desconocida")
             << Calendario({"BEGIN:VEVENT", "UID:a", "DTSTAMP:20240101T000000Z", "DTSTART;TZID=Marte/Olimpo:20240506T100000",
                            "SUMMARY:Fiesta", "END:VEVENT"})
@@ -166,10 +231,11 @@ private slots:
         QCOMPARE(Fechas(l.dias, 3), primeras);
         if (!nota.isEmpty())
             QVERIFY2(l.dias.first().nota.contains(nota), qPrintable(l.dias.first().nota));
+        // One aviso at most: a fault is said once, in its own words.
         if (aviso.isEmpty())
             QVERIFY2(l.avisos.isEmpty(), qPrintable(l.avisos.join(u'|')));
         else
-            QVERIFY2(l.avisos.join(u'|').contains(aviso), qPrintable(l.avisos.join(u'|')));
+            QVERIFY2(l.avisos.size() == 1 && l.avisos[0].contains(aviso), qPrintable(l.avisos.join(u'|')));
     }
 
     void rechazados_data()
@@ -184,6 +250,12 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             binario += char((i * 7919) & 0xFF);
         QTest::newRow("basura binaria") << binario << "contiene datos binarios";
+        const QByteArray inicio("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Pruebas//ES\r\n"
+                                "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20240101\r\nSUMMARY:Año Nuevo\r\nEND:VEVENT\r\n");
+        QTest::newRow("cortado en un evento")
+            << inicio + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20240106\r\nSUMM"
+            << "El archivo está incompleto: se corta en mitad de un evento";
+        QTest::newRow("cortado entre eventos") << inicio << "El archivo está incompleto: le falta el final del calendario";
         QTest::newRow("demasiado grande")
             << (QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(Ics::kTamanoMaximo, 'X')) << "demasiado grande";
     }
@@ -197,6 +269,41 @@ private slots:
         } catch (const Ics::ErrorIcs &e) {
             QVERIFY2(e.Mensaje().contains(mensaje), qPrintable(e.Mensaje()));
         }
+    }
+
+    // A file that is not UTF-8 is read as Windows-1252, the code page of
+    // the Spanish office programs that write such files, and says so.
+    void codificacion_data()
+    {
+        QTest::addColumn<QByteArray>("ics");
+        QTest::addColumn<QString>("resumen");
+        QTest::addColumn<bool>("avisa");
+        const QString martires = QStringLiteral("Santos Mártires «Niños» 5 €");
+        QTest::newRow("UTF-8") << Calendario(Evento("20241228", martires)) << martires << false;
+        QTest::newRow("UTF-8 con BOM") << QByteArray("\xEF\xBB\xBF") + Calendario(Evento("20241228", martires)) << martires
+                                       << false;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QStringEncoder cp1252("windows-1252");
+        QVERIFY(cp1252.isValid());
+        const QByteArray enWindows = cp1252(QString(utf8(Calendario(Evento("20241228", martires)))));
+        QVERIFY(!cp1252.hasError() && enWindows.contains("M\xE1rtires"));
+        QTest::newRow("Windows-1252") << enWindows << martires << true;
+    }
+    void codificacion()
+    {
+        QFETCH(QByteArray, ics);
+        QFETCH(QString, resumen);
+        QFETCH(bool, avisa);
+        const Ics::Lectura l = Ics::Archivo::Leer(ics).Dias(2024, 2024);
+        QCOMPARE(l.dias.size(), 1);
+        QCOMPARE(l.dias[0].resumen, resumen);
+        QCOMPARE(l.avisos.size(), avisa ? 1 : 0);
+        if (avisa)
+            QVERIFY2(l.avisos[0].contains(QStringLiteral("no está en UTF-8: se ha leído como Windows-1252")),
+                     qPrintable(l.avisos[0]));
+        // The filter finds it by its accented word.
+        const Ics::Importacion imp(l.dias, {}, 2024, 2024);
+        QCOMPARE(imp.AEscribir(u'2', QStringLiteral("martires")).size(), 1);
     }
 
     // A huge file is refused by its size before anything is read.
@@ -282,6 +389,31 @@ private slots:
         QCOMPARE(imp.AEscribir(u'2', QString()).size(), 2);
     }
 
+    // The titles of a day's events are merged in one pass: 50 000 events on
+    // one day took minutes when each title was looked for among those
+    // already merged. The bound is generous; the merge takes milliseconds.
+    void muchosEventosEnUnDia()
+    {
+        const int n = 50000;
+        QList<Ics::DiaIcs> dias;
+        dias.reserve(2 * n + 1);
+        for (int i = 0; i < n; ++i)
+            dias.append({QDate(2024, 5, 2), QStringLiteral("Evento %1").arg(i), QString()});
+        for (int i = 0; i < n; ++i) // each title again: said once
+            dias.append({QDate(2024, 5, 2), QStringLiteral("Evento %1").arg(i), QString()});
+        dias.append({QDate(2024, 5, 3), QStringLiteral("Evento 1"), QString()});
+        QElapsedTimer reloj;
+        reloj.start();
+        const Ics::Importacion imp(dias, {}, 2024, 2024);
+        QVERIFY2(reloj.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(reloj.elapsed())));
+        QCOMPARE(imp.Filas().size(), 2);
+        const QStringList titulos = imp.Filas()[0].resumen.split(QStringLiteral(" / "));
+        QCOMPARE(titulos.size(), n);
+        QCOMPARE(titulos.first(), QStringLiteral("Evento 0"));
+        QCOMPARE(titulos.last(), QStringLiteral("Evento %1").arg(n - 1));
+        QCOMPARE(imp.Filas()[1].resumen, QStringLiteral("Evento 1"));
+    }
+
     void exportacion()
     {
         const QList<Festivo> festivos{{S(1, 1, 2024), u'0'}, {S(15, 1, 2024), u'1'}, {S(19, 1, 2024), u'2'}};
@@ -295,13 +427,46 @@ private slots:
             QVERIFY2(lineas[i].size() - 1 <= 75, lineas[i].constData());
         }
         QVERIFY(ics.contains("PRODID:-//Tallyra//Festivos//ES\r\n"));
-        QVERIFY(ics.contains("UID:20240115-1@festivos.tallyra\r\n"));
+        QVERIFY(ics.contains("UID:20240115@festivos.tallyra\r\n"));
         QVERIFY(ics.contains("DTSTART;VALUE=DATE:20240119\r\nDTEND;VALUE=DATE:20240120\r\n"));
         QVERIFY(ics.contains("DTSTAMP:20240301T100000Z\r\n"));
         QVERIFY(ics.contains("SUMMARY:Festivo provincial\r\n"));
         QCOMPARE(ics.count("BEGIN:VEVENT"), 3);
         // The same holidays give the same text: UIDs do not change between exports.
         QCOMPARE(Ics::Escribir(festivos, QDateTime(QDate(2024, 3, 1), QTime(10, 0), QTimeZone::utc())), ics);
+    }
+
+    // A day whose kind changed keeps its UID in a later export, with a
+    // higher SEQUENCE and a later DTSTAMP, so that a calendar program
+    // updates its event instead of adding a second one.
+    void exportacionTrasCambiarElTipo()
+    {
+        const QDateTime antes(QDate(2024, 3, 1), QTime(10, 0), QTimeZone::utc());
+        const QList<QByteArray> cambios{
+            Ics::Escribir({{S(19, 3, 2024), u'1'}}, antes),
+            Ics::Escribir({{S(19, 3, 2024), u'0'}}, antes.addSecs(60)),
+            Ics::Escribir({{S(19, 3, 2024), u'1'}}, antes.addDays(400)),
+        };
+        static const QRegularExpression uid(QStringLiteral("\r\nUID:([^\r]*)\r\n"));
+        static const QRegularExpression secuencia(QStringLiteral("\r\nSEQUENCE:(\\d+)\r\n"));
+        qint64 anterior = -1;
+        for (const QByteArray &ics : cambios) {
+            const QString texto = QString::fromUtf8(ics);
+            QCOMPARE(uid.match(texto).captured(1), QStringLiteral("20240319@festivos.tallyra"));
+            const QRegularExpressionMatch m = secuencia.match(texto);
+            QVERIFY2(m.hasMatch(), ics.constData());
+            QVERIFY2(m.captured(1).toLongLong() > anterior, ics.constData());
+            QVERIFY(m.captured(1).toLongLong() <= std::numeric_limits<qint32>::max());
+            anterior = m.captured(1).toLongLong();
+        }
+        QVERIFY(cambios[1].contains("SUMMARY:Festivo nacional\r\n"));
+        // A clock far off either way still gives a SEQUENCE a reader accepts.
+        for (const QDateTime &sello : {QDateTime(QDate(1970, 1, 1), QTime(0, 0), QTimeZone::utc()),
+                                       QDateTime(QDate(9999, 12, 31), QTime(0, 0), QTimeZone::utc())}) {
+            const QRegularExpressionMatch m = secuencia.match(QString::fromUtf8(Ics::Escribir({{S(1, 1, 2024), u'0'}}, sello)));
+            QVERIFY(m.hasMatch());
+            QVERIFY(m.captured(1).toLongLong() <= std::numeric_limits<qint32>::max());
+        }
     }
 
     // Exported and imported again, kind by kind, into an empty calendar:
@@ -349,14 +514,14 @@ private slots:
                                         "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
                                         "for e in cal.walk('VEVENT'):\n"
                                         "    print(e.decoded('DTSTART').isoformat(), (e.decoded('DTEND') - e.decoded('DTSTART')).days,\n"
-                                        "          str(e.get('SUMMARY')), str(e.get('UID')))\n"),
+                                        "          str(e.get('SUMMARY')), str(e.get('UID')), e.decoded('SEQUENCE') > 0)\n"),
                          ruta});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-                 QStringList({QStringLiteral("2024-01-01 1 Festivo nacional 20240101-0@festivos.tallyra"),
-                              QStringLiteral("2024-02-29 1 Festivo provincial 20240229-1@festivos.tallyra"),
-                              QStringLiteral("2030-12-31 1 Festivo local 20301231-2@festivos.tallyra")}));
+                 QStringList({QStringLiteral("2024-01-01 1 Festivo nacional 20240101@festivos.tallyra True"),
+                              QStringLiteral("2024-02-29 1 Festivo provincial 20240229@festivos.tallyra True"),
+                              QStringLiteral("2030-12-31 1 Festivo local 20301231@festivos.tallyra True")}));
     }
 };
 
