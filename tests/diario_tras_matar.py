@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The tapes outlive a kill -9 of the real program: lines typed with real keys
 on the three tapes (a sum, a product, an annotation, a day count, a time
-difference) are read through the accessibility bus, the program is killed,
-and the next start must say it recovered them and show the same lines. A
-second kill right after typing must lose nothing that was on screen, and a
-normal close must leave no journal behind.
+difference, and on each tape a sum left open) are read through the
+accessibility bus, the program is killed, and the next start must say it
+recovered them and show the same lines; the open sums go on where they were
+left (10 + 20 +, then 5 + T, totals 35 with a count of 3). A second kill
+right after typing must lose nothing that was on screen, and a normal close
+must leave no journal behind.
 
     diario_tras_matar.py PATH/TO/tallyra    (run by tests/diario_tras_matar.sh)
 """
@@ -72,12 +74,36 @@ class Sesion:
             raise Fallo(f"'{cual}' no llegó a tener una línea como /{patron}/: {lineas(t)}")
         return r
 
+    def sin_mascara(self):
+        """'Máscara fecha' off, so that numbers of days can be typed (a
+        setting the kill does not keep)."""
+        mascara = uno(self.marco, name="Máscara fecha", role=pyatspi.ROLE_CHECK_BOX)
+        if mascara and estado(mascara, pyatspi.STATE_CHECKED):
+            clic(mascara)
+            if not esperar(lambda: not estado(mascara, pyatspi.STATE_CHECKED)):
+                raise Fallo("'Máscara fecha' no se desmarcó")
+
+    def sigue(self, cual, teclas, total):
+        """Types teclas on the tape cual, which must close a sum whose total
+        line matches total followed by a count of 3."""
+        self.modo(cual)
+        if cual == TIRAS[1]:
+            self.sin_mascara()
+        xdotool("windowfocus", "--sync", self.ventana)
+        teclear(self.ventana, teclas)
+        ls = self.esperar_linea(cual, total)
+        i = max(k for k, l in enumerate(ls) if re.search(total, l))
+        cuenta = next((l for l in ls[i + 1:] if l.strip()), None)
+        if cuenta is None or cuenta.strip() != "CNT: 3":
+            raise Fallo(f"'{cual}': tras el total no viene 'CNT: 3' sino {ls[i + 1:]}")
+        print(f"{cual}: sigue sumando, {ls[i].strip()} y {cuenta.strip()}")
+
     def modo(self, cual):
         """Switches with the keys until the tape cual is on screen."""
-        for _ in range(6):
+        for tecla in ["ctrl+Right"] * 5 + ["ctrl+Left"] * 5:
             if esperar(lambda: visible(uno(self.marco, name=cual)), 2):
                 return
-            pulsar(self.ventana, "ctrl+Right")
+            pulsar(self.ventana, tecla)
         raise Fallo(f"ningún modo muestra '{cual}'")
 
     def matar(self):
@@ -155,14 +181,14 @@ def main():
     s.esperar_linea(TIRAS[0], r"15,00")
     anotar(s, "Caja del lunes")
     s.esperar_linea(TIRAS[0], r"Caja del lunes")
+    # A sum left open, to go on with after the kill.
+    xdotool("windowfocus", "--sync", s.ventana)
+    teclear(s.ventana, "10+20+")
+    s.esperar_linea(TIRAS[0], r"^\s*20,00 \+$")
     # Dates: a day count, both days included.
     pulsar(s.ventana, "ctrl+Right")
     s.modo(TIRAS[1])
-    mascara = uno(s.marco, name="Máscara fecha", role=pyatspi.ROLE_CHECK_BOX)
-    if mascara and estado(mascara, pyatspi.STATE_CHECKED):
-        clic(mascara)
-        if not esperar(lambda: not estado(mascara, pyatspi.STATE_CHECKED)):
-            raise Fallo("'Máscara fecha' no se desmarcó")
+    s.sin_mascara()
     teclear(s.ventana, "01/01/2024")
     pulsar(s.ventana, "Return")
     teclear(s.ventana, "31/01/2024")
@@ -170,6 +196,9 @@ def main():
     s.esperar_linea(TIRAS[1], r"\b31\b(?!/)")
     anotar(s, "Enero")
     s.esperar_linea(TIRAS[1], r"Enero")
+    xdotool("windowfocus", "--sync", s.ventana)
+    teclear(s.ventana, "10+20+")
+    s.esperar_linea(TIRAS[1], r"^\s*20 \+$")
     # Time: from nine to half past five, typed as digits (the colons come by themselves).
     pulsar(s.ventana, "ctrl+Right")
     s.modo(TIRAS[2])
@@ -178,6 +207,8 @@ def main():
     teclear(s.ventana, "173000")
     pulsar(s.ventana, "Return")
     s.esperar_linea(TIRAS[2], r"08:30:00")
+    teclear(s.ventana, "0100+0200+")
+    s.esperar_linea(TIRAS[2], r"^\s*02:00:00 \+$")
     antes = s.tiras()
     for cual in TIRAS:
         print(f"{cual}: {antes[cual]}")
@@ -186,6 +217,11 @@ def main():
         raise Fallo(f"no quedó ningún diario en {CARPETA} tras matar el programa")
 
     s = recuperar(antes, prefijo=False)
+
+    # The open sums go on as if nothing had happened.
+    s.sigue(TIRAS[0], "5+T", r"^\s*35,00 T$")
+    s.sigue(TIRAS[1], "5+T", r"^\s*35 T$")
+    s.sigue(TIRAS[2], "0030+T", r"^\s*3h 30m 00s\s+T$")
 
     # Keys typed and the program killed at once: whatever was on screen by then is back.
     s.modo(TIRAS[0])
