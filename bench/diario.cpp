@@ -1,8 +1,10 @@
 // Cost of the tape journal per appended line, for 1 000, 10 000 and 100 000
 // lines: without flushing to the disk, with the flush at most once a second
 // (the program's policy; the event loop runs between lines as the window's
-// does), and, for comparison, flushing after every line. Then the start
-// that takes over a 100 000-line journal left by a crash.
+// does), and, for comparison, flushing after every line; each also with the
+// adding machine's state written after every line, as the window does after
+// every operation. Then the start that takes over a 100 000-line journal
+// left by a crash.
 
 #include "DiarioTiras.h"
 
@@ -33,7 +35,13 @@ struct Resultado {
     qint64 bytes;
 };
 
-Resultado Medir(int lineas, Politica politica)
+// A calculator state as the machine writes it after a "+".
+QString Estado(int i)
+{
+    return QStringLiteral("C1;%1;1;+;%2;%1;%3;0;0;0;0;%4;0").arg(i).arg(i * 1.5 + 0.25).arg(i % 500).arg(QString::number(i).size());
+}
+
+Resultado Medir(int lineas, Politica politica, bool conEstado)
 {
     QTemporaryDir dir;
     Diario::DiarioTiras d(dir.path());
@@ -44,6 +52,8 @@ Resultado Medir(int lineas, Politica politica)
         d.LineasAnadidas(i % 3, {QStringLiteral("%1,%2 +").arg(i, 18).arg(i % 100, 2, 10, QLatin1Char('0'))});
         if (i % 50 == 49)
             d.FilasReescritas(i % 3, {{0, QStringLiteral("%1,00 T").arg(i, 18)}});
+        if (conEstado)
+            d.EstadoAnotado(i % 3, Estado(i));
         if (politica == Politica::CadaLinea)
             d.Sincronizar();
         else if (politica == Politica::CadaSegundo)
@@ -61,15 +71,18 @@ Resultado Medir(int lineas, Politica politica)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("%-22s %9s %14s %12s\n", "política", "líneas", "µs por línea", "diario (KB)");
+    std::printf("%-22s %-7s %9s %14s %12s\n", "política", "estado", "líneas", "µs por línea", "diario (KB)");
     // The flush runs on the journal's own thread: a flush asked for every
     // line costs the asking, while the disk works behind.
     for (Politica p : {Politica::Nunca, Politica::CadaSegundo, Politica::CadaLinea}) {
-        for (int n : {1000, 10000, 100000}) {
-            if (p == Politica::CadaLinea && n > 1000)
-                continue; // a minute and more on a real disk, for the same figure per line
-            const Resultado r = Medir(n, p);
-            std::printf("%-22s %9d %14.2f %12lld\n", Nombre(p), n, r.microsPorLinea, r.bytes / 1024);
+        for (bool conEstado : {false, true}) {
+            for (int n : {1000, 10000, 100000}) {
+                if (p == Politica::CadaLinea && n > 1000)
+                    continue; // a minute and more on a real disk, for the same figure per line
+                const Resultado r = Medir(n, p, conEstado);
+                std::printf("%-22s %-7s %9d %14.2f %12lld\n", Nombre(p), conEstado ? "sí" : "no", n, r.microsPorLinea,
+                            r.bytes / 1024);
+            }
         }
     }
 
@@ -78,8 +91,10 @@ int main(int argc, char **argv)
     {
         Diario::DiarioTiras d(dir.path());
         d.Abrir();
-        for (int i = 0; i < 100000; ++i)
+        for (int i = 0; i < 100000; ++i) {
             d.LineasAnadidas(i % 3, {QStringLiteral("%1,00 +").arg(i, 18)});
+            d.EstadoAnotado(i % 3, Estado(i));
+        }
         d.Sincronizar();
     } // left behind without Cerrar, as after a crash
     const auto desde = Reloj::now();
