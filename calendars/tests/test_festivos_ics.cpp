@@ -231,6 +231,8 @@ private slots:
                                          << "El archivo no es un calendario iCalendar (.ics)";
         QTest::newRow("basura") << QByteArray("BEGIN:VCALENDAR\r\n\x01\x00\xff\xfe", 21) << true << false
                                 << "contiene datos binarios";
+        QTest::newRow("cortado") << kArchivo.left(kArchivo.indexOf("SUMMARY:Todos")) << true << false
+                                 << "El archivo está incompleto: se corta en mitad de un evento.";
     }
     void nadaSinConfirmar()
     {
