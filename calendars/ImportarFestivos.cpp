@@ -32,6 +32,8 @@ QString TitulosVisibles(const Ics::Importacion::Fila &f)
 {
     if (f.resumen.size() <= kLargoTitulos)
         return f.resumen;
+    if (f.titulos <= 1)
+        return f.resumen.left(kLargoTitulos) + u'…';
     const QString separador = QStringLiteral(" / ");
     qsizetype corte = f.resumen.lastIndexOf(separador, kLargoTitulos);
     if (corte <= 0)
