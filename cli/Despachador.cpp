@@ -142,7 +142,7 @@ Resultado Responder(const Orden &o, const Llamada &llamada)
         r.codigo = kEntradaNoValida;
         r.motivos = QStringList{e.Mensaje()};
     } catch (const RespuestaConAvisos &e) {
-        r.codigo = kEntradaNoValida;
+        r.codigo = e.Codigo();
         r.lineas = e.Lineas();
         r.motivos = e.Avisos();
     } catch (const ErrorUso &e) {

@@ -92,7 +92,7 @@ QString TextoFecha(int serial)
     return Funcion::FormatearFecha(serial, QStringLiteral("dd/mm/yyyy"));
 }
 
-IndiceFestivos Calendario(const QString &ruta)
+IndiceFestivos Calendario(const QString &ruta, QList<Festivo> *conTipos)
 {
     const QFileInfo fichero(ruta);
     BaseCalendario bd;
@@ -102,10 +102,14 @@ IndiceFestivos Calendario(const QString &ruta)
     try {
         bd.Conectar();
         bd.Abrir();
+        const QList<Festivo> festivos = bd.Festivos(kPrimerDia, kUltimoDia);
         std::vector<int> dias;
-        for (const Festivo &f : bd.Festivos(kPrimerDia, kUltimoDia))
+        dias.reserve(festivos.size());
+        for (const Festivo &f : festivos)
             dias.push_back(int(f.fecha));
         bd.Desconectar();
+        if (conTipos)
+            *conTipos = festivos;
         indice.Cargar(std::move(dias));
     } catch (const ErrorCalendario &e) {
         throw EntradaNoValida(e.Mensaje());

@@ -5,7 +5,10 @@
 
 #include "IndiceFestivos.h"
 
+#include <QList>
 #include <QString>
+
+struct Festivo;
 
 namespace Cli {
 
@@ -43,6 +46,7 @@ QString FueraDeIntervalo();
 QString TextoFecha(int serial);
 // Every holiday of the calendar file at ruta (.udb), read once; a file that
 // is missing or is not a calendar is refused with the calendar's reason.
-IndiceFestivos Calendario(const QString &ruta);
+// The same rows with their kinds go to conTipos when it is given.
+IndiceFestivos Calendario(const QString &ruta, QList<Festivo> *conTipos = nullptr);
 
 } // namespace Cli

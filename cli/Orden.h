@@ -40,19 +40,24 @@ private:
 
 // Lines a command answered although some of what it was given could not be
 // taken (an impossible date typed on the keys): the lines go to standard
-// output, each warning to standard error, and the exit status is 1.
+// output, each warning to standard error, and the exit status is 1. With
+// codigo kBien the answer is whole and the warnings are notes the user
+// should read beside it (years a calendar does not cover).
 class RespuestaConAvisos : public std::runtime_error {
 public:
-    RespuestaConAvisos(const QStringList &lineas, const QStringList &avisos)
-        : std::runtime_error(avisos.join(QLatin1Char('\n')).toStdString()), lineas_(lineas), avisos_(avisos)
+    RespuestaConAvisos(const QStringList &lineas, const QStringList &avisos, int codigo = kEntradaNoValida)
+        : std::runtime_error(avisos.join(QLatin1Char('\n')).toStdString()), lineas_(lineas), avisos_(avisos),
+          codigo_(codigo)
     {
     }
     QStringList Lineas() const { return lineas_; }
     QStringList Avisos() const { return avisos_; }
+    int Codigo() const { return codigo_; }
 
 private:
     QStringList lineas_;
     QStringList avisos_;
+    int codigo_;
 };
 
 // One "--name" option of a command; valor names its value in the help, or

@@ -2,6 +2,8 @@
 // with the date mode's options and a holiday calendar file), a date plus or
 // minus days, and the period in years, months and days.
 
+#include "BaseCalendario.h"
+#include "CalendarioOficial.h"
 #include "Dias.h"
 #include "Formato.h"
 #include "IndiceFestivos.h"
@@ -40,10 +42,23 @@ OpcionesDias Opciones(const Llamada &ll)
     return o;
 }
 
-// The holidays of the calendar file named by --calendario; none without it.
-IndiceFestivos Festivos(const Llamada &ll)
+// The holidays of the calendar file named by --calendario, with their kinds
+// in conTipos; none without it.
+IndiceFestivos Festivos(const Llamada &ll, QList<Festivo> *conTipos = nullptr)
 {
-    return ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre)) : IndiceFestivos();
+    return ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre), conTipos) : IndiceFestivos();
+}
+
+// The lines of a business-day count from desde to hasta as they are, with
+// the note on the years the calendar leaves without regional holidays on
+// standard error when there are some: the count is still right for the
+// calendar given, which may not be what the user believes it holds.
+QStringList ConNota(const QStringList &lineas, const QList<Festivo> &festivos, int desde, int hasta)
+{
+    const QString nota = Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(festivos, desde, hasta));
+    if (nota.isEmpty())
+        return lineas;
+    throw RespuestaConAvisos(lineas, {nota}, kBien);
 }
 
 // The days of each chosen weekday in the counted span, "Lunes;4", in the
@@ -81,7 +96,8 @@ QStringList Dias(const Llamada &ll)
     if (ll.Tiene("--x15") && !(coeficiente && coef < 1))
         throw ErrorUso(QStringLiteral("--x15 solo vale con un --coef menor que 1"));
 
-    const IndiceFestivos festivos = Festivos(ll);
+    QList<Festivo> conTipos;
+    const IndiceFestivos festivos = Festivos(ll, &conTipos);
     const double d = CalcularDias(a, b, o, festivos.Conteo());
     QStringList lineas{FormatoGeneral(d)};
     double c = 0;
@@ -96,7 +112,7 @@ QStringList Dias(const Llamada &ll)
         lineas << CalculaDMA(std::min(a, b), std::max(a, b));
     if (ll.Tiene("--semana"))
         lineas << PorDiaSemana(ll.Valor("--semana"), std::min(a, b), std::max(a, b), o, festivos);
-    return lineas;
+    return ConNota(lineas, conTipos, a, b);
 }
 
 QStringList FechaMasDias(const Llamada &ll)
@@ -107,12 +123,15 @@ QStringList FechaMasDias(const Llamada &ll)
     if (n == 0)
         throw EntradaNoValida(QStringLiteral("El número de días no puede ser 0"));
     const OpcionesDias o = Opciones(ll);
-    const IndiceFestivos festivos = Festivos(ll);
+    QList<Festivo> conTipos;
+    const IndiceFestivos festivos = Festivos(ll, &conTipos);
+    int resultado = 0;
     try {
-        return {TextoFecha(CalcularFecha(fecha, n, o, festivos.Consulta()))};
+        resultado = CalcularFecha(fecha, n, o, festivos.Consulta());
     } catch (const std::out_of_range &) {
         throw EntradaNoValida(QStringLiteral("La fecha resultante queda %1").arg(FueraDeIntervalo()));
     }
+    return ConNota({TextoFecha(resultado)}, conTipos, fecha, resultado);
 }
 
 QStringList Periodo(const Llamada &ll)
@@ -134,6 +153,9 @@ const std::vector<Orden> &OrdenesFechas()
          "coeficiente (redondeados; los medios, al par), con --x15 esos días por 1,5\n"
          "(redondeados hacia arriba, como mucho los días contados), con --dma el periodo\n"
          "en años, meses y días y con --semana cuántos de esos días son lunes, martes...\n"
+         "Si el calendario tiene festivos autonómicos (tipo provincial) en unos años y en\n"
+         "alguno de los contados no, el resultado se da igual y una nota en la salida de\n"
+         "errores dice qué años son («Sin festivos autonómicos en el calendario para 2028.»).\n"
          "Ejemplo: tallyra-cli dias 01/03/2024 31/03/2024 --habiles --calendario Calendar.udb",
          2, 2,
          {kAmbos, kHabiles, kSabados, kCalendario,
@@ -145,6 +167,8 @@ const std::vector<Orden> &OrdenesFechas()
         {"fecha", "FECHA DÍAS", "la fecha que resulta de sumar o restar días",
          "Escribe la fecha que resulta de sumar DÍAS (restar, si es negativo) a FECHA,\n"
          "naturales o hábiles. Con --ambos la fecha de partida cuenta como el primer día.\n"
+         "Con --habiles y --calendario, la misma nota que «dias» sobre los años sin\n"
+         "festivos autonómicos en el calendario.\n"
          "Ejemplo: tallyra-cli fecha 15/03/2024 30  →  14/04/2024",
          2, 2, {kAmbos, kHabiles, kSabados, kCalendario}, FechaMasDias},
         {"periodo", "FECHA1 FECHA2", "el periodo entre dos fechas en años, meses y días",

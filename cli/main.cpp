@@ -38,6 +38,9 @@ int main(int argc, char **argv)
 {
     // The application object lets the calendar files' SQL driver load.
     QCoreApplication app(argc, argv);
+    // The window's name, so that both find the same files in the user's data
+    // folder: the official holidays the update check downloaded.
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyra"));
     const bool alMomento = !EntradaDeFichero();
     bool escrito = true;
     Cli::Canales canales;

@@ -4,6 +4,7 @@
 
 #include "BaseCalendario.h"
 #include "FechaHora.h"
+#include "ListaAnyos.h"
 #include "Pascua.h"
 
 #include <QSet>
@@ -52,27 +53,9 @@ QList<int> AnyosSinAutonomicos(const QList<Festivo> &festivos, int desde, int ha
 
 QString NotaSinAutonomicos(const QList<int> &anyos)
 {
-    QList<int> ordenados = anyos;
-    std::sort(ordenados.begin(), ordenados.end());
-    ordenados.erase(std::unique(ordenados.begin(), ordenados.end()), ordenados.end());
-    QStringList partes;
-    for (qsizetype i = 0; i < ordenados.size();) {
-        qsizetype j = i;
-        while (j + 1 < ordenados.size() && ordenados[j + 1] == ordenados[j] + 1)
-            ++j;
-        if (j - i >= 2) {
-            partes << QStringLiteral("%1 a %2").arg(ordenados[i]).arg(ordenados[j]);
-        } else {
-            for (qsizetype k = i; k <= j; ++k)
-                partes << QString::number(ordenados[k]);
-        }
-        i = j + 1;
-    }
-    if (partes.isEmpty())
+    const QString lista = ListaDeAnyos(anyos);
+    if (lista.isEmpty())
         return {};
-    QString lista = partes.last();
-    if (partes.size() > 1)
-        lista = QStringList(partes.mid(0, partes.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" y ") + lista;
     return QStringLiteral("Sin festivos autonómicos en el calendario para %1.").arg(lista);
 }
 
