@@ -30,35 +30,77 @@ private:
     std::function<void()> accion_;
 };
 
-// Keeps the journal's copy of each tape's machine state up to date: after
-// every key, click or tape change, once the operation it started is over,
-// the states that changed are written. The window's child, so gone with it.
+// Keeps the journal's copy of each tape's machine state up to date. A tape
+// whose lines changed has its state written once the operation that changed
+// them is over, so that the journal never holds lines without what the sums
+// made of them for longer than that. The machine only changes its sums with
+// tape lines; what the user changes without one (a digit of the entry, the
+// time's entry cleared by a mode switch) is written within a second: a key
+// costs no work of its own. The window's child, so gone with it.
 class EstadoEnDiario : public QObject {
 public:
-    EstadoEnDiario(TFormCalculadora &w, Diario::DiarioTiras &diario) : QObject(&w), w_(w), diario_(diario)
+    EstadoEnDiario(TFormCalculadora &w, Diario::DiarioTiras &diario) : QObject(&w), w_(w), diario_(&diario)
     {
-        diario_.EstadosDe([this](int tira) { return w_.Maq.Estado(static_cast<Tira::TipoTira>(tira)); });
+        diario.EstadosDe([this](int tira) { return Estado(tira); });
+        temporizador_.setSingleShot(true);
+        temporizador_.setInterval(1000);
+        connect(&temporizador_, &QTimer::timeout, this, [this] { Anotar(Cuando::Pendientes); });
         qApp->installEventFilter(this);
     }
 
-    // The states that changed, now: call it only between operations.
-    void Anotar()
+    enum class Cuando {
+        Todos,       // every state that changed, now
+        TrasOperar,  // between two operations: those of tapes whose lines changed now, the others soon
+        Pendientes,  // those of tapes whose lines did not change: a tape with new lines waits for its operation's end
+    };
+    void Anotar(Cuando cuando)
     {
-        for (int t = 0; t < Diario::NumeroTiras; ++t)
-            diario_.EstadoAnotado(t, w_.Maq.Estado(static_cast<Tira::TipoTira>(t)));
+        if (!diario_)
+            return;
+        const auto alDia = [this](int t) {
+            const Diario::TiraDiario &tira = diario_->Tiras().tiras[size_t(t)];
+            return tira.lineasEstado == tira.lineas.size();
+        };
+        // An operation that wrote lines may also have changed what another
+        // mode goes on from (the new-entry flag all modes share, a chain
+        // operation a time dropped): all of them are written with it.
+        if (cuando == Cuando::TrasOperar && !(alDia(0) && alDia(1) && alDia(2)))
+            cuando = Cuando::Todos;
+        bool quedan = false;
+        for (int t = 0; t < Diario::NumeroTiras; ++t) {
+            const bool vigente = alDia(t);
+            if (cuando == Cuando::Pendientes && !vigente)
+                continue;
+            const QString estado = Estado(t);
+            if (vigente && estado == diario_->Tiras().tiras[size_t(t)].estado)
+                continue;
+            if (cuando == Cuando::TrasOperar)
+                quedan = true;
+            else
+                diario_->EstadoAnotado(t, estado);
+        }
+        if (quedan)
+            Pronto();
     }
 
-    // Anotar() once the operation under way, if any, is over.
+    // Anotar(Pendientes) within a second, once for every change before it.
+    void Pronto()
+    {
+        if (!temporizador_.isActive())
+            temporizador_.start();
+    }
+
+    // Anotar(TrasOperar) once the operation under way, if any, is over.
     void Pedir()
     {
-        if (pedido_ || !diario_.Activo())
+        if (pedido_ || !diario_ || !diario_->Activo())
             return;
         pedido_ = true;
         new AlVolverAlBucle([yo = QPointer<EstadoEnDiario>(this)] {
             if (!yo)
                 return;
             yo->pedido_ = false;
-            yo->Anotar();
+            yo->Anotar(Cuando::TrasOperar);
         });
     }
 
@@ -74,7 +116,7 @@ protected:
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::InputMethod:
-            Pedir();
+            Pronto();
             break;
         default:
             break;
@@ -83,8 +125,12 @@ protected:
     }
 
 private:
+    QString Estado(int tira) const { return w_.Maq.Estado(static_cast<Tira::TipoTira>(tira)); }
+
     TFormCalculadora &w_;
-    Diario::DiarioTiras &diario_;
+    // Destroyed before the window's children are.
+    QPointer<Diario::DiarioTiras> diario_;
+    QTimer temporizador_;
     bool pedido_ = false;
 };
 
@@ -130,7 +176,7 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
         MostrarCuenta(tipo);
         Tiras.De(tipo)->scrollToBottom();
     }
-    estados->Anotar();
+    estados->Anotar(EstadoEnDiario::Cuando::Todos);
     // Told once the window is on screen, over the tapes they speak of.
     const QString recuperadas = Diario::MensajeRecuperacion(r);
     const QString aviso = diario_->Aviso();

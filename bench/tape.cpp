@@ -135,8 +135,14 @@ double MedirTecleo(int lineas, const QString &carpeta)
     TFormCalculadora *w = VentanaNueva(md, ui, carpeta);
     const int antes = w->Papel->count();
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 1; i <= lineas; ++i)
-        QTest::keyClicks(w->E, i % 50 == 0 ? QStringLiteral("T") : QStringLiteral("1234,5+"));
+    for (int i = 1; i <= lineas; ++i) {
+        for (QChar c : i % 50 == 0 ? QStringLiteral("T") : QStringLiteral("1234,5+")) {
+            QTest::keyClick(w->E, c.toLatin1());
+            // What the event loop does after every key, the journal's
+            // copy of the adding machine's state included.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     const int nuevas = std::max(1, w->Papel->count() - antes);
     delete w;

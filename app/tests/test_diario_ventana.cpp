@@ -101,6 +101,7 @@ private slots:
     void carpetaInservible();
     void sigueSumando_data();
     void sigueSumando();
+    void entradaAMedias();
     void estadoPerdido_data();
     void estadoPerdido();
 };
@@ -245,6 +246,26 @@ void TestDiarioVentana::sigueSumando()
     const QStringList tira = Banco::Lineas(TiraDe(*b.w, modo));
     QCOMPARE(tira, seguida);
     QCOMPARE(tira.mid(tira.size() - final.size()), final);
+}
+
+// A number half typed when the program goes comes back on the display and
+// goes on being typed, once the journal has had its second to take it.
+void TestDiarioVentana::entradaAMedias()
+{
+    QTemporaryDir estado;
+    {
+        Banco b;
+        b.w->ProtegerTiras(estado.path());
+        b.Teclear(QStringLiteral("10+"));
+        Reposar();
+        b.Teclear(QStringLiteral("4"));
+        QTRY_COMPARE(b.w->DiarioDeTiras()->Tiras().tiras[0].EstadoVigente(), b.w->Maq.Estado(Tira::TipoTira::Calculadora));
+    }
+    Banco b;
+    b.w->ProtegerTiras(estado.path());
+    QCOMPARE(b.Pantalla(), QStringLiteral("4"));
+    b.Teclear(QStringLiteral("2+t"));
+    QVERIFY2(b.Tira().contains(V("52,00", 'T')), qPrintable(b.Tira().join(QLatin1Char('|'))));
 }
 
 void TestDiarioVentana::estadoPerdido_data()
