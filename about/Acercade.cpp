@@ -3,6 +3,7 @@
 #include "Acercade.h"
 #include "Accesible.h"
 
+#include "CargaOficiales.h"
 #include "Iconos.h"
 #include "Interfaz.h"
 #include "Modulos.h"
@@ -21,6 +22,34 @@ namespace {
 
 const QString NoDescarga = QStringLiteral("No se ha podido descargar la actualización \n\rCompruebe su conexión a internet.");
 
+// The official holidays in use; nothing only if the program was built with a
+// bad file, which its tests refuse.
+std::optional<Oficiales::EnUso> FestivosEnUso()
+{
+    try {
+        return Oficiales::CargarEnUso();
+    } catch (const Oficiales::Error &e) {
+        qWarning("%s", qPrintable(e.Mensaje()));
+        return std::nullopt;
+    }
+}
+
+QString Edicion(const Oficiales::Datos &datos) { return datos.Edicion().toString(Qt::ISODate); }
+
+// "(edición 2027-01-15, datos hasta 2027)"
+QString EdicionHasta(const Oficiales::Datos &datos)
+{
+    return QStringLiteral("(edición %1, datos hasta %2)").arg(Edicion(datos)).arg(datos.UltimoAnyo());
+}
+
+// What stays in use after a new file was not installed.
+QString SiguenEnUso()
+{
+    const std::optional<Oficiales::EnUso> enUso = FestivosEnUso();
+    return enUso ? QStringLiteral("\nLos festivos oficiales en uso no cambian %1.").arg(EdicionHasta(enUso->datos))
+                 : QString();
+}
+
 QLabel *Rotulo(QWidget *padre, const QString &texto, const char *nombre)
 {
     auto *l = new QLabel(texto, padre);
@@ -32,7 +61,8 @@ QLabel *Rotulo(QWidget *padre, const QString &texto, const char *nombre)
 
 TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const QString &version,
                              const QString &fecha, std::function<void()> terminar, QWidget *parent)
-    : QDialog(parent), ui_(ui), direcciones_(direcciones), terminar_(std::move(terminar))
+    : QDialog(parent), ui_(ui), direcciones_(direcciones), terminar_(std::move(terminar)),
+      limitesFestivos_{60000, Oficiales::kTamanoMaximo}
 {
     setObjectName(QStringLiteral("TFormAcercade"));
     setWindowTitle(QStringLiteral("Acerca de ..."));
@@ -51,6 +81,9 @@ TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const
     Version = Rotulo(Panel1, QStringLiteral("1.1"), "Version");
     Label1 = Rotulo(Panel1, QStringLiteral("Actualización :"), "Label1");
     Fecha = Rotulo(Panel1, QStringLiteral("fecha y hora"), "Fecha");
+    LabelFestivos = Rotulo(Panel1, QStringLiteral("Festivos oficiales :"), "LabelFestivos");
+    Festivos = Rotulo(Panel1, QString(), "Festivos");
+    Festivos->setWordWrap(true);
     Label2 = Rotulo(Panel1, QString(), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
@@ -81,9 +114,11 @@ TFormAcercade::TFormAcercade(Interfaz &ui, const Direcciones &direcciones, const
     datos->addWidget(Version, 0, 1);
     datos->addWidget(Label1, 1, 0, Qt::AlignRight);
     datos->addWidget(Fecha, 1, 1);
-    datos->addWidget(Label3, 2, 0, Qt::AlignRight);
-    datos->addWidget(DirCorreo, 2, 1);
-    datos->addWidget(Sitio, 3, 0, 1, 2, Qt::AlignCenter);
+    datos->addWidget(LabelFestivos, 2, 0, Qt::AlignRight | Qt::AlignTop);
+    datos->addWidget(Festivos, 2, 1);
+    datos->addWidget(Label3, 3, 0, Qt::AlignRight);
+    datos->addWidget(DirCorreo, 3, 1);
+    datos->addWidget(Sitio, 4, 0, 1, 2, Qt::AlignCenter);
     auto *panel = new QVBoxLayout(Panel1);
     panel->addWidget(ProductName, 0, Qt::AlignCenter);
     panel->addWidget(Image1);
@@ -116,6 +151,32 @@ void TFormAcercade::FormCreate()
     Image1->setPixmap(Iconos::Programa().pixmap(QSize(96, 96), devicePixelRatioF()));
     DirCorreo->setText(direcciones_.correo);
     Sitio->setText(direcciones_.web);
+    MostrarFestivos();
+}
+
+void TFormAcercade::MostrarFestivos()
+{
+    const std::optional<Oficiales::EnUso> enUso = FestivosEnUso();
+    if (!enUso) {
+        Festivos->setText(QStringLiteral("no disponibles"));
+        return;
+    }
+    const Oficiales::Datos &datos = enUso->datos;
+    int primero = datos.UltimoAnyo();
+    for (const Oficiales::Dia &d : datos.Dias())
+        primero = std::min(primero, d.fecha.year());
+    QString texto = QStringLiteral("edición %1").arg(Edicion(datos));
+    if (enUso->descargados)
+        texto += QStringLiteral(" (descargada)");
+    texto += datos.UltimoAnyo() ? QStringLiteral(", datos de %1 a %2").arg(primero).arg(datos.UltimoAnyo())
+                                : QStringLiteral(", sin días");
+    // The edition and its years on one line, however long a note below it.
+    Festivos->setMinimumWidth(Festivos->fontMetrics().horizontalAdvance(texto) + 2);
+    // A downloaded file that was spoilt after it was installed is not used;
+    // the next check replaces it.
+    if (enUso->errorDescarga)
+        texto += QStringLiteral("\nEl fichero descargado no se usa: ") + enUso->errorDescarga->Mensaje();
+    Festivos->setText(texto);
 }
 
 void TFormAcercade::OKButtonClick() { accept(); }
@@ -169,16 +230,73 @@ void TFormAcercade::BotActualizaClick()
 
 void TFormAcercade::VersionDescargada(bool ok, const QByteArray &contenido)
 {
+    const std::optional<QString> publicada = ok ? Actualizacion::VersionPublicada(contenido) : std::nullopt;
+    // A file whose first line is no version is no answer of the server's
+    // (an error page, a portal): nothing else in it is taken.
+    const std::optional<Actualizacion::FestivosOfrecidos> festivos =
+        publicada ? Actualizacion::FestivosPublicados(contenido) : std::nullopt;
+    const std::optional<Oficiales::EnUso> enUso = festivos ? FestivosEnUso() : std::nullopt;
+    if (!enUso) {
+        Responder(publicada, {});
+        return;
+    }
+    if (festivos->edicion <= enUso->datos.Edicion()) {
+        Responder(publicada, {QStringLiteral("Los festivos oficiales están al día %1.").arg(EdicionHasta(enUso->datos)),
+                              false, true});
+        return;
+    }
+    Red().Iniciar(QUrl(Actualizacion::DireccionFestivos(direcciones_.servidorActualizacion, festivos->ruta)),
+                  limitesFestivos_, [this, version = *publicada](bool okFestivos, const QByteArray &fichero) {
+                      FestivosDescargados(version, okFestivos, fichero);
+                  });
+}
+
+void TFormAcercade::FestivosDescargados(const QString &publicada, bool ok, const QByteArray &contenido)
+{
+    NotaFestivos nota{QString(), true, false};
+    if (!ok && descarga_->Excedida()) {
+        nota.texto = Oficiales::Error(Oficiales::Error::Tipo::DemasiadoGrande, 0).Mensaje() + SiguenEnUso();
+    } else if (!ok) {
+        nota.texto = QStringLiteral("No se ha podido descargar el fichero de festivos oficiales.\n"
+                                    "Compruebe su conexión a internet.")
+            + SiguenEnUso();
+    } else {
+        try {
+            const Oficiales::Instalacion instalacion = Oficiales::InstalarDescarga(contenido);
+            const std::optional<Oficiales::EnUso> enUso = FestivosEnUso();
+            const QString edicion = enUso ? EdicionHasta(enUso->datos) : QString();
+            if (instalacion == Oficiales::Instalacion::Instalada) {
+                MostrarFestivos();
+                nota = {QStringLiteral("Se han actualizado los festivos oficiales %1.").arg(edicion), false, false};
+            } else {
+                // The server announced a newer edition than its file holds.
+                nota = {QStringLiteral("Los festivos oficiales están al día %1.").arg(edicion), false, true};
+            }
+        } catch (const Oficiales::Error &e) {
+            nota.texto = e.Mensaje() + SiguenEnUso();
+        }
+    }
+    Responder(publicada, nota);
+}
+
+void TFormAcercade::Responder(const std::optional<QString> &publicada, const NotaFestivos &nota)
+{
     BotActualiza->setEnabled(true);
     unsetCursor();
-    const std::optional<QString> publicada = ok ? Actualizacion::VersionPublicada(contenido) : std::nullopt;
     bool instalar = false;
     {
         SuperioresBajados guarda(ui_);
+        if (!nota.texto.isEmpty() && !nota.alDia) {
+            if (nota.aviso)
+                ui_.Aviso(nota.texto);
+            else
+                ui_.Informacion(nota.texto);
+        }
         if (!publicada)
             ui_.Aviso(NoDescarga);
         else if (!Actualizacion::EsPosterior(*publicada, Version->text()))
-            ui_.Informacion(QStringLiteral("No hay nuevas versiones"));
+            ui_.Informacion(QStringLiteral("No hay nuevas versiones")
+                            + (nota.alDia ? QStringLiteral("\n") + nota.texto : QString()));
         else if (ui_.Confirmar(QStringLiteral("¿Quiere instalar la nueva versión ") + *publicada
                                + QStringLiteral(" en su ordenador?"))) {
             ui_.Informacion(QStringLiteral("Ahora se cerrará el programa y se intentará la actualización\n\r"

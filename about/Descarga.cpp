@@ -35,6 +35,7 @@ public:
         fin_ = nullptr;
     }
     bool EnCurso() const override { return fallo_.isActive(); }
+    bool Excedida() const override { return false; }
 
 private:
     QTimer fallo_;

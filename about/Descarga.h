@@ -30,6 +30,10 @@ public:
     // Stops the transfer; its fin is never called.
     virtual void Cancelar() = 0;
     virtual bool EnCurso() const = 0;
+    // Whether the last download that ended failed because the answer was
+    // bigger than its bound (announced or sent): a fault of the file, not of
+    // the connection, which the caller may want to say.
+    virtual bool Excedida() const = 0;
 };
 
 namespace CargaDescarga {

@@ -20,6 +20,7 @@ void DescargaLimitada::Iniciar(const QUrl &direccion, Limites limites, Descarga:
     Cancelar();
     fin_ = std::move(fin);
     cuerpo_.clear();
+    excedida_ = false;
     limiteBytes_ = limites.bytes;
     QNetworkRequest peticion(direccion);
     peticion.setTransferTimeout(limites.milisegundos);
@@ -64,13 +65,21 @@ void DescargaLimitada::Terminar(bool ok, const QByteArray &cuerpo)
 
 void DescargaLimitada::Fallar() { Terminar(false, QByteArray()); }
 
+// A big error page is an error, not a file too big.
+void DescargaLimitada::Exceder()
+{
+    const int estado = respuesta_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    excedida_ = estado >= 200 && estado < 300;
+    Fallar();
+}
+
 void DescargaLimitada::Cabeceras()
 {
     if (!respuesta_)
         return;
     const QVariant largo = respuesta_->header(QNetworkRequest::ContentLengthHeader);
     if (largo.isValid() && largo.toLongLong() > limiteBytes_)
-        Fallar();
+        Exceder();
 }
 
 void DescargaLimitada::Leer()
@@ -79,7 +88,7 @@ void DescargaLimitada::Leer()
         return;
     cuerpo_ += respuesta_->read(limiteBytes_ + 1 - cuerpo_.size());
     if (cuerpo_.size() > limiteBytes_)
-        Fallar();
+        Exceder();
 }
 
 void DescargaLimitada::Acabada()

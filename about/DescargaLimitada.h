@@ -18,12 +18,14 @@ public:
     void Iniciar(const QUrl &direccion, Limites limites, Descarga::Fin fin) override;
     void Cancelar() override;
     bool EnCurso() const override { return respuesta_ != nullptr; }
+    bool Excedida() const override { return excedida_; }
 
 private:
     void Leer();
     void Cabeceras();
     void Acabada();
     void Fallar();
+    void Exceder();
     void Terminar(bool ok, const QByteArray &cuerpo);
     void Soltar();
 
@@ -32,5 +34,6 @@ private:
     QTimer plazo_;
     QByteArray cuerpo_;
     qint64 limiteBytes_ = 0;
+    bool excedida_ = false;
     Descarga::Fin fin_;
 };

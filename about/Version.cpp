@@ -14,6 +14,11 @@ QString DireccionVersion(const QString &servidor)
     return ConEsquema(servidor) + QStringLiteral("/public/VerTallyra.txt");
 }
 
+QString DireccionFestivos(const QString &servidor, const QString &ruta)
+{
+    return ConEsquema(servidor) + (ruta.startsWith(QLatin1Char('/')) ? ruta : QStringLiteral("/public/") + ruta);
+}
+
 QString DireccionInstalador(const QString &servidor)
 {
     return ConEsquema(servidor) + QStringLiteral("/public/Tyrsa.exe");
@@ -46,6 +51,36 @@ std::optional<QString> VersionPublicada(const QByteArray &contenido)
     if (palabra.isEmpty() || palabra.size() > 20 || !numero.match(palabra).hasMatch())
         return std::nullopt;
     return palabra;
+}
+
+std::optional<FestivosOfrecidos> FestivosPublicados(const QByteArray &contenido)
+{
+    if (contenido.contains('\0'))
+        return std::nullopt;
+    const QList<QByteArray> lineas = contenido.split('\n');
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        QByteArray linea = lineas[i];
+        linea.replace('\t', ' ');
+        const QList<QByteArray> palabras = linea.simplified().split(' ');
+        if (palabras.value(0) != "festivos")
+            continue;
+        // The first offer is the server's answer, sound or not: a later line
+        // never stands in for a broken one.
+        if (palabras.size() != 3)
+            return std::nullopt;
+        static const QRegularExpression fecha(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+        const QString textoFecha = QString::fromLatin1(palabras[1]);
+        const QDate edicion = fecha.match(textoFecha).hasMatch() ? QDate::fromString(textoFecha, Qt::ISODate) : QDate();
+        // Only a path on the update server itself: never another host, and
+        // nothing that climbs out of its folders.
+        static const QRegularExpression ruta(QStringLiteral("^/?[A-Za-z0-9._-]+(/[A-Za-z0-9._-]+)*$"));
+        const QString textoRuta = QString::fromLatin1(palabras[2]);
+        if (!edicion.isValid() || textoRuta.size() > 200 || !ruta.match(textoRuta).hasMatch()
+            || textoRuta.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+            return std::nullopt;
+        return FestivosOfrecidos{edicion, textoRuta};
+    }
+    return std::nullopt;
 }
 
 } // namespace Actualizacion

@@ -28,6 +28,14 @@ public:
     int retraso = 3000;
     QStringList rutas; // the path of every request received
 
+    // How a path answers instead of the above.
+    struct Respuesta {
+        Modo modo = Modo::Responder;
+        int estado = 200;
+        QByteArray cuerpo;
+    };
+    QHash<QString, Respuesta> otras;
+
     ServidorLocal()
     {
         servidor_.listen(QHostAddress::LocalHost);
@@ -50,14 +58,15 @@ private:
             return;
         contestados_.insert(s);
         rutas << QString::fromLatin1(pedido.split(' ').value(1));
-        switch (modo) {
+        const Respuesta r = otras.value(rutas.last(), Respuesta{modo, estado, cuerpo});
+        switch (r.modo) {
         case Modo::Responder:
-            Responder(s);
+            Responder(s, r);
             break;
         case Modo::Callar:
             break;
         case Modo::Tarde:
-            QTimer::singleShot(retraso, s, [this, s] { Responder(s); });
+            QTimer::singleShot(retraso, s, [this, s, r] { Responder(s, r); });
             break;
         case Modo::SinFin: {
             s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n1.99 ");
@@ -72,10 +81,10 @@ private:
         }
     }
 
-    void Responder(QTcpSocket *s)
+    void Responder(QTcpSocket *s, const Respuesta &r)
     {
-        s->write("HTTP/1.1 " + QByteArray::number(estado) + " X\r\nContent-Type: text/plain\r\nContent-Length: "
-                 + QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo);
+        s->write("HTTP/1.1 " + QByteArray::number(r.estado) + " X\r\nContent-Type: text/plain\r\nContent-Length: "
+                 + QByteArray::number(r.cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + r.cuerpo);
         s->disconnectFromHost();
     }
 

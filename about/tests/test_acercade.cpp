@@ -1,15 +1,18 @@
 // The about window: its texts and links, and the update check, through the
 // download library of the build tree, against a server on 127.0.0.1 that
-// answers newer, same, older, nothing, errors, slowly and far too much; and
-// the check where that library is missing.
+// answers newer, same, older, nothing, errors, slowly and far too much; the
+// check where that library is missing; and the official holidays the same
+// check installs, in a data folder of the test's own.
 
 #include "Acercade.h"
+#include "CargaOficiales.h"
 #include "InterfazFalsa.h"
 #include "ServidorLocal.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,12 +67,103 @@ struct Ventana {
     }
 };
 
+// The official holidays the program carries, as a file of another edition
+// that reaches one more year (a day of Madrid's).
+const Oficiales::Datos &Incorporados()
+{
+    static const Oficiales::Datos datos = Oficiales::Incorporados();
+    return datos;
+}
+int Siguiente() { return Incorporados().UltimoAnyo() + 1; }
+QDate Incorporada() { return Incorporados().Edicion(); }
+QDate Nueva() { return Incorporada().addDays(30); }
+
+QByteArray Fichero(QDate edicion)
+{
+    QFile f(Oficiales::RutaIncorporada());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString texto = QString::fromUtf8(f.readAll());
+    texto.replace(QRegularExpression(QStringLiteral("^E\t.*$"), QRegularExpression::MultilineOption),
+                  QStringLiteral("E\t") + edicion.toString(Qt::ISODate));
+    if (!texto.endsWith(QLatin1Char('\n')))
+        texto += QLatin1Char('\n');
+    texto += QStringLiteral("F\t%1\tMD\t01/01/%1\tN\tAño Nuevo\tBOE-A-%2-1\n"
+                            "V\t%1\tMD\thttps://uno.example/%1\thttps://dos.example/%1\n")
+                 .arg(Siguiente())
+                 .arg(Siguiente() - 1);
+    return texto.toUtf8();
+}
+
+// The same file grown with a comment to exactly tamano bytes.
+QByteArray Relleno(QByteArray fichero, qint64 tamano)
+{
+    fichero += '#' + QByteArray(tamano - fichero.size() - 2, 'x') + '\n';
+    return fichero;
+}
+
+QString Edicion(QDate edicion, int hasta)
+{
+    return QStringLiteral("(edición %1, datos hasta %2)").arg(edicion.toString(Qt::ISODate)).arg(hasta);
+}
+QString Instalada(QDate edicion) { return QStringLiteral("Se han actualizado los festivos oficiales %1.").arg(Edicion(edicion, Siguiente())); }
+QString AlDia(QDate edicion, int hasta)
+{
+    return QStringLiteral("No hay nuevas versiones\nLos festivos oficiales están al día %1.").arg(Edicion(edicion, hasta));
+}
+QString NoCambian(QDate edicion, int hasta)
+{
+    return QStringLiteral("\nLos festivos oficiales en uso no cambian %1.").arg(Edicion(edicion, hasta));
+}
+const QString Grande = QStringLiteral("Fichero de festivos oficiales rechazado: ocupa más de 2 MiB, mucho más que "
+                                      "cualquier fichero de festivos.");
+const QString SinFichero = QStringLiteral("No se ha podido descargar el fichero de festivos oficiales.\n"
+                                          "Compruebe su conexión a internet.");
+
+// What the window shows of the holidays in use.
+QString Rotulo(QDate edicion, int hasta, bool descargada)
+{
+    int primero = hasta;
+    for (const Oficiales::Dia &d : Incorporados().Dias())
+        primero = std::min(primero, d.fecha.year());
+    return QStringLiteral("edición %1%2, datos de %3 a %4")
+        .arg(edicion.toString(Qt::ISODate), descargada ? QStringLiteral(" (descargada)") : QString())
+        .arg(primero)
+        .arg(hasta);
+}
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escribir(const QString &ruta, const QByteArray &contenido)
+{
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+}
+
 } // namespace
 
 class TestAcercade : public QObject {
     Q_OBJECT
 
+    // The user's data folder, so that nothing reaches the real one.
+    QTemporaryDir datos_;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(datos_.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(datos_.path()));
+        QVERIFY(Oficiales::RutaDescargada().startsWith(datos_.path()));
+        QVERIFY(Nueva() > Incorporada());
+    }
+    void init() { QFile::remove(Oficiales::RutaDescargada()); }
+
     // First, before any check has loaded it: the network stays out of the
     // process until the user asks for a check.
     void laRedSeCargaAlComprobarNoAntes()
@@ -257,6 +351,203 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(v.ui.mensajes.size(), 2);
         QCOMPARE(v.terminado, 0);
+    }
+
+    // What the window says of the holidays in use, from the file in the data
+    // folder when it is sound and newer, else from those built in.
+    void festivosEnUso_data()
+    {
+        QTest::addColumn<QByteArray>("guardado");
+        QTest::addColumn<QString>("rotulo");
+        const QString incorporados = Rotulo(Incorporada(), Siguiente() - 1, false);
+        QTest::newRow("ninguno descargado") << QByteArray() << incorporados;
+        QTest::newRow("descargado más nuevo") << Fichero(Nueva()) << Rotulo(Nueva(), Siguiente(), true);
+        QTest::newRow("descargado anterior a los incorporados") << Fichero(Incorporada().addDays(-1)) << incorporados;
+        QByteArray roto = Fichero(Nueva());
+        roto.replace("E\t", "E\t\t");
+        const int linea = QByteArray(roto.left(roto.indexOf("E\t\t"))).count('\n') + 1;
+        QTest::newRow("descargado dañado")
+            << roto
+            << incorporados + QStringLiteral("\nEl fichero descargado no se usa: Fichero de festivos oficiales rechazado, "
+                                             "línea %1: una línea E ha de tener 2 campos separados por tabuladores y "
+                                             "esta tiene 3.")
+                                  .arg(linea);
+    }
+    void festivosEnUso()
+    {
+        QFETCH(QByteArray, guardado);
+        QFETCH(QString, rotulo);
+        if (!guardado.isEmpty())
+            Escribir(Oficiales::RutaDescargada(), guardado);
+        Ventana v;
+        QCOMPARE(v.Rotulo("LabelFestivos")->text(), QStringLiteral("Festivos oficiales :"));
+        QCOMPARE(v.Rotulo("Festivos")->text(), rotulo);
+    }
+
+    // The check installs a newer edition of the official holidays that the
+    // version file offers, after checking it whole; a file refused, too big,
+    // missing or no newer leaves the data folder as it was.
+    void festivosDelServidor_data()
+    {
+        QTest::addColumn<QByteArray>("version");    // the version file
+        QTest::addColumn<int>("modo");               // how the holidays' path answers
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QByteArray>("fichero");
+        QTest::addColumn<QByteArray>("previo");      // in the data folder before; empty: nothing
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QStringList>("rutas");
+        QTest::addColumn<QByteArray>("despues");     // in the data folder after
+        QTest::addColumn<QDate>("enUso");
+        using M = ServidorLocal::Modo;
+        const int R = int(M::Responder);
+        const QString version = QStringLiteral("/public/VerTallyra.txt");
+        const QString datos = QStringLiteral("/public/festivos.txt");
+        auto oferta = [](QDate edicion, const char *ruta = "festivos.txt") {
+            return "1.20 sin cambios\r\nfestivos\t" + edicion.toString(Qt::ISODate).toLatin1() + ' ' + ruta + "\r\n";
+        };
+        const QDate nueva = Nueva(), incorporada = Incorporada();
+        const int hasta = Siguiente(), hastaIncorporados = Siguiente() - 1;
+        const QByteArray nuevo = Fichero(nueva), anterior = Fichero(nueva.addDays(-10));
+        const QByteArray none;
+
+        QTest::newRow("más nueva") << oferta(nueva) << R << 200 << nuevo << none
+                                   << QStringList{Instalada(nueva), "No hay nuevas versiones"} << QStringList{version, datos}
+                                   << nuevo << nueva;
+        QTest::newRow("sustituye a la descargada") << oferta(nueva) << R << 200 << nuevo << anterior
+                                                   << QStringList{Instalada(nueva), "No hay nuevas versiones"}
+                                                   << QStringList{version, datos} << nuevo << nueva;
+        QTest::newRow("ruta desde la raíz del servidor")
+            << oferta(nueva, "/datos/2027/festivos.txt") << R << 200 << nuevo << none
+            << QStringList{Instalada(nueva), "No hay nuevas versiones"}
+            << QStringList{version, "/datos/2027/festivos.txt"} << nuevo << nueva;
+        QByteArray conVersion = oferta(nueva);
+        conVersion.replace("1.20", "1.21");
+        QTest::newRow("y una versión nueva del programa")
+            << conVersion << R << 200 << nuevo << none
+            << QStringList{Instalada(nueva), Confirmacion.arg("1.21"), Cierre} << QStringList{version, datos} << nuevo
+            << nueva;
+        QTest::newRow("exactamente 2 MiB") << oferta(nueva) << R << 200 << Relleno(nuevo, Oficiales::kTamanoMaximo)
+                                           << none << QStringList{Instalada(nueva), "No hay nuevas versiones"}
+                                           << QStringList{version, datos} << Relleno(nuevo, Oficiales::kTamanoMaximo)
+                                           << nueva;
+
+        QTest::newRow("la misma que la incorporada")
+            << oferta(incorporada) << R << 200 << nuevo << none
+            << QStringList{AlDia(incorporada, hastaIncorporados)} << QStringList{version} << none << incorporada;
+        QTest::newRow("anterior a la descargada") << oferta(nueva.addDays(-5)) << R << 200 << nuevo << nuevo
+                                                  << QStringList{AlDia(nueva, hasta)} << QStringList{version} << nuevo
+                                                  << nueva;
+        QTest::newRow("el fichero no es tan nuevo como anuncia")
+            << oferta(nueva.addDays(5)) << R << 200 << nuevo + "# copia\n" << nuevo
+            << QStringList{AlDia(nueva, hasta)} << QStringList{version, datos} << nuevo << nueva;
+
+        QByteArray danado = Fichero(nueva.addDays(5));
+        const int linea = danado.count('\n') + 1;
+        danado += "F\t" + QByteArray::number(hasta) + "\tMD\t31/02/" + QByteArray::number(hasta)
+            + "\tR\tNo existe\tBOE-A-1\n";
+        QTest::newRow("dañado") << oferta(nueva.addDays(5)) << R << 200 << danado << nuevo
+                                << QStringList{QStringLiteral("Fichero de festivos oficiales rechazado, línea %1: la "
+                                                              "fecha 31/02/%2 no existe.")
+                                                       .arg(linea)
+                                                       .arg(hasta)
+                                                   + NoCambian(nueva, hasta),
+                                               "No hay nuevas versiones"}
+                                << QStringList{version, datos} << nuevo << nueva;
+        QTest::newRow("página de error con 200")
+            << oferta(nueva) << R << 200 << QByteArray("<html><body>Portal</body></html>") << none
+            << QStringList{QStringLiteral("Fichero de festivos oficiales rechazado, línea 1: «<html><body>Portal</body></html>» no "
+                                          "es un tipo de línea; las líneas son E (edición), F (festivo) o V (verificación).")
+                               + NoCambian(incorporada, hastaIncorporados),
+                           "No hay nuevas versiones"}
+            << QStringList{version, datos} << none << incorporada;
+        QTest::newRow("un byte de más") << oferta(nueva) << R << 200 << Relleno(nuevo, Oficiales::kTamanoMaximo + 1)
+                                        << none
+                                        << QStringList{Grande + NoCambian(incorporada, hastaIncorporados),
+                                                       "No hay nuevas versiones"}
+                                        << QStringList{version, datos} << none << incorporada;
+        QTest::newRow("enorme sin longitud") << oferta(nueva) << int(M::SinFin) << 200 << none << anterior
+                                             << QStringList{Grande + NoCambian(nueva.addDays(-10), hasta),
+                                                            "No hay nuevas versiones"}
+                                             << QStringList{version, datos} << anterior << nueva.addDays(-10);
+        QTest::newRow("enorme anunciada") << oferta(nueva) << int(M::LongitudEnorme) << 200 << none << none
+                                          << QStringList{Grande + NoCambian(incorporada, hastaIncorporados),
+                                                         "No hay nuevas versiones"}
+                                          << QStringList{version, datos} << none << incorporada;
+        QTest::newRow("no está en el servidor") << oferta(nueva) << R << 404 << nuevo << none
+                                                << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
+                                                               "No hay nuevas versiones"}
+                                                << QStringList{version, datos} << none << incorporada;
+        QTest::newRow("página de error enorme") << oferta(nueva) << R << 404 << QByteArray(3 * 1024 * 1024, 'x') << none
+                                                << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
+                                                               "No hay nuevas versiones"}
+                                                << QStringList{version, datos} << none << incorporada;
+        QTest::newRow("no contesta") << oferta(nueva) << int(M::Callar) << 200 << none << none
+                                     << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
+                                                    "No hay nuevas versiones"}
+                                     << QStringList{version, datos} << none << incorporada;
+
+        QTest::newRow("sin oferta") << QByteArray("1.20\r\n") << R << 200 << nuevo << none
+                                    << QStringList{"No hay nuevas versiones"} << QStringList{version} << none
+                                    << incorporada;
+        QTest::newRow("oferta en un fichero sin versión")
+            << "<html>\n" + oferta(nueva) << R << 200 << nuevo << none << QStringList{NoDescarga}
+            << QStringList{version} << none << incorporada;
+        QTest::newRow("oferta hacia otro servidor")
+            << oferta(nueva, "http://otro.example/festivos.txt") << R << 200 << nuevo << none
+            << QStringList{"No hay nuevas versiones"} << QStringList{version} << none << incorporada;
+    }
+    void festivosDelServidor()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(int, modo);
+        QFETCH(int, estado);
+        QFETCH(QByteArray, fichero);
+        QFETCH(QByteArray, previo);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QStringList, rutas);
+        QFETCH(QByteArray, despues);
+        QFETCH(QDate, enUso);
+        const QString ruta = Oficiales::RutaDescargada();
+        if (!previo.isEmpty())
+            Escribir(ruta, previo);
+        ServidorLocal servidor;
+        servidor.cuerpo = version;
+        for (const char *datos : {"/public/festivos.txt", "/datos/2027/festivos.txt"})
+            servidor.otras.insert(QLatin1String(datos), {ServidorLocal::Modo(modo), estado, fichero});
+        Ventana v(servidor.Direccion());
+        v.w->FijarLimitesFestivos(1500);
+        v.ui.respuestas.enqueue(true);
+
+        QVERIFY(v.Comprobar());
+        QCOMPARE(v.ui.Textos(), mensajes);
+        QCOMPARE(servidor.rutas, rutas);
+        QCOMPARE(QFileInfo::exists(ruta), !despues.isEmpty());
+        QVERIFY(Leer(ruta) == despues);
+        QCOMPARE(Oficiales::CargarEnUso().datos.Edicion(), enUso);
+        const bool descargada = enUso != Incorporada();
+        QCOMPARE(v.Rotulo("Festivos")->text(), Rotulo(enUso, descargada ? Siguiente() : Siguiente() - 1, descargada));
+        QVERIFY(v.w->findChild<QPushButton *>(QStringLiteral("BotActualiza"))->isEnabled());
+        // Nothing but the file itself is left in the data folder.
+        QCOMPARE(QDir(QFileInfo(ruta).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 despues.isEmpty() ? QStringList() : QStringList{QFileInfo(ruta).fileName()});
+    }
+
+    // Closing the window while the holidays are on their way ends the check
+    // with nothing said and nothing written.
+    void cerrarMientrasLleganLosFestivos()
+    {
+        ServidorLocal servidor;
+        servidor.cuerpo = "1.20\nfestivos " + Nueva().toString(Qt::ISODate).toLatin1() + " festivos.txt\n";
+        servidor.otras.insert(QStringLiteral("/public/festivos.txt"), {ServidorLocal::Modo::Tarde, 200, Fichero(Nueva())});
+        servidor.retraso = 300;
+        Ventana v(servidor.Direccion());
+        v.w->findChild<QPushButton *>(QStringLiteral("BotActualiza"))->click();
+        QTRY_COMPARE(servidor.rutas.size(), 2);
+        QVERIFY(v.w->Comprobando());
+        v.w->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        QTest::qWait(600);
+        QVERIFY(v.ui.mensajes.isEmpty());
+        QVERIFY(!QFileInfo::exists(Oficiales::RutaDescargada()));
     }
 };
 

@@ -61,6 +61,45 @@ private slots:
         QCOMPARE(VersionPublicada(contenido).value_or(QString()), version);
     }
 
+    void festivos_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QDate>("edicion"); // null: no offer
+        QTest::addColumn<QString>("ruta");
+        const QDate d(2027, 1, 15);
+        QTest::newRow("tras la versión") << QByteArray("1.21 nota\r\nfestivos 2027-01-15 festivos-2027.txt\r\n") << d
+                                         << "festivos-2027.txt";
+        QTest::newRow("tabuladores y blancos") << QByteArray("1.21\n  festivos\t2027-01-15 \t /datos/f_1.txt  ") << d
+                                               << "/datos/f_1.txt";
+        QTest::newRow("entre otras líneas") << QByteArray("1.21\nnotas\n\nfestivos 2027-01-15 a/b.txt\nfin") << d << "a/b.txt";
+        QTest::newRow("sin oferta") << QByteArray("1.21 festivos 2027-01-15 f.txt\n") << QDate() << "";
+        QTest::newRow("vacío") << QByteArray() << QDate() << "";
+        QTest::newRow("en mayúsculas no es la palabra") << QByteArray("1.21\nFESTIVOS 2027-01-15 f.txt") << QDate() << "";
+        QTest::newRow("fecha inexistente") << QByteArray("1.21\nfestivos 2027-02-30 f.txt") << QDate() << "";
+        QTest::newRow("fecha al revés") << QByteArray("1.21\nfestivos 15/01/2027 f.txt") << QDate() << "";
+        QTest::newRow("sin ruta") << QByteArray("1.21\nfestivos 2027-01-15") << QDate() << "";
+        QTest::newRow("palabra de más") << QByteArray("1.21\nfestivos 2027-01-15 f.txt nota") << QDate() << "";
+        QTest::newRow("otro servidor") << QByteArray("1.21\nfestivos 2027-01-15 https://otro.example/f.txt") << QDate() << "";
+        QTest::newRow("sin esquema a otro host") << QByteArray("1.21\nfestivos 2027-01-15 //otro.example/f.txt") << QDate() << "";
+        QTest::newRow("sube de carpeta") << QByteArray("1.21\nfestivos 2027-01-15 ../privado/f.txt") << QDate() << "";
+        QTest::newRow("consulta") << QByteArray("1.21\nfestivos 2027-01-15 f.txt?x=1") << QDate() << "";
+        QTest::newRow("la primera oferta rota no la sustituye otra")
+            << QByteArray("1.21\nfestivos 2027-13-01 f.txt\nfestivos 2027-01-15 f.txt") << QDate() << "";
+        QTest::newRow("binario") << QByteArray("1.21\nfestivos 2027-01-15 f.txt\0", 31) << QDate() << "";
+    }
+    void festivos()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QDate, edicion);
+        QFETCH(QString, ruta);
+        const std::optional<FestivosOfrecidos> oferta = FestivosPublicados(contenido);
+        QCOMPARE(oferta.has_value(), edicion.isValid());
+        if (oferta) {
+            QCOMPARE(oferta->edicion, edicion);
+            QCOMPARE(oferta->ruta, ruta);
+        }
+    }
+
     void direcciones_data()
     {
         QTest::addColumn<QString>("servidor");
@@ -78,6 +117,9 @@ private slots:
         QFETCH(QString, instalador);
         QCOMPARE(DireccionVersion(servidor), fichero);
         QCOMPARE(DireccionInstalador(servidor), instalador);
+        QCOMPARE(DireccionFestivos(servidor, QStringLiteral("f.txt")), fichero.replace("VerTallyra.txt", "f.txt"));
+        QCOMPARE(DireccionFestivos(servidor, QStringLiteral("/datos/f.txt")),
+                 fichero.replace("/public/f.txt", "/datos/f.txt"));
     }
 
     void entornoSustituyeLosPredeterminados()
