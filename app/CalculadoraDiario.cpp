@@ -86,7 +86,7 @@ public:
     // Anotar(Pendientes) within a second, once for every change before it.
     void Pronto()
     {
-        if (!temporizador_.isActive())
+        if (!temporizador_.isActive() && diario_ && diario_->Activo())
             temporizador_.start();
     }
 
