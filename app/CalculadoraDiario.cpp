@@ -142,21 +142,26 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
     const Diario::Recuperacion r = diario_->Abrir();
     // The tapes whose machine state cannot be brought back with them.
     QList<Tira::TipoTira> sinEstado;
-    if (r.hay) {
-        for (int t = 0; t < Diario::NumeroTiras; ++t) {
-            const Diario::TiraDiario &tira = r.tiras.tiras[size_t(t)];
-            const auto tipo = static_cast<Tira::TipoTira>(t);
+    bool repuesto = false;
+    for (int t = 0; t < Diario::NumeroTiras; ++t) {
+        const Diario::TiraDiario &tira = r.tiras.tiras[size_t(t)];
+        const auto tipo = static_cast<Tira::TipoTira>(t);
+        if (r.hay) {
             // Straight onto the tape: the journal already holds them.
             QListWidget *lista = Tiras.De(tipo);
             Tira::PonerLineas(lista, tira.lineas, tira.IndicesAnotaciones());
             MostrarCuenta(tipo);
             lista->scrollToBottom();
-            const QString estado = tira.EstadoVigente();
-            if ((estado.isEmpty() || !Maq.Reponer(tipo, estado)) && !tira.lineas.isEmpty())
-                sinEstado.append(tipo);
         }
-        Maq.MostrarEstado();
+        // Also on a tape emptied with a sum open: the sum is still there.
+        const QString estado = tira.EstadoVigente();
+        if (!estado.isEmpty() && Maq.Reponer(tipo, estado))
+            repuesto = true;
+        else if (!tira.lineas.isEmpty())
+            sinEstado.append(tipo);
     }
+    if (repuesto)
+        Maq.MostrarEstado();
     auto *estados = new EstadoEnDiario(*this, *diario_);
     observadorDiario_ = std::make_unique<Diario::ObservadorDiario>(
         *diario_,

@@ -102,6 +102,7 @@ private slots:
     void sigueSumando_data();
     void sigueSumando();
     void entradaAMedias();
+    void tiraBorradaConLaSumaAbierta();
     void estadoPerdido_data();
     void estadoPerdido();
 };
@@ -266,6 +267,28 @@ void TestDiarioVentana::entradaAMedias()
     QCOMPARE(b.Pantalla(), QStringLiteral("4"));
     b.Teclear(QStringLiteral("2+t"));
     QVERIFY2(b.Tira().contains(V("52,00", 'T')), qPrintable(b.Tira().join(QLatin1Char('|'))));
+}
+
+// "Borrar tira" clears the paper, not the sum: after a crash the sum is
+// still there, on an empty tape.
+void TestDiarioVentana::tiraBorradaConLaSumaAbierta()
+{
+    QTemporaryDir estado;
+    {
+        Banco b;
+        b.w->ProtegerTiras(estado.path());
+        b.Teclear(QStringLiteral("10+20+"));
+        b.w->BBorrarTiraClick();
+        Reposar();
+    }
+    Banco b;
+    b.w->ProtegerTiras(estado.path());
+    QCoreApplication::processEvents();
+    QVERIFY(b.Tira().isEmpty());
+    QVERIFY(b.ui.mensajes.isEmpty());
+    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
+    b.Teclear(QStringLiteral("5+t"));
+    QCOMPARE(b.Tira().mid(b.Tira().size() - 3), (QStringList{V("35,00", 'T'), QStringLiteral("CNT: 3"), Tira::LineaTilde()}));
 }
 
 void TestDiarioVentana::estadoPerdido_data()
