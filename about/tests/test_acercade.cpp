@@ -532,6 +532,33 @@ private slots:
                  despues.isEmpty() ? QStringList() : QStringList{QFileInfo(ruta).fileName()});
     }
 
+    // A data folder that cannot be made: the user is told where and why, and
+    // the holidays in use stay.
+    void festivosQueNoSePuedenGuardar()
+    {
+        const QString ruta = Oficiales::RutaDescargada();
+        const QString carpeta = QFileInfo(ruta).absolutePath();
+        QVERIFY(QDir(carpeta).removeRecursively());
+        QFile estorbo(carpeta);
+        QVERIFY(estorbo.open(QIODevice::WriteOnly));
+        estorbo.close();
+        ServidorLocal servidor;
+        servidor.cuerpo = "1.20\nfestivos " + Nueva().toString(Qt::ISODate).toLatin1() + " festivos.txt\n";
+        servidor.otras.insert(QStringLiteral("/public/festivos.txt"), {ServidorLocal::Modo::Responder, 200, Fichero(Nueva())});
+        Ventana v(servidor.Direccion());
+        const bool comprobada = v.Comprobar();
+        QFile::remove(carpeta);
+        QVERIFY(comprobada);
+        QCOMPARE(v.ui.Textos(),
+                 (QStringList{QStringLiteral("No se ha podido guardar el fichero de festivos oficiales %1: no se puede "
+                                             "crear su carpeta.")
+                                      .arg(ruta)
+                                  + NoCambian(Incorporada(), Siguiente() - 1),
+                              "No hay nuevas versiones"}));
+        QCOMPARE(v.ui.mensajes.first().tipo, Interfaz::Tipo::Aviso);
+        QCOMPARE(Oficiales::CargarEnUso().datos.Edicion(), Incorporada());
+    }
+
     // Closing the window while the holidays are on their way ends the check
     // with nothing said and nothing written.
     void cerrarMientrasLleganLosFestivos()
