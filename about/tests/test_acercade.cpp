@@ -408,32 +408,32 @@ private slots:
         const QDate nueva = Nueva(), incorporada = Incorporada();
         const int hasta = Siguiente(), hastaIncorporados = Siguiente() - 1;
         const QByteArray nuevo = Fichero(nueva), anterior = Fichero(nueva.addDays(-10));
-        const QByteArray none;
+        const QByteArray nada;
 
-        QTest::newRow("más nueva") << oferta(nueva) << R << 200 << nuevo << none
+        QTest::newRow("más nueva") << oferta(nueva) << R << 200 << nuevo << nada
                                    << QStringList{Instalada(nueva), "No hay nuevas versiones"} << QStringList{version, datos}
                                    << nuevo << nueva;
         QTest::newRow("sustituye a la descargada") << oferta(nueva) << R << 200 << nuevo << anterior
                                                    << QStringList{Instalada(nueva), "No hay nuevas versiones"}
                                                    << QStringList{version, datos} << nuevo << nueva;
         QTest::newRow("ruta desde la raíz del servidor")
-            << oferta(nueva, "/datos/2027/festivos.txt") << R << 200 << nuevo << none
+            << oferta(nueva, "/datos/2027/festivos.txt") << R << 200 << nuevo << nada
             << QStringList{Instalada(nueva), "No hay nuevas versiones"}
             << QStringList{version, "/datos/2027/festivos.txt"} << nuevo << nueva;
         QByteArray conVersion = oferta(nueva);
         conVersion.replace("1.20", "1.21");
         QTest::newRow("y una versión nueva del programa")
-            << conVersion << R << 200 << nuevo << none
+            << conVersion << R << 200 << nuevo << nada
             << QStringList{Instalada(nueva), Confirmacion.arg("1.21"), Cierre} << QStringList{version, datos} << nuevo
             << nueva;
         QTest::newRow("exactamente 2 MiB") << oferta(nueva) << R << 200 << Relleno(nuevo, Oficiales::kTamanoMaximo)
-                                           << none << QStringList{Instalada(nueva), "No hay nuevas versiones"}
+                                           << nada << QStringList{Instalada(nueva), "No hay nuevas versiones"}
                                            << QStringList{version, datos} << Relleno(nuevo, Oficiales::kTamanoMaximo)
                                            << nueva;
 
         QTest::newRow("la misma que la incorporada")
-            << oferta(incorporada) << R << 200 << nuevo << none
-            << QStringList{AlDia(incorporada, hastaIncorporados)} << QStringList{version} << none << incorporada;
+            << oferta(incorporada) << R << 200 << nuevo << nada
+            << QStringList{AlDia(incorporada, hastaIncorporados)} << QStringList{version} << nada << incorporada;
         QTest::newRow("anterior a la descargada") << oferta(nueva.addDays(-5)) << R << 200 << nuevo << nuevo
                                                   << QStringList{AlDia(nueva, hasta)} << QStringList{version} << nuevo
                                                   << nueva;
@@ -454,47 +454,47 @@ private slots:
                                                "No hay nuevas versiones"}
                                 << QStringList{version, datos} << nuevo << nueva;
         QTest::newRow("página de error con 200")
-            << oferta(nueva) << R << 200 << QByteArray("<html><body>Portal</body></html>") << none
+            << oferta(nueva) << R << 200 << QByteArray("<html><body>Portal</body></html>") << nada
             << QStringList{QStringLiteral("Fichero de festivos oficiales rechazado, línea 1: «<html><body>Portal</body></html>» no "
                                           "es un tipo de línea; las líneas son E (edición), F (festivo) o V (verificación).")
                                + NoCambian(incorporada, hastaIncorporados),
                            "No hay nuevas versiones"}
-            << QStringList{version, datos} << none << incorporada;
+            << QStringList{version, datos} << nada << incorporada;
         QTest::newRow("un byte de más") << oferta(nueva) << R << 200 << Relleno(nuevo, Oficiales::kTamanoMaximo + 1)
-                                        << none
+                                        << nada
                                         << QStringList{Grande + NoCambian(incorporada, hastaIncorporados),
                                                        "No hay nuevas versiones"}
-                                        << QStringList{version, datos} << none << incorporada;
-        QTest::newRow("enorme sin longitud") << oferta(nueva) << int(M::SinFin) << 200 << none << anterior
+                                        << QStringList{version, datos} << nada << incorporada;
+        QTest::newRow("enorme sin longitud") << oferta(nueva) << int(M::SinFin) << 200 << nada << anterior
                                              << QStringList{Grande + NoCambian(nueva.addDays(-10), hasta),
                                                             "No hay nuevas versiones"}
                                              << QStringList{version, datos} << anterior << nueva.addDays(-10);
-        QTest::newRow("enorme anunciada") << oferta(nueva) << int(M::LongitudEnorme) << 200 << none << none
+        QTest::newRow("enorme anunciada") << oferta(nueva) << int(M::LongitudEnorme) << 200 << nada << nada
                                           << QStringList{Grande + NoCambian(incorporada, hastaIncorporados),
                                                          "No hay nuevas versiones"}
-                                          << QStringList{version, datos} << none << incorporada;
-        QTest::newRow("no está en el servidor") << oferta(nueva) << R << 404 << nuevo << none
+                                          << QStringList{version, datos} << nada << incorporada;
+        QTest::newRow("no está en el servidor") << oferta(nueva) << R << 404 << nuevo << nada
                                                 << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
                                                                "No hay nuevas versiones"}
-                                                << QStringList{version, datos} << none << incorporada;
-        QTest::newRow("página de error enorme") << oferta(nueva) << R << 404 << QByteArray(3 * 1024 * 1024, 'x') << none
+                                                << QStringList{version, datos} << nada << incorporada;
+        QTest::newRow("página de error enorme") << oferta(nueva) << R << 404 << QByteArray(3 * 1024 * 1024, 'x') << nada
                                                 << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
                                                                "No hay nuevas versiones"}
-                                                << QStringList{version, datos} << none << incorporada;
-        QTest::newRow("no contesta") << oferta(nueva) << int(M::Callar) << 200 << none << none
+                                                << QStringList{version, datos} << nada << incorporada;
+        QTest::newRow("no contesta") << oferta(nueva) << int(M::Callar) << 200 << nada << nada
                                      << QStringList{SinFichero + NoCambian(incorporada, hastaIncorporados),
                                                     "No hay nuevas versiones"}
-                                     << QStringList{version, datos} << none << incorporada;
+                                     << QStringList{version, datos} << nada << incorporada;
 
-        QTest::newRow("sin oferta") << QByteArray("1.20\r\n") << R << 200 << nuevo << none
-                                    << QStringList{"No hay nuevas versiones"} << QStringList{version} << none
+        QTest::newRow("sin oferta") << QByteArray("1.20\r\n") << R << 200 << nuevo << nada
+                                    << QStringList{"No hay nuevas versiones"} << QStringList{version} << nada
                                     << incorporada;
         QTest::newRow("oferta en un fichero sin versión")
-            << "<html>\n" + oferta(nueva) << R << 200 << nuevo << none << QStringList{NoDescarga}
-            << QStringList{version} << none << incorporada;
+            << "<html>\n" + oferta(nueva) << R << 200 << nuevo << nada << QStringList{NoDescarga}
+            << QStringList{version} << nada << incorporada;
         QTest::newRow("oferta hacia otro servidor")
-            << oferta(nueva, "http://otro.example/festivos.txt") << R << 200 << nuevo << none
-            << QStringList{"No hay nuevas versiones"} << QStringList{version} << none << incorporada;
+            << oferta(nueva, "http://otro.example/festivos.txt") << R << 200 << nuevo << nada
+            << QStringList{"No hay nuevas versiones"} << QStringList{version} << nada << incorporada;
     }
     void festivosDelServidor()
     {
