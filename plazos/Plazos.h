@@ -147,6 +147,7 @@ struct Paso {
 };
 
 struct Resultado {
+    QString descripcion;  // "20 días hábiles, Administrativo"
     QDate ultimoDia;      // the last day of the period
     QTime hora;           // valid for periods in hours: the moment it ends
     QDate sinTraslado;    // Código Civil: the day before moving, when it differs from ultimoDia (valid only then)
