@@ -21,7 +21,8 @@ QString U(const char *texto) { return QString::fromUtf8(texto); }
 const std::vector<const std::vector<Orden> *> &Grupos()
 {
     static const std::vector<const std::vector<Orden> *> grupos{
-        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo(), &OrdenesTeclas(), &OrdenesFestivos()};
+        &OrdenesIdentificadores(), &OrdenesImportes(), &OrdenesFechas(), &OrdenesPrestamo(), &OrdenesTeclas(), &OrdenesFestivos(),
+        &OrdenesPlazos()};
     return grupos;
 }
 
@@ -113,8 +114,10 @@ std::optional<Respuesta> Analizar(const Orden &o, const QStringList &resto, Llam
         }
         if (igual >= 0) {
             llamada.opciones.insert(nombre, a.mid(igual + 1));
+            llamada.todos[nombre].append(a.mid(igual + 1));
         } else if (i + 1 < resto.size()) {
             llamada.opciones.insert(nombre, resto[++i]);
+            llamada.todos[nombre].append(resto[i]);
         } else {
             return Uso(QStringLiteral("la opción %1 necesita un valor (%2)").arg(nombre, U(op->valor)), &o);
         }

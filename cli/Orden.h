@@ -72,9 +72,11 @@ struct Opcion {
 struct Llamada {
     QStringList argumentos;
     QHash<QString, QString> opciones; // a switch maps to an empty value
+    QHash<QString, QStringList> todos; // every value of each option, in the order given
 
     bool Tiene(const char *opcion) const { return opciones.contains(QLatin1String(opcion)); }
     QString Valor(const char *opcion) const { return opciones.value(QLatin1String(opcion)); }
+    QStringList Valores(const char *opcion) const { return todos.value(QLatin1String(opcion)); }
 };
 
 // A sub-command: its name, its help texts (UTF-8), how many arguments it
@@ -101,5 +103,6 @@ const std::vector<Orden> &OrdenesFechas();
 const std::vector<Orden> &OrdenesPrestamo();
 const std::vector<Orden> &OrdenesTeclas();
 const std::vector<Orden> &OrdenesFestivos();
+const std::vector<Orden> &OrdenesPlazos();
 
 } // namespace Cli

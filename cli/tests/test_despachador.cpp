@@ -132,7 +132,7 @@ private slots:
     void ayudaDeLotes()
     {
         const QString general = AyudaGeneral();
-        QVERIFY2(general.contains(QStringLiteral("(nif, dni, cif, naf, ccc, iban, letras, euros, pesetas, formula)")),
+        QVERIFY2(general.contains(QStringLiteral("(nif, dni, cif, naf, ccc, iban, letras, euros, pesetas, formula, plazo)")),
                  qPrintable(general));
         for (const QString &n : {"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente", "teclas"}) {
             const Orden *o = BuscarOrden(n);
