@@ -318,6 +318,7 @@ private:
         void Sumandos(int n) override;
         void Resultado(const QString &texto) override;
         void Aviso(const QString &mensaje) override;
+        void NotaCalendario(const QString &nota) override;
         void Cifras(int digitos, int decimales) override;
         void Pesetas(const QString &caja, const QString &etiqueta) override;
 
@@ -335,7 +336,8 @@ public:
     // The adding machine: the mode, the calculator, date and time modes and
     // the ten memories. The window turns clicks and keys into its presses.
     Maquina Maq{salidaCalculo_, salidaFechas_, salidaTiempo_,
-                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); }}};
+                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); },
+                 [this](int desde, int hasta) { return NotaFestivos(desde, hasta); }}};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -410,6 +412,8 @@ private:
     // already on the screen (the defaults restored) it also goes back to the
     // saved place, no longer maximised.
     void LeerGeometria();
+    // Moves the frame of a window just brought back from maximised to donde.
+    void MoverTrasMaximizada(QPoint donde);
     void GuardarGeometria(Configuracion &c) const;
     // The tapes' font at puntosTira_, and the width a full line needs at it.
     void AplicarFuenteTiras();
@@ -446,6 +450,10 @@ private:
     // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)
     // by the calendar itself, one query whose answer does not grow with the period.
     std::function<std::array<int, 8>(int, int)> ConteoFestivos();
+    // The years from desde to hasta (day serials) that the calendar leaves
+    // without regional holidays while it has some in other years, as a note;
+    // empty when there are none or no calendar is open.
+    QString NotaFestivos(int desde, int hasta);
 
     TMD &md_;
     Interfaz &ui_;
@@ -469,6 +477,10 @@ private:
     // Where the window's frame was when it was last neither maximised nor
     // full screen: what a maximised window saves.
     QPoint posNormal_;
+    // The window went on the screen maximised: the window manager does not
+    // know where it was before, and the window goes there itself when it is
+    // restored.
+    bool normalPorPoner_ = false;
     int puntosTira_ = 10;
     bool cerrando_ = false;
     bool enTecla_ = false;

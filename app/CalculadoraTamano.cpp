@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <vector>
@@ -84,6 +85,7 @@ void TFormCalculadora::RestaurarGeometria()
     const QRect r = GeometriaGuardada(tamano_.Tamano(minimoVentana_));
     move(r.topLeft());
     posNormal_ = r.topLeft();
+    normalPorPoner_ = md_.Campos.VentanaMaximizada;
     if (md_.Campos.VentanaMaximizada)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -100,9 +102,12 @@ void TFormCalculadora::LeerGeometria()
         // The settings read again over a window on the screen (the defaults
         // restored): it goes where they say; the mode shown next sizes it.
         const Qt::WindowStates grande = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (windowState() & grande)
+        const bool estabaGrande = windowState() & grande;
+        if (estabaGrande)
             setWindowState(windowState() & ~grande);
         RestaurarGeometria();
+        if (estabaGrande)
+            MoverTrasMaximizada(posNormal_);
     } else if (!isVisible()) {
         // Placed before it is shown, a window goes on the screen where it
         // will stay instead of jumping there after its first show.
@@ -149,8 +154,25 @@ void TFormCalculadora::changeEvent(QEvent *ev)
     // Back from maximised, the window takes the size chosen for the mode
     // shown, which may be another mode than the one it was maximised in.
     const Qt::WindowStates grande = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if ((static_cast<QWindowStateChangeEvent *>(ev)->oldState() & grande) && !(windowState() & grande))
-        AjustarTamano();
+    if (!(static_cast<QWindowStateChangeEvent *>(ev)->oldState() & grande) || (windowState() & grande))
+        return;
+    AjustarTamano();
+    if (normalPorPoner_) {
+        normalPorPoner_ = false;
+        MoverTrasMaximizada(posNormal_);
+    }
+}
+
+void TFormCalculadora::MoverTrasMaximizada(QPoint donde)
+{
+    move(donde);
+    // The frame is moved with the decoration Qt knows when it is asked, and
+    // the window manager gives a restored window a border of its own a moment
+    // later: once it has, the frame goes where it belongs.
+    QTimer::singleShot(300, this, [this, donde] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && pos() != donde)
+            move(donde);
+    });
 }
 
 void TFormCalculadora::PonerPuntosTira(int puntos)

@@ -98,6 +98,30 @@ cerrar() {
   [ "$rc" -eq 0 ] || falla "el programa terminó con código $rc"
 }
 
+maximizada() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+
+# A double click on the title bar maximises a window under openbox, and
+# restores a maximised one.
+titulo() {
+  local x y w h
+  read -r x y w h <<<"$(geometria)"
+  xdotool mousemove $((x + w / 2)) $((y - 8)) click --repeat 2 --delay 80 1
+  sleep 0.5
+  quieta >/dev/null
+}
+
+# A click on "Restaurar valores iniciales", at the right of the bottom row of
+# the configuration page; the page keeps its height at the top of a taller
+# window, and the row is as far from the top as in the window that shows the
+# page at its own height ($ALTO_CONFIG).
+restaurar_valores() {
+  local x y w h
+  read -r x y w h <<<"$(geometria)"
+  xdotool mousemove $((x + w * 3 / 4)) $((y + ALTO_CONFIG - 25)) click 1
+  sleep 0.5
+  quieta >/dev/null
+}
+
 # Where the frame's top left corner is; without a window manager there is
 # no frame and it is the client area's.
 marco() {
@@ -134,9 +158,17 @@ variante() {
   # Over the modes and back with Ctrl and the arrows: the modes that need
   # more room grow the window, and the calculator has its size back.
   teclas ctrl+Right ctrl+Right ctrl+Right ctrl+Right
+  read -r _ _ _ ALTO_CONFIG <<<"$(quieta)"
   teclas ctrl+Left ctrl+Left ctrl+Left ctrl+Left
   read -r _ _ ANCHO ALTO <<<"$(quieta)"
   comprobar "el tamaño tras recorrer los modos" "$DISENO" "$ANCHO $ALTO"
+  # A larger tape widens the window; zoomed back, it has its size back.
+  teclas ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+  read -r _ _ ANCHO _ <<<"$(quieta)"
+  [ "$ANCHO" -gt "${DISENO% *}" ] || falla "la tira ampliada no ensanchó la ventana"
+  teclas ctrl+minus ctrl+minus ctrl+minus ctrl+minus
+  read -r _ _ ANCHO ALTO <<<"$(quieta)"
+  comprobar "el tamaño tras ampliar y reducir la tira" "$DISENO" "$ANCHO $ALTO"
 
   # Moved (as a window manager's drag does: the client asks, the window
   # manager places the frame) and closed; it must come back there, twice.
@@ -168,6 +200,38 @@ variante() {
   read -r _ _ ANCHO ALTO <<<"$(geometria)"
   comprobar "el tamaño elegido en el arranque siguiente" "$ELEGIDO" "$ANCHO $ALTO"
   comprobar "el sitio con el tamaño elegido" "$DONDE" "$(marco)"
+
+  if [ -n "$GESTOR" ]; then
+    # Maximised and closed, it comes back maximised; restored, it is where
+    # and as large as it was before.
+    titulo
+    maximizada || falla "no se pudo maximizar la ventana"
+    cerrar
+    arrancar
+    maximizada || falla "la ventana no volvió maximizada"
+    titulo
+    maximizada && falla "no se pudo restaurar la ventana"
+    read -r _ _ ANCHO ALTO <<<"$(geometria)"
+    comprobar "el tamaño al dejar de estar maximizada" "$ELEGIDO" "$ANCHO $ALTO"
+    comprobar "el sitio al dejar de estar maximizada" "$DONDE" "$(marco)"
+    titulo
+    maximizada || falla "no se pudo maximizar la ventana otra vez"
+  fi
+
+  # "Restaurar valores iniciales" on the configuration page: the initial
+  # place and the design size, with the tape at its usual size.
+  teclas ctrl+plus ctrl+plus
+  teclas ctrl+Right ctrl+Right ctrl+Right ctrl+Right
+  restaurar_valores
+  maximizada && falla "la ventana sigue maximizada tras restaurar los valores iniciales"
+  comprobar "el sitio tras restaurar los valores iniciales" "190 75" "$(marco)"
+  read -r _ _ ANCHO ALTO <<<"$(geometria)"
+  comprobar "el tamaño tras restaurar los valores iniciales" "$DISENO" "$ANCHO $ALTO"
+  cerrar
+  arrancar
+  comprobar "el sitio tras restaurar los valores iniciales y volver a arrancar" "190 75" "$(marco)"
+  read -r _ _ ANCHO ALTO <<<"$(geometria)"
+  comprobar "el tamaño tras restaurar los valores iniciales y volver a arrancar" "$DISENO" "$ANCHO $ALTO"
   cerrar
 
   if [ -n "$GESTOR" ]; then

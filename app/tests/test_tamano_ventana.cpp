@@ -370,8 +370,8 @@ private slots:
         QCOMPARE(b.w->Papel2->font().pointSize(), 11);
     }
 
-    // A maximised window is saved with the size it had before, and comes
-    // back maximised, restoring to that size.
+    // A maximised window is saved with the size and place it had before, and
+    // comes back maximised, restoring to them.
     void maximizada()
     {
         Configuracion guardada;
@@ -381,6 +381,7 @@ private slots:
             TrasVerLosModos(b, 0);
             normal = b.w->size() + QSize(40, 30);
             b.w->resize(normal);
+            b.w->move(70, 60);
             b.w->setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY(b.w->isMaximized());
             b.w->GuardarVariables();
@@ -388,7 +389,10 @@ private slots:
         }
         QVERIFY(guardada.VentanaMaximizada);
         QCOMPARE(QSize(guardada.AnchoVentana, guardada.AltoVentana), normal);
+        QCOMPARE(QPoint(guardada.Left, guardada.Top), QPoint(70, 60));
         Banco b([&](Configuracion &c) {
+            c.Left = guardada.Left;
+            c.Top = guardada.Top;
             c.AnchoVentana = guardada.AnchoVentana;
             c.AltoVentana = guardada.AltoVentana;
             c.VentanaMaximizada = true;
@@ -396,6 +400,7 @@ private slots:
         QTRY_VERIFY(b.w->isMaximized());
         b.w->setWindowState(Qt::WindowNoState);
         QTRY_COMPARE(b.w->size(), normal);
+        QTRY_COMPARE(b.w->pos(), QPoint(70, 60));
     }
 
     // A size saved on a larger screen, or a zoom out of range, is brought
