@@ -170,6 +170,7 @@ public:
     QAction *MenuTitulo = nullptr, *Acercade1 = nullptr, *uno1 = nullptr, *Minimizar1 = nullptr;
     QAction *Restaurar1 = nullptr, *PonerCronometro = nullptr, *PonerAlarma = nullptr, *PonerCuentaAtras = nullptr;
     QAction *Calculadora1 = nullptr, *Fechas1 = nullptr, *Tiempo1 = nullptr, *Varios = nullptr, *Configuracin1 = nullptr;
+    QAction *Plazos1 = nullptr;
     int HelpContext = 100;
     bool KeyPreview = true;
 
@@ -293,6 +294,8 @@ public:
     // ---- secondary windows ----
     // "Cálculo préstamos" on the "Varios" page: opens the loan calculator.
     void AbrirPrestamos();
+    // "Plazos" in the date mode, its key P and the tray menu: opens the legal deadline window.
+    void AbrirPlazos();
 
     // ---- clipboard ----
     void BotCopPortaClick();
@@ -432,6 +435,8 @@ private:
     void EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado);
     // The tape's line count in its caption.
     void MostrarCuenta(Tira::TipoTira tipo);
+    // A deadline's summary on the date tape, as notes.
+    void AnotarPlazo(const QStringList &lineas);
     // Asks where to write bytes (from the calendar folder, the extension
     // added, overwriting only when the user agrees) and writes them whole;
     // a failure is told to the user.

@@ -499,6 +499,7 @@ void TFormCalculadora::CrearBandeja()
     MenuTitulo->setFont(negrita);
     PopupMenu1->addSeparator();
     Acercade1 = PopupMenu1->addAction(QStringLiteral("Acerca de..."));
+    Plazos1 = PopupMenu1->addAction(QStringLiteral("Cómputo de plazos..."));
     PopupMenu1->addSeparator();
     uno1 = PopupMenu1->addAction(QStringLiteral("Cerrar"));
     Minimizar1 = PopupMenu1->addAction(QStringLiteral("Minimizar"));

@@ -86,6 +86,7 @@ TPanelesFechas *TFormCalculadora::CrearPanelesFechas()
     ventana.foco = [this] { E->setFocus(); };
     ventana.teclas = [this](bool activas) { KeyPreview = activas; };
     ventana.calendario = [this] { PanelConfiguracion->BotCalendar2Click(); };
+    ventana.plazos = [this] { AbrirPlazos(); };
     PanelesFechas = new TPanelesFechas(std::move(ventana), Maq.Fechas, md_.Campos, this);
     PanelesFechas->Crear();
     return PanelesFechas;

@@ -66,6 +66,7 @@ void TFormCalculadora::Pulsar(const Pulsacion &p)
         {Tecla::CuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasClick},
         {Tecla::ActivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasONClick},
         {Tecla::DesactivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasOFFClick},
+        {Tecla::Plazos, nullptr, &TFormCalculadora::AbrirPlazos},
     };
     if (p.tecla == Tecla::Digito) {
         if (QToolButton *b = BotonDigito(p.caracter)) {

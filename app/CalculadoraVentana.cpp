@@ -200,6 +200,7 @@ void TFormCalculadora::Conectar()
     connect(MenuTitulo, &QAction::triggered, this, [this] { RestaurarAplicacion(); });
     connect(Restaurar1, &QAction::triggered, this, [this] { RestaurarAplicacion(); });
     connect(Acercade1, &QAction::triggered, this, [this] { BotAcercaClick(); });
+    connect(Plazos1, &QAction::triggered, this, &TFormCalculadora::AbrirPlazos);
     connect(uno1, &QAction::triggered, this, [this] { uno1Click(); });
     connect(Minimizar1, &QAction::triggered, this, [this] { Minimizar1Click(); });
     QAction *modosMenu[] = {Calculadora1, Fechas1, Tiempo1, Varios, Configuracin1};

@@ -362,6 +362,7 @@ bool Maquina::Pulsar(const Pulsacion &p)
     case Tecla::CuentaAtras:
     case Tecla::ActivarCuentaAtras:
     case Tecla::DesactivarCuentaAtras:
+    case Tecla::Plazos:
         return false;
     }
     return false;

@@ -85,6 +85,8 @@ QList<Pulsacion> Fechas(QChar c, const Contexto &x)
         return Una(Tecla::Por);
     if (Es(c, 'T'))
         return Una(Tecla::Total);
+    if (Es(c, 'P'))
+        return Una(Tecla::Plazos);
     if (c == Escape)
         return Una(Tecla::BorrarTodo);
     if (c == Retroceso || Es(c, 'C'))

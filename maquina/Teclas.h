@@ -46,6 +46,8 @@ enum class Tecla {
     CuentaAtras,
     ActivarCuentaAtras,
     DesactivarCuentaAtras,
+    // The legal deadline window of the date mode, which the window opens.
+    Plazos,
 };
 
 struct Pulsacion {

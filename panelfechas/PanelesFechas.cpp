@@ -95,7 +95,10 @@ void TPanelesFechas::Crear()
     c->addWidget(EditCoef, 0, 1);
     c->addWidget(Mult15, 1, 0, 1, 2);
     c->addWidget(MascaraFecha, 2, 0, 1, 2);
-    c->setRowStretch(3, 1);
+    BotPlazos = BotonHerramienta(PanelCoef, QStringLiteral("Plazos"), QStringLiteral("BotPlazos"),
+                                 QStringLiteral("Cómputo de plazos legales  (P)"));
+    c->addWidget(BotPlazos, 3, 0, 1, 2);
+    c->setRowStretch(4, 1);
     h->addWidget(PanelCoef);
     v->addLayout(h);
 

@@ -30,6 +30,8 @@ public:
         std::function<void(bool activas)> teclas;
         // The holiday calendar of the year, which the configuration page opens.
         std::function<void()> calendario;
+        // The legal deadline window.
+        std::function<void()> plazos;
     };
 
     // ajustes: the settings whose Saturdays come back when business days are counted again.
@@ -55,6 +57,7 @@ public:
     QWidget *Panel6 = nullptr;
     EtiquetaPulsable *L = nullptr, *M = nullptr, *X = nullptr, *J = nullptr, *V = nullptr, *S = nullptr, *D = nullptr;
     QToolButton *BotLimDias = nullptr, *BotCalendar = nullptr;
+    QToolButton *BotPlazos = nullptr;
     QWidget *PanelCoef = nullptr;
     QCheckBox *Coef = nullptr, *Mult15 = nullptr, *MascaraFecha = nullptr;
     QLineEdit *EditCoef = nullptr;
@@ -69,6 +72,7 @@ public:
     void BotLimDiasClick();
     void MascaraFechaClick();
     void BotCalendarClick();
+    void BotPlazosClick();
     void CoefClick();
     void EditCoefEnter();
     void EditCoefExit();

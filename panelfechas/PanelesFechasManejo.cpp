@@ -27,6 +27,7 @@ void TPanelesFechas::Conectar()
     connect(MascaraFecha, &QCheckBox::clicked, this, [this] { MascaraFechaClick(); });
     connect(BotLimDias, &QToolButton::clicked, this, [this] { BotLimDiasClick(); });
     connect(BotCalendar, &QToolButton::clicked, this, [this] { BotCalendarClick(); });
+    connect(BotPlazos, &QToolButton::clicked, this, [this] { BotPlazosClick(); });
     for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
         connect(l, &EtiquetaPulsable::pulsada, this, [this, l] { LClick(l); });
     connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
@@ -101,6 +102,12 @@ void TPanelesFechas::MascaraFechaClick()
 }
 
 void TPanelesFechas::BotCalendarClick() { ventana_.calendario(); }
+
+void TPanelesFechas::BotPlazosClick()
+{
+    if (ventana_.plazos)
+        ventana_.plazos();
+}
 
 // ---- the coefficient field ----
 

@@ -9,6 +9,7 @@
 #include "NombresTeclas.h"
 #include "CuadroAmortiza.h"
 #include "Entrada.h"
+#include "FormPlazos.h"
 #include "ManCalen.h"
 #include "NuevoCalen.h"
 #include "PanelDigitos.h"
@@ -263,6 +264,11 @@ private slots:
         });
         QTest::newRow("ayuda") << Fabrica([](Banco &) { return std::make_unique<TFormAyuda>(Ayuda::Pagina(Ayuda::kIndice)); });
         QTest::newRow("entrada") << Fabrica([](Banco &b) { return std::make_unique<TFormEntrada>(b.ui); });
+        QTest::newRow("plazos") << Fabrica([](Banco &b) {
+            EntornoPlazos e;
+            e.aLaTira = [](const QStringList &) {};
+            return std::make_unique<TFormPlazos>(b.ui, std::move(e));
+        });
     }
     void VentanasLegibles()
     {

@@ -135,6 +135,8 @@ void TestMaquinaTeclas::traduccion_data()
     QTest::newRow("fechas intro sin fecha es total") << F << "\r" << nada << Lista{P(Tecla::Total)};
     QTest::newRow("fechas igual no existe") << F << "=" << nada << Lista{P(Tecla::EmpezarEntrada)};
     QTest::newRow("fechas c borra uno") << F << "C" << nada << Lista{P(Tecla::BorrarUno)};
+    QTest::newRow("fechas p abre los plazos") << F << "p" << nada << Lista{P(Tecla::Plazos)};
+    QTest::newRow("tiempo p no abre los plazos") << T << "P" << nada << Lista{P(Tecla::EmpezarEntrada)};
 
     QTest::newRow("tiempo cifra") << T << "9" << nada << Escribe('9');
     QTest::newRow("tiempo coma es el separador") << T << "," << nada << Lista{P(Tecla::Porcentaje)};

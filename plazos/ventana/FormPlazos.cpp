@@ -9,6 +9,7 @@
 #include "Interfaz.h"
 #include "Pintar.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -82,7 +83,7 @@ void TFormPlazos::CrearControles()
     TimeHora = Nombrado(new QTimeEdit(this), "TimeHora");
     TimeHora->setDisplayFormat(QStringLiteral("HH:mm"));
     TimeHora->setTime(QTime(9, 0));
-    TimeHora->setToolTip(QStringLiteral("Hora de la notificación, para los plazos en horas"));
+    TimeHora->setToolTip(QStringLiteral("Solo en los plazos en horas: la hora en que se notificó"));
     auto *fecha = new QHBoxLayout;
     fecha->addWidget(DateNotificacion);
     auto *lHora = new QLabel(QStringLiteral("&Hora:"), this);
@@ -101,6 +102,7 @@ void TFormPlazos::CrearControles()
     ComboUnidad = Nombrado(new QComboBox(this), "ComboUnidad");
     for (Unidad u : kUnidades)
         ComboUnidad->addItem(NombreUnidad(u));
+    ComboUnidad->view()->setAccessibleName(QStringLiteral("Unidades"));
     auto *cantidad = new QHBoxLayout;
     cantidad->addWidget(SpinCantidad);
     auto *lUnidad = new QLabel(QStringLiteral("&Unidad:"), this);
@@ -115,6 +117,7 @@ void TFormPlazos::CrearControles()
     ComboTipo = Nombrado(new QComboBox(this), "ComboTipo");
     for (Tipo t : kTipos)
         ComboTipo->addItem(NombreTipo(t));
+    ComboTipo->view()->setAccessibleName(QStringLiteral("Tipos de procedimiento"));
     auto *lTipo = new QLabel(QStringLiteral("Tipo de proce&dimiento:"), this);
     lTipo->setBuddy(ComboTipo);
     datos->addRow(lTipo, ComboTipo);
