@@ -1,8 +1,9 @@
-// The preview of an iCalendar import.
+// The preview of an import of holidays.
 
 #include "ImportarFestivos.h"
 
 #include "BaseCalendario.h"
+#include "FechaHora.h"
 #include "Formato.h"
 
 #include <QButtonGroup>
@@ -19,7 +20,7 @@
 
 namespace {
 
-enum Columna { CFecha, CDia, CFestivo, CNota };
+enum Columna { CFecha, CDia, CFestivo, CNota, CTipo };
 
 // A row shows this many characters of its day's titles at most: a day of
 // thousands of events would otherwise be one cell too wide to read, whose
@@ -44,20 +45,31 @@ QString TitulosVisibles(const Ics::Importacion::Fila &f)
 
 } // namespace
 
-TFormImportarFestivos::TFormImportarFestivos(const Ics::Archivo &archivo, const QString &nombreArchivo,
+OrigenFestivos OrigenFestivos::DeIcs(const Ics::Archivo &archivo)
+{
+    OrigenFestivos origen;
+    origen.dias = [&archivo](int desde, int hasta) {
+        Ics::Lectura lectura = archivo.Dias(desde, hasta);
+        return DiasPropuestos{std::move(lectura.dias), std::move(lectura.avisos), {}};
+    };
+    origen.sinDias = QStringLiteral("El archivo no tiene ningún evento que dé un día festivo.");
+    return origen;
+}
+
+TFormImportarFestivos::TFormImportarFestivos(const QString &titulo, OrigenFestivos origen,
                                              const QMap<qint64, QChar> &existentes, QPair<int, int> anyos, int tipo,
                                              QWidget *parent)
-    : QDialog(parent), archivo_(archivo), existentes_(existentes)
+    : QDialog(parent), origen_(std::move(origen)), existentes_(existentes)
 {
     setObjectName(QStringLiteral("TFormImportarFestivos"));
-    setWindowTitle(QStringLiteral("Importar festivos: ") + nombreArchivo);
+    setWindowTitle(titulo);
 
     Desde = new QSpinBox(this);
     Desde->setObjectName(QStringLiteral("Desde"));
     Hasta = new QSpinBox(this);
     Hasta->setObjectName(QStringLiteral("Hasta"));
     for (QSpinBox *s : {Desde, Hasta}) {
-        s->setRange(Ics::kPrimerAnyo, Ics::kUltimoAnyo);
+        s->setRange(origen_.limites.first, origen_.limites.second);
         s->setKeyboardTracking(false);
     }
     Desde->setValue(anyos.first);
@@ -75,7 +87,10 @@ TFormImportarFestivos::TFormImportarFestivos(const Ics::Archivo &archivo, const 
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
-    Lista->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Día"), QStringLiteral("Festivo"), QStringLiteral("Nota")});
+    Lista->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Día"), QStringLiteral("Festivo"), QStringLiteral("Nota"),
+                            QStringLiteral("Tipo")});
+    // The kind a day brings reads best beside its date.
+    Lista->header()->moveSection(CTipo, CFestivo);
     Lista->setRootIsDecorated(false);
     Lista->setUniformRowHeights(true);
     Lista->setAllColumnsShowFocus(true);
@@ -97,6 +112,7 @@ TFormImportarFestivos::TFormImportarFestivos(const Ics::Archivo &archivo, const 
         b->setAutoDefault(false);
 
     auto *grupoTipo = new QGroupBox(QStringLiteral("Tipo de festivo"), this);
+    grupoTipo_ = grupoTipo;
     auto *botonesTipo = new QButtonGroup(this);
     auto *filaTipo = new QHBoxLayout(grupoTipo);
     const char *const nombres[3] = {"TipoNacional", "TipoProvincial", "TipoLocal"};
@@ -141,15 +157,7 @@ TFormImportarFestivos::TFormImportarFestivos(const Ics::Archivo &archivo, const 
     todo->addWidget(grupoTipo);
     todo->addLayout(filaBotones);
     resize(640, 480);
-
-    setTabOrder(Desde, Hasta);
-    setTabOrder(Hasta, Filtro);
-    setTabOrder(Filtro, Lista);
-    setTabOrder(Lista, BotMarcar);
-    setTabOrder(BotMarcar, BotDesmarcar);
-    setTabOrder(BotDesmarcar, tipos_[0]);
-    setTabOrder(tipos_[0], BotImportar);
-    setTabOrder(BotImportar, BotCancelar);
+    OrdenTabulacion(nullptr);
 
     connect(Desde, &QSpinBox::valueChanged, this, &TFormImportarFestivos::AnyosChange);
     connect(Hasta, &QSpinBox::valueChanged, this, &TFormImportarFestivos::AnyosChange);
@@ -160,8 +168,40 @@ TFormImportarFestivos::TFormImportarFestivos(const Ics::Archivo &archivo, const 
     connect(BotImportar, &QPushButton::clicked, this, &QDialog::accept);
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    Rellenar();
+    CambiarOrigen(origen_, anyos);
     Lista->setFocus();
+}
+
+void TFormImportarFestivos::OrdenTabulacion(QWidget *primero)
+{
+    QList<QWidget *> orden{Desde, Hasta, Filtro, Lista, BotMarcar, BotDesmarcar, tipos_[0], BotImportar, BotCancelar};
+    if (primero)
+        orden.prepend(primero);
+    for (qsizetype i = 0; i + 1 < orden.size(); ++i)
+        setTabOrder(orden[i], orden[i + 1]);
+}
+
+void TFormImportarFestivos::PonerCabecera(QWidget *cabecera, QWidget *primero)
+{
+    static_cast<QBoxLayout *>(layout())->insertWidget(0, cabecera);
+    OrdenTabulacion(primero);
+}
+
+void TFormImportarFestivos::CambiarOrigen(OrigenFestivos origen, QPair<int, int> anyos)
+{
+    origen_ = std::move(origen);
+    for (QSpinBox *s : {Desde, Hasta}) {
+        const QSignalBlocker b(s);
+        s->setRange(origen_.limites.first, origen_.limites.second);
+    }
+    {
+        const QSignalBlocker b1(Desde), b2(Hasta);
+        Desde->setValue(anyos.first);
+        Hasta->setValue(qMax(anyos.second, Desde->value()));
+    }
+    grupoTipo_->setVisible(!origen_.tiposPorDia);
+    Lista->setColumnHidden(CTipo, !origen_.tiposPorDia);
+    Rellenar();
 }
 
 QChar TFormImportarFestivos::Tipo() const
@@ -174,7 +214,13 @@ QChar TFormImportarFestivos::Tipo() const
 
 QList<Festivo> TFormImportarFestivos::Festivos() const
 {
-    return importacion_ ? importacion_->AEscribir(Tipo(), Filtro->text()) : QList<Festivo>();
+    if (!importacion_)
+        return {};
+    QList<Festivo> festivos = importacion_->AEscribir(Tipo(), Filtro->text());
+    if (origen_.tiposPorDia)
+        for (Festivo &f : festivos)
+            f.codigo = tiposPropuestos_.value(qint64(f.fecha), f.codigo);
+    return festivos;
 }
 
 void TFormImportarFestivos::AnyosChange()
@@ -192,7 +238,8 @@ void TFormImportarFestivos::AnyosChange()
 
 void TFormImportarFestivos::Rellenar()
 {
-    const Ics::Lectura lectura = archivo_.Dias(Desde->value(), Hasta->value());
+    const DiasPropuestos lectura = origen_.dias ? origen_.dias(Desde->value(), Hasta->value()) : DiasPropuestos();
+    tiposPropuestos_ = lectura.tipos;
     importacion_.emplace(lectura.dias, existentes_, Desde->value(), Hasta->value());
     rellenando_ = true;
     Lista->clear();
@@ -202,27 +249,28 @@ void TFormImportarFestivos::Rellenar()
     const QColor apagado = palette().color(QPalette::Disabled, QPalette::Text);
     for (int i = 0; i < filas.size(); ++i) {
         const auto &f = filas[i];
-        auto *item = new QTreeWidgetItem(
-            {f.fecha.toString(QStringLiteral("dd/MM/yyyy")), f.diaSemana, TitulosVisibles(f), f.nota});
+        const auto tipo = tiposPropuestos_.constFind(qint64(Funcion::FechaASerial(f.fecha)));
+        auto *item = new QTreeWidgetItem({f.fecha.toString(QStringLiteral("dd/MM/yyyy")), f.diaSemana, TitulosVisibles(f),
+                                          f.nota,
+                                          tipo == tiposPropuestos_.cend() ? QString() : Ics::Importacion::NombreTipo(*tipo)});
         if (importacion_->Marcable(i)) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(CFecha, f.marcada ? Qt::Checked : Qt::Unchecked);
         } else {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-            for (int c = CFecha; c <= CNota; ++c)
+            for (int c = CFecha; c <= CTipo; ++c)
                 item->setForeground(c, apagado);
         }
         items << item;
     }
     Lista->addTopLevelItems(items);
-    for (int c = CFecha; c < CNota; ++c)
+    for (int c : {CFecha, CDia, CFestivo, CTipo})
         Lista->resizeColumnToContents(c);
     rellenando_ = false;
     LAvisos->setText(lectura.avisos.join(u'\n'));
     LAvisos->setVisible(!lectura.avisos.isEmpty());
     if (filas.isEmpty()) {
-        LAvisos->setText(LAvisos->text() + (lectura.avisos.isEmpty() ? QString() : QStringLiteral("\n"))
-                         + QStringLiteral("El archivo no tiene ningún evento que dé un día festivo."));
+        LAvisos->setText(LAvisos->text() + (lectura.avisos.isEmpty() ? QString() : QStringLiteral("\n")) + origen_.sinDias);
         LAvisos->setVisible(true);
     }
     FiltroChange();

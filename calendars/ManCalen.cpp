@@ -5,8 +5,10 @@
 #include "Accesible.h"
 #include "BaseCalendario.h"
 #include "CalendarioAnual.h"
+#include "CargaOficiales.h"
 #include "ExportarFestivos.h"
 #include "FechaHora.h"
+#include "FestivosOficiales.h"
 #include "Iconos.h"
 #include "ImagenVentana.h"
 #include "ImportarFestivos.h"
@@ -55,10 +57,13 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     BotImportar = new QPushButton(QStringLiteral("&Importar festivos…"), this);
     BotImportar->setObjectName(QStringLiteral("BotImportar"));
     BotImportar->setToolTip(QStringLiteral("Añade los festivos de un archivo iCalendar (.ics)"));
+    BotOficiales = new QPushButton(QStringLiteral("Festivos &oficiales…"), this);
+    BotOficiales->setObjectName(QStringLiteral("BotOficiales"));
+    BotOficiales->setToolTip(QStringLiteral("Añade los festivos laborales oficiales de una comunidad autónoma"));
     BotExportar = new QPushButton(QStringLiteral("&Exportar festivos…"), this);
     BotExportar->setObjectName(QStringLiteral("BotExportar"));
     BotExportar->setToolTip(QStringLiteral("Guarda los festivos en un archivo iCalendar (.ics)"));
-    for (QPushButton *b : {BotImportar, BotExportar})
+    for (QPushButton *b : {BotImportar, BotOficiales, BotExportar})
         b->setAutoDefault(false);
 
     auto *botones = new QHBoxLayout;
@@ -66,6 +71,7 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     botones->addWidget(BotEnlaceSS);
     botones->addStretch();
     botones->addWidget(BotImportar);
+    botones->addWidget(BotOficiales);
     botones->addWidget(BotExportar);
     botones->addWidget(BotCerrar);
     auto *todo = new QVBoxLayout(this);
@@ -78,6 +84,7 @@ TFormManCalen::TFormManCalen(Interfaz &ui, BaseCalendario &BD, const QString &ca
     connect(BotImprimir, &QPushButton::clicked, this, &TFormManCalen::BotImprimirClick);
     connect(BotEnlaceSS, &QPushButton::clicked, this, &TFormManCalen::BotEnlaceSSClick);
     connect(BotImportar, &QPushButton::clicked, this, &TFormManCalen::BotImportarClick);
+    connect(BotOficiales, &QPushButton::clicked, this, &TFormManCalen::BotOficialesClick);
     connect(BotExportar, &QPushButton::clicked, this, &TFormManCalen::BotExportarClick);
     Accesible::Nombrar(this, {{QStringLiteral("Any"), QStringLiteral("Año")}});
 }
@@ -135,7 +142,7 @@ void TFormManCalen::BotCerrarClick() { close(); }
 void TFormManCalen::BotImprimirClick()
 {
     Informe::ImprimirVentana(ui_, *this, QStringLiteral("el calendario"),
-                             {BotCerrar, BotImprimir, BotEnlaceSS, BotImportar, BotExportar});
+                             {BotCerrar, BotImprimir, BotEnlaceSS, BotImportar, BotOficiales, BotExportar});
 }
 
 void TFormManCalen::BotEnlaceSSClick()
@@ -152,6 +159,41 @@ int AnyoMostrado(const QWidget &ventana)
     return ventana.findChild<QSpinBox *>(QStringLiteral("Any"))->value();
 }
 
+QMap<qint64, QChar> PorDia(const QList<Festivo> &festivos)
+{
+    QMap<qint64, QChar> porDia;
+    for (const Festivo &f : festivos)
+        porDia.insert(qint64(f.fecha), f.codigo);
+    return porDia;
+}
+
+// "festivos nacionales", "festivo provincial".
+QString Festivos(qsizetype n, QChar codigo)
+{
+    const QString tipo = Ics::Importacion::NombreTipo(codigo).toLower();
+    return n == 1 ? QStringLiteral("1 festivo %1").arg(tipo) : QStringLiteral("%1 festivos %2es").arg(n).arg(tipo);
+}
+
+// What the user is told of the days just added: how many of each kind.
+QString Anyadidos(const QList<Festivo> &nuevos)
+{
+    QMap<QChar, qsizetype> porTipo;
+    for (const Festivo &f : nuevos)
+        ++porTipo[f.codigo];
+    if (porTipo.isEmpty())
+        return QStringLiteral("No se ha añadido ningún festivo.");
+    if (porTipo.size() == 1)
+        return (nuevos.size() == 1 ? QStringLiteral("Se ha añadido %1.") : QStringLiteral("Se han añadido %1."))
+            .arg(Festivos(nuevos.size(), porTipo.firstKey()));
+    QStringList partes;
+    for (auto i = porTipo.cbegin(); i != porTipo.cend(); ++i)
+        partes << (i.value() == 1 ? QStringLiteral("1 %1").arg(Ics::Importacion::NombreTipo(i.key()).toLower())
+                                  : QStringLiteral("%1 %2es").arg(i.value()).arg(Ics::Importacion::NombreTipo(i.key()).toLower()));
+    const QString lista = QStringList(partes.mid(0, partes.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" y ")
+        + partes.last();
+    return QStringLiteral("Se han añadido %1 festivos: %2.").arg(nuevos.size()).arg(lista);
+}
+
 } // namespace
 
 void TFormManCalen::BotImportarClick()
@@ -163,30 +205,48 @@ void TFormManCalen::BotImportarClick()
     try {
         const Ics::Archivo archivo = Ics::Archivo::LeerArchivo(ruta);
         const QList<Festivo> existentes = BD_.Festivos(-1e7, 1e7);
-        QMap<qint64, QChar> porDia;
-        for (const Festivo &f : existentes)
-            porDia.insert(qint64(f.fecha), f.codigo);
-        TFormImportarFestivos dialogo(archivo, QFileInfo(ruta).fileName(), porDia,
+        TFormImportarFestivos dialogo(QStringLiteral("Importar festivos: ") + QFileInfo(ruta).fileName(),
+                                      OrigenFestivos::DeIcs(archivo), PorDia(existentes),
                                       Ics::AnyosPorOmision(existentes, archivo.AnyosFijos(), AnyoMostrado(*this)),
                                       TFrameCalendarioAnual::TipoFestivo, this);
-        if (ui_.Modal(dialogo) != QDialog::Accepted)
-            return;
-        const QList<Festivo> nuevos = dialogo.Festivos();
-        // One transaction: either every day is stored or the calendar stays as it was.
-        BD_.InsertarVarios(nuevos);
-        FrameCalendarioAnual1->dibujar_calendario();
-        SuperioresBajados guarda(ui_);
-        ui_.Informacion(nuevos.size() == 1 ? QStringLiteral("Se ha añadido 1 festivo %1.").arg(Ics::Importacion::NombreTipo(dialogo.Tipo()).toLower())
-                                           : QStringLiteral("Se han añadido %1 festivos %2es.")
-                                                 .arg(nuevos.size())
-                                                 .arg(Ics::Importacion::NombreTipo(dialogo.Tipo()).toLower()));
+        Importar(dialogo);
     } catch (const Ics::ErrorIcs &e) {
         SuperioresBajados guarda(ui_);
         ui_.Error(e.Mensaje());
     } catch (const ErrorCalendario &e) {
-        SuperioresBajados guarda(ui_);
-        ui_.Error(QStringLiteral("No se han podido importar los festivos; el calendario queda como estaba.\n") + e.Mensaje());
+        NoImportados(e);
     }
+}
+
+void TFormManCalen::BotOficialesClick()
+{
+    try {
+        TFormFestivosOficiales dialogo(Oficiales::CargarEnUso().datos, PorDia(BD_.Festivos(-1e7, 1e7)), this);
+        Importar(dialogo);
+    } catch (const Oficiales::Error &e) {
+        SuperioresBajados guarda(ui_);
+        ui_.Error(e.Mensaje());
+    } catch (const ErrorCalendario &e) {
+        NoImportados(e);
+    }
+}
+
+void TFormManCalen::Importar(TFormImportarFestivos &dialogo)
+{
+    if (ui_.Modal(dialogo) != QDialog::Accepted)
+        return;
+    const QList<Festivo> nuevos = dialogo.Festivos();
+    // One transaction: either every day is stored or the calendar stays as it was.
+    BD_.InsertarVarios(nuevos);
+    FrameCalendarioAnual1->dibujar_calendario();
+    SuperioresBajados guarda(ui_);
+    ui_.Informacion(Anyadidos(nuevos));
+}
+
+void TFormManCalen::NoImportados(const ErrorCalendario &e)
+{
+    SuperioresBajados guarda(ui_);
+    ui_.Error(QStringLiteral("No se han podido importar los festivos; el calendario queda como estaba.\n") + e.Mensaje());
 }
 
 void TFormManCalen::BotExportarClick()

@@ -3,10 +3,13 @@
 // print, and the link to the Social Security's labour-calendar page.
 
 #include <QDialog>
+#include <QString>
 
 class BaseCalendario;
+class ErrorCalendario;
 class Interfaz;
 class QPushButton;
+class TFormImportarFestivos;
 class TFrameCalendarioAnual;
 
 class TFormManCalen : public QDialog {
@@ -31,6 +34,9 @@ public:
     void BotEnlaceSSClick();
     // Adds the days of an .ics file the user picks and confirms in a preview.
     void BotImportarClick();
+    // Adds the official holidays of a community the user picks and confirms
+    // in the same preview.
+    void BotOficialesClick();
     // Writes the holidays of the years the user picks as an .ics file.
     void BotExportarClick();
 
@@ -39,6 +45,12 @@ protected:
     void hideEvent(QHideEvent *evento) override;
 
 private:
+    // Shows the preview and stores the days the user confirms in one
+    // transaction; throws ErrorCalendario, the calendar untouched, when it cannot.
+    void Importar(TFormImportarFestivos &dialogo);
+    // Why nothing was imported, with the store's reason.
+    void NoImportados(const ErrorCalendario &e);
+
     Interfaz &ui_;
     BaseCalendario &BD_;
     QString calendario_;
@@ -48,5 +60,6 @@ private:
     QPushButton *BotImprimir;
     QPushButton *BotEnlaceSS;
     QPushButton *BotImportar;
+    QPushButton *BotOficiales;
     QPushButton *BotExportar;
 };

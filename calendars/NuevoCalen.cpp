@@ -2,8 +2,13 @@
 
 #include "Accesible.h"
 #include "BaseCalendario.h"
+#include "CalendarioOficial.h"
+#include "CargaOficiales.h"
+#include "Comunidades.h"
 #include "Interfaz.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,9 +18,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
+
+// The years a community's calendar covers: those of the shipped template,
+// and any the data reaches beyond them.
+constexpr int kPrimerAnyo = 2000;
+constexpr int kUltimoAnyo = 2040;
 
 // Besides being empty, a name that would leave the calendar folder or that
 // no file system takes is no name for a calendar.
@@ -52,6 +63,25 @@ TFormNuevoCalen::TFormNuevoCalen(Interfaz &ui, BaseCalendario &bd, AjustesCalend
     opciones->addWidget(EnBlanco);
     CopiarDelActual->setChecked(true);
 
+    Comunidad = new QComboBox(this);
+    Comunidad->setObjectName(QStringLiteral("Comunidad"));
+    Comunidad->view()->setAccessibleName(QStringLiteral("Comunidades"));
+    Comunidad->addItem(QStringLiteral("Solo festivos nacionales"), QString());
+    LComunidad = new QLabel(QStringLiteral("Calendario laboral &oficial de:"), this);
+    LComunidad->setObjectName(QStringLiteral("LComunidad"));
+    LComunidad->setBuddy(Comunidad);
+    LDatosOficiales = new QLabel(this);
+    LDatosOficiales->setObjectName(QStringLiteral("LDatosOficiales"));
+    try {
+        datos_ = Oficiales::CargarEnUso().datos;
+        ambitos_ = AmbitosOficiales(*datos_);
+        AnyadirAmbitos(*Comunidad, ambitos_);
+        Comunidad->setMaxVisibleItems(20);
+    } catch (const Oficiales::Error &e) {
+        // Without the data the dialog still makes copies and blank calendars.
+        LDatosOficiales->setText(e.Mensaje());
+    }
+
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -61,7 +91,10 @@ TFormNuevoCalen::TFormNuevoCalen(Interfaz &ui, BaseCalendario &bd, AjustesCalend
     rejilla->addWidget(Nombre, 1, 0, 1, 2);
     rejilla->addWidget(Label2, 2, 0);
     rejilla->addWidget(LNomCalendar, 2, 1);
-    rejilla->addWidget(Seleccion, 3, 0, 1, 2);
+    rejilla->addWidget(LComunidad, 3, 0, 1, 2);
+    rejilla->addWidget(Comunidad, 4, 0, 1, 2);
+    rejilla->addWidget(LDatosOficiales, 5, 0, 1, 2);
+    rejilla->addWidget(Seleccion, 6, 0, 1, 2);
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(BitBtn1);
@@ -70,6 +103,9 @@ TFormNuevoCalen::TFormNuevoCalen(Interfaz &ui, BaseCalendario &bd, AjustesCalend
     todo->addLayout(rejilla);
     todo->addLayout(botones);
 
+    setTabOrder(Nombre, Comunidad);
+    setTabOrder(Comunidad, CopiarDelActual);
+    connect(Comunidad, &QComboBox::currentIndexChanged, this, &TFormNuevoCalen::ComunidadChange);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormNuevoCalen::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Accesible::Nombrar(this);
@@ -85,12 +121,45 @@ void TFormNuevoCalen::showEvent(QShowEvent *event)
 void TFormNuevoCalen::FormShow()
 {
     Nombre->setText(NombrePropuesto);
+    nombreDeComunidad_.clear();
+    Comunidad->setCurrentIndex(0);
+    ComunidadChange();
     CopiarDelActual->setChecked(true);
     // The in-use check compares against this caption, so a name without an
     // extension is shown whole rather than leaving the label blank.
     const qsizetype punto = CalendarioActual.indexOf(QLatin1Char('.'));
     LNomCalendar->setText(punto >= 0 ? CalendarioActual.left(punto) : CalendarioActual);
     Nombre->setFocus();
+}
+
+const AmbitoOficial *TFormNuevoCalen::AmbitoElegido() const
+{
+    return BuscarAmbito(ambitos_, Comunidad->currentData().toString());
+}
+
+void TFormNuevoCalen::ComunidadChange()
+{
+    const AmbitoOficial *ambito = AmbitoElegido();
+    Seleccion->setEnabled(!ambito);
+    if (!ambito) {
+        if (datos_)
+            LDatosOficiales->setText(QStringLiteral("Los festivos nacionales, como el calendario actual."));
+        return;
+    }
+    LDatosOficiales->setText(TextoAnyosOficiales(*datos_, *ambito));
+    // A name the user typed stays; the one proposed for another community
+    // follows the choice. A file name takes no point or slash.
+    if (Nombre->text().isEmpty() || Nombre->text() == nombreDeComunidad_) {
+        const QString comunidad = Oficiales::ComunidadDeCodigo(ambito->comunidad)->nombre;
+        QString nombre = ambito->lugar.isEmpty()         ? comunidad
+                       : ambito->lugar == comunidad ? comunidad + QStringLiteral(" ciudad")
+                                                         : comunidad + QStringLiteral(" - ") + ambito->lugar;
+        for (QChar &c : nombre)
+            if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|.").contains(c))
+                c = u'-';
+        nombreDeComunidad_ = nombre;
+        Nombre->setText(nombre);
+    }
 }
 
 void TFormNuevoCalen::Rechazar(const QString &mensaje)
@@ -123,9 +192,13 @@ void TFormNuevoCalen::BitBtn1Click()
         }
     }
 
+    const AmbitoOficial *ambito = AmbitoElegido();
     const QString anterior = ajustes_.Calendario;
     try {
-        BD.CopiarBase(ruta, true);
+        if (ambito)
+            CrearOficial(ruta, *ambito);
+        else
+            BD.CopiarBase(ruta, true);
         BD.Desconectar();
         BD.FijarNombre(nuevo);
         BD.FijarDirectorio(ajustes_.DirCalendar);
@@ -144,9 +217,34 @@ void TFormNuevoCalen::BitBtn1Click()
         return Rechazar(QStringLiteral("Error al crear el nuevo calendario"));
     }
 
-    if (EnBlanco->isChecked() && !Vaciar())
+    if (!ambito && EnBlanco->isChecked() && !Vaciar())
         return Rechazar(QStringLiteral("Error al crear el nuevo calendario"));
+    if (ambito)
+        UltimoAmbitoOficial() = ambito->Clave();
     accept();
+}
+
+void TFormNuevoCalen::CrearOficial(const QString &ruta, const AmbitoOficial &ambito) const
+{
+    int desde = kPrimerAnyo, hasta = kUltimoAnyo;
+    for (const int anyo : datos_->Anyos(ambito.comunidad)) {
+        desde = qMin(desde, anyo);
+        hasta = qMax(hasta, anyo);
+    }
+    // Filled aside and then copied as a copy of the current one would be:
+    // the file appears whole, with all its days, or is not touched.
+    QTemporaryDir borrador;
+    if (!borrador.isValid())
+        throw ErrorCalendario(QStringLiteral("No se ha podido preparar el calendario: ") + borrador.errorString());
+    const QString preparado = borrador.filePath(QStringLiteral("oficial.udb"));
+    BaseCalendario::CrearVacio(preparado);
+    BaseCalendario oficial;
+    oficial.FijarNombre(preparado);
+    oficial.Conectar();
+    oficial.Abrir();
+    oficial.InsertarVarios(Oficiales::FestivosDeComunidad(*datos_, ambito.comunidad, desde, hasta, ambito.lugar));
+    oficial.Cerrar();
+    oficial.CopiarBase(ruta, true);
 }
 
 // Empties the new calendar under exclusive access and returns to shared

@@ -1,12 +1,18 @@
 #pragma once
 // The dialog that makes a new calendar file from the current one, as a full
-// copy or as an empty table, and makes it the current calendar.
+// copy or as an empty table, or from the official holidays of a community,
+// and makes it the current calendar.
+
+#include "AmbitosOficiales.h"
+#include "DatosOficiales.h"
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class BaseCalendario;
 class Interfaz;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +44,11 @@ public:
     QGroupBox *Seleccion;
     QRadioButton *CopiarDelActual;
     QRadioButton *EnBlanco;
+    QLabel *LComunidad;
+    // "Solo festivos nacionales" (the copy or the blank table above), or a
+    // community, or a place within one, whose official calendar is made.
+    QComboBox *Comunidad;
+    QLabel *LDatosOficiales;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
 
@@ -45,6 +56,8 @@ public:
     // Validates the name and creates the calendar; on any failure the error
     // box says why and the dialog stays open.
     void BitBtn1Click();
+    // A community takes the place of the copy and proposes its name.
+    void ComunidadChange();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,8 +65,15 @@ protected:
 private:
     void Rechazar(const QString &mensaje);
     bool Vaciar();
+    // Writes ruta whole, or not at all, with the calendar of the scope.
+    void CrearOficial(const QString &ruta, const AmbitoOficial &ambito) const;
+    const AmbitoOficial *AmbitoElegido() const;
 
     Interfaz &ui_;
     BaseCalendario &BD;
     AjustesCalendario ajustes_;
+    std::optional<Oficiales::Datos> datos_;
+    QList<AmbitoOficial> ambitos_;
+    // The name the dialog last proposed, which a new choice may replace.
+    QString nombreDeComunidad_;
 };

@@ -12,16 +12,25 @@
 
 namespace Oficiales {
 
-QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad, int desde, int hasta)
+QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad, int desde, int hasta,
+                                   const QString &lugar)
 {
     const QList<int> conDatos = datos.Anyos(comunidad);
     QList<Festivo> festivos;
-    for (const Dia &d : datos.DiasDe(comunidad, desde, hasta))
-        festivos.append({Funcion::FechaASerial(d.fecha), QLatin1Char(d.nacional ? '0' : '1')});
+    QSet<QDate> fechas;
+    // The community's day comes first on a date both have, and a calendar
+    // holds one kind per date: the place's day adds nothing there.
+    for (const Dia &d : datos.DiasDe(comunidad, desde, hasta, !lugar.isEmpty())) {
+        if (!d.lugar.isEmpty() && (d.lugar != lugar || fechas.contains(d.fecha)))
+            continue;
+        fechas.insert(d.fecha);
+        festivos.append({Funcion::FechaASerial(d.fecha), QLatin1Char(!d.lugar.isEmpty() ? '2' : d.nacional ? '0' : '1')});
+    }
     for (int anyo = desde; anyo <= hasta; ++anyo)
         if (!conDatos.contains(anyo))
             for (const QDate &dia : Calendarios::FestivosNacionales(anyo))
-                festivos.append({Funcion::FechaASerial(dia), QLatin1Char('0')});
+                if (!fechas.contains(dia))
+                    festivos.append({Funcion::FechaASerial(dia), QLatin1Char('0')});
     std::stable_sort(festivos.begin(), festivos.end(),
                      [](const Festivo &a, const Festivo &b) { return a.fecha < b.fecha; });
     return festivos;

@@ -16,8 +16,10 @@ namespace Oficiales {
 // years desde..hasta, by date: in the years the data covers, its national
 // days with kind '0' and its own days with kind '1' (the store's
 // "Provincial"); in the other years the nationwide days, kind '0', as the
-// shipped template has them. Places within the community are left out.
-QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad, int desde, int hasta);
+// shipped template has them. With a place of the community ("Tenerife"),
+// its days too, kind '2' (local), on the dates the community leaves free.
+QList<Festivo> FestivosDeComunidad(const Datos &datos, const QString &comunidad, int desde, int hasta,
+                                   const QString &lugar = {});
 
 // The years from the day serial desde to hasta (either order) in which the
 // calendar has no regional (kind '1') day although it has some in another
