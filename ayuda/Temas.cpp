@@ -14,6 +14,7 @@ const QList<Tema> &Temas()
         {kTeclado, "teclado.html"},
         {1002, "calculadora.html"},
         {2002, "fechas.html"},
+        {2900, "plazos.html"},
         {3002, "tiempo.html"},
         {4002, "varios.html"},
         {4100, "varios.html#euro"},
@@ -60,7 +61,7 @@ int ContextoPorNombre(const QWidget *w)
         {QStringLiteral("TFormCuadroAmortiza"), 4710}, {QStringLiteral("TFormCambio"), 4800},
         {QStringLiteral("PanelEdicion"), 12100},      {QStringLiteral("PanelExpresion"), 12150},
         {QStringLiteral("PanelHoras"), 12200},        {QStringLiteral("TFormEntrada"), 12100},
-        {QStringLiteral("TFormAyuda"), kIndice},
+        {QStringLiteral("TFormAyuda"), kIndice},     {QStringLiteral("TFormPlazos"), 2900},
     };
     const int porObjeto = nombres.value(w->objectName());
     return porObjeto ? porObjeto : nombres.value(QLatin1String(w->metaObject()->className()));

@@ -137,6 +137,8 @@ private slots:
         AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotCalendar2->click(); });
         w.TTipo->setValue(0);
         AnotarDialogo(b, textos_, [&] { w.BExpresion->click(); });
+        w.TTipo->setValue(1);
+        AnotarDialogo(b, textos_, [&] { w.PanelesFechas->BotPlazos->click(); });
         w.TTipo->setValue(2);
         AnotarDialogo(b, textos_, [&] { BotonConTexto(w, QStringLiteral("Alarma"))->click(); });
         w.TTipo->setValue(3);

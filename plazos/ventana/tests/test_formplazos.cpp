@@ -9,6 +9,7 @@
 #include "FuenteCalendario.h"
 #include "InterfazFalsa.h"
 #include "LeerPdf.h"
+#include "Temas.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -396,6 +397,15 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!b.w->isVisible());
         QCOMPARE(b.w->result(), int(QDialog::Rejected));
+    }
+
+    // F1 anywhere in the window opens the page of its rules.
+    void Ayuda()
+    {
+        Banco b;
+        for (const char *n : {"SpinCantidad", "CheckBuzon", "ListaComputo"})
+            QCOMPARE(Ayuda::Pagina(Ayuda::ContextoDe(b.w->findChild<QWidget *>(QLatin1String(n)))),
+                     QStringLiteral("qrc:/ayuda/plazos.html"));
     }
 
     // Tab reaches every input, and each has a name a screen reader says.
