@@ -46,6 +46,8 @@ TFormFestivosOficiales::TFormFestivosOficiales(Oficiales::Datos datos, const QMa
     rejilla->addWidget(LDatosOficiales, 1, 1);
     rejilla->setColumnStretch(1, 1);
     PonerCabecera(cabecera, Comunidad);
+    // Room for the names of the days and the notes beside them.
+    resize(qMax(width(), 780), height());
 
     const int elegida = Comunidad->findData(UltimoAmbitoOficial());
     Comunidad->setCurrentIndex(qMax(0, elegida));

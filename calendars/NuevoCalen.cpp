@@ -143,7 +143,11 @@ void TFormNuevoCalen::ComunidadChange()
     Seleccion->setEnabled(!ambito);
     if (!ambito) {
         if (datos_)
-            LDatosOficiales->setText(QStringLiteral("Los festivos nacionales, como el calendario actual."));
+            LDatosOficiales->setText(QStringLiteral("Datos oficiales de las comunidades hasta %1.").arg(datos_->UltimoAnyo()));
+        // The name this dialog made up for a community goes with it.
+        if (!nombreDeComunidad_.isEmpty() && Nombre->text() == nombreDeComunidad_)
+            Nombre->setText(NombrePropuesto);
+        nombreDeComunidad_.clear();
         return;
     }
     LDatosOficiales->setText(TextoAnyosOficiales(*datos_, *ambito));

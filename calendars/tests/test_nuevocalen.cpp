@@ -372,6 +372,9 @@ void TestNuevoCalen::eleccionDeComunidad()
     QCOMPARE(b.f->Comunidad->currentText(), QStringLiteral("Cataluña"));
     QCOMPARE(b.f->LDatosOficiales->text(), QStringLiteral("Datos oficiales de 2020 a 2026."));
     QCOMPARE(b.f->Nombre->text(), QStringLiteral("Cataluña"));
+    b.f->Comunidad->setCurrentIndex(0);
+    QCOMPARE(b.f->Nombre->text(), QString());
+    QCOMPARE(b.f->LDatosOficiales->text(), QStringLiteral("Datos oficiales de las comunidades hasta 2026."));
     b.Elegir(QStringLiteral("CN"));
     QCOMPARE(b.f->Nombre->text(), QStringLiteral("Canarias"));
     QCOMPARE(b.f->LDatosOficiales->text(), QStringLiteral("Datos oficiales de 2020, 2021 y 2023 a 2026."));
