@@ -12,6 +12,7 @@
 #include "ImportarFestivos.h"
 #include "InterfazFalsa.h"
 #include "ManCalen.h"
+#include "VentanaCalendario.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -51,46 +52,10 @@ const QByteArray kArchivo = QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID
       "SUMMARY:Todos los\r\nSantos\r\nEND:VEVENT\r\n"
     + "END:VCALENDAR\r\n";
 
-struct Banco {
-    QTemporaryDir dir;
-    InterfazFalsa ui;
-    BaseCalendario BD;
-    std::unique_ptr<TFormManCalen> w;
-
-    Banco()
-    {
-        CrearCalendario(Ruta(), kFestivos);
-        Escribir(dir.filePath(QStringLiteral("nacional.ics")), kArchivo);
-        BD.FijarDirectorio(dir.path());
-        BD.FijarNombre(QStringLiteral("Calendar.udb"));
-        BD.Conectar();
-        TFrameCalendarioAnual::TipoFestivo = 0;
-        w = std::make_unique<TFormManCalen>(ui, BD, QStringLiteral("Calendar.udb"), false, QStringLiteral("www.seg-social.es"));
-        w->show();
-        w->findChild<QSpinBox *>(QStringLiteral("Any"))->setValue(2024);
-    }
-    QString Ruta() const { return dir.filePath(QStringLiteral("Calendar.udb")); }
+struct Banco : VentanaCalendario {
+    Banco() : VentanaCalendario(kFestivos, 2024) { Escribir(Ics(), kArchivo); }
     QString Ics() const { return dir.filePath(QStringLiteral("nacional.ics")); }
-    void Pulsar(const char *boton) { QTest::mouseClick(w->findChild<QPushButton *>(QLatin1String(boton)), Qt::LeftButton); }
 };
-
-// The rows of the preview as the user reads them: "✓" marked, "·" can be
-// marked, " " cannot; hidden rows left out.
-QStringList Vistas(QDialog &d)
-{
-    auto *lista = d.findChild<QTreeWidget *>(QStringLiteral("Lista"));
-    QStringList s;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = lista->topLevelItem(i);
-        if (it->isHidden())
-            continue;
-        const QString marca = !(it->flags() & Qt::ItemIsUserCheckable) ? QStringLiteral(" ")
-            : it->checkState(0) == Qt::Checked                         ? QStringLiteral("✓")
-                                                                       : QStringLiteral("·");
-        s << marca + it->text(0) + u' ' + it->text(1) + u' ' + it->text(2) + (it->text(3).isEmpty() ? QString() : QStringLiteral(" | ") + it->text(3));
-    }
-    return s;
-}
 
 } // namespace
 

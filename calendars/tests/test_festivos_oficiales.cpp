@@ -12,6 +12,7 @@
 #include "Ficheros.h"
 #include "InterfazFalsa.h"
 #include "ManCalen.h"
+#include "VentanaCalendario.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,50 +37,14 @@ qint64 S(int d, int m, int y = 2025) { return qint64(FechaASerial(QDate(y, m, d)
 // by the user; a local day of the user's own town.
 const QList<Festivo> kMarcas{{double(S(1, 1)), u'0'}, {double(S(28, 2)), u'2'}, {double(S(10, 3)), u'2'}};
 
-struct Banco {
-    QTemporaryDir dir;
-    InterfazFalsa ui;
-    BaseCalendario BD;
-    std::unique_ptr<TFormManCalen> w;
-
-    Banco()
-    {
-        CrearCalendario(Ruta(), kMarcas);
-        BD.FijarDirectorio(dir.path());
-        BD.FijarNombre(QStringLiteral("Calendar.udb"));
-        BD.Conectar();
-        TFrameCalendarioAnual::TipoFestivo = 0;
-        UltimoAmbitoOficial().clear();
-        w = std::make_unique<TFormManCalen>(ui, BD, QStringLiteral("Calendar.udb"), false, QStringLiteral("www.seg-social.es"));
-        w->show();
-        w->findChild<QSpinBox *>(QStringLiteral("Any"))->setValue(2025);
-    }
-    QString Ruta() const { return dir.filePath(QStringLiteral("Calendar.udb")); }
-    void Oficiales() { QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("BotOficiales")), Qt::LeftButton); }
+struct Banco : VentanaCalendario {
+    Banco() : VentanaCalendario(kMarcas, 2025) { UltimoAmbitoOficial().clear(); }
+    void Oficiales() { Pulsar("BotOficiales"); }
 };
 
 template <typename W> W *Control(QDialog &d, const char *nombre)
 {
     return d.findChild<W *>(QLatin1String(nombre));
-}
-
-// The rows of the preview as the user reads them: "✓" marked, "·" can be
-// marked, " " cannot; then date, weekday, kind, name and note.
-QStringList Vistas(QDialog &d)
-{
-    auto *lista = Control<QTreeWidget>(d, "Lista");
-    QStringList s;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = lista->topLevelItem(i);
-        if (it->isHidden())
-            continue;
-        const QString marca = !(it->flags() & Qt::ItemIsUserCheckable) ? QStringLiteral(" ")
-            : it->checkState(0) == Qt::Checked                         ? QStringLiteral("✓")
-                                                                       : QStringLiteral("·");
-        s << marca + QStringList{it->text(0), it->text(1), it->text(4), it->text(2)}.join(u' ')
-                + (it->text(3).isEmpty() ? QString() : QStringLiteral(" | ") + it->text(3));
-    }
-    return s;
 }
 
 void Anyos(QDialog &d, int desde, int hasta)
@@ -115,13 +80,13 @@ private slots:
             auto *comunidad = Control<QComboBox>(d, "Comunidad");
             if (d.focusWidget() != comunidad || Control<QPushButton>(d, "BotImportar")->isEnabled())
                 return -1;
-            alAbrir = Vistas(d);
+            alAbrir = Vistas(d, true);
             avisos = Control<QLabel>(d, "LAvisos")->text();
             QTest::keyClicks(comunidad, QStringLiteral("Andal"));
             if (comunidad->currentText() != QStringLiteral("Andalucía"))
                 return -2;
             Anyos(d, 2025, 2025);
-            vistas = Vistas(d);
+            vistas = Vistas(d, true);
             sinTipoQueElegir = d.findChild<QGroupBox *>()->isHidden();
             cuenta = Control<QLabel>(d, "LCuenta")->text();
             QTest::mouseClick(Control<QPushButton>(d, "BotImportar"), Qt::LeftButton);
@@ -164,7 +129,7 @@ private slots:
             if (Control<QComboBox>(d, "Comunidad")->currentText() != QStringLiteral("Andalucía"))
                 return -1;
             Anyos(d, 2025, 2025);
-            despues = Vistas(d);
+            despues = Vistas(d, true);
             return Control<QPushButton>(d, "BotImportar")->isEnabled() ? -2 : 0;
         });
         b.Oficiales();
@@ -215,7 +180,7 @@ private slots:
             hasta->setValue(2090);
             limites = {desde->value(), hasta->value()};
             Anyos(d, anyo, anyo);
-            vistas = Vistas(d);
+            vistas = Vistas(d, true);
             avisos = Control<QLabel>(d, "LAvisos")->text();
             return 0;
         });
