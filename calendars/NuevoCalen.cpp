@@ -155,9 +155,11 @@ void TFormNuevoCalen::ComunidadChange()
     // follows the choice. A file name takes no point or slash.
     if (Nombre->text().isEmpty() || Nombre->text() == nombreDeComunidad_) {
         const QString comunidad = Oficiales::ComunidadDeCodigo(ambito->comunidad)->nombre;
-        QString nombre = ambito->lugar.isEmpty()         ? comunidad
-                       : ambito->lugar == comunidad ? comunidad + QStringLiteral(" ciudad")
-                                                         : comunidad + QStringLiteral(" - ") + ambito->lugar;
+        QString nombre = comunidad;
+        if (ambito->lugar == comunidad)
+            nombre += QStringLiteral(" ciudad");
+        else if (!ambito->lugar.isEmpty())
+            nombre += QStringLiteral(" - ") + ambito->lugar;
         for (QChar &c : nombre)
             if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|.").contains(c))
                 c = u'-';
