@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -118,6 +120,11 @@ int main(int argc, char *argv[])
         ConVentana(Hijo(w, "BExpresion"), QStringLiteral("entrada_formula"));
         PonerModo(w, 1);
         ConVentana(Hijo(w, "BotCalendar"), QStringLiteral("calendario_anual"));
+        ConVentana(Hijo(w, "BotPlazos"), QStringLiteral("plazos"), [](QWidget *v) {
+            Hijo<QComboBox>(v, "ComboTipo")->setCurrentIndex(1);
+            Hijo<QDateEdit>(v, "DateNotificacion")->setDate(QDate(2025, 7, 30));
+            Capturar(QStringLiteral("plazos_judicial"));
+        });
         PonerModo(w, 2);
         ConVentana(Hijo(w, "BotAlarma"), QStringLiteral("entrada_alarma"));
         PonerModo(w, 3);

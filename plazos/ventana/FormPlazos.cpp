@@ -173,6 +173,10 @@ void TFormPlazos::CrearControles()
     ListaComputo->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaComputo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListaComputo->setMinimumSize(560, 180);
+    // A long step wraps rather than hiding its article past the right edge.
+    ListaComputo->setWordWrap(true);
+    ListaComputo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListaComputo->setResizeMode(QListView::Adjust);
     ListaComputo->setToolTip(QStringLiteral("Cada paso del cómputo con el artículo que aplica"));
 
     BotCalcular = Nombrado(new QPushButton(QStringLiteral("&Calcular"), this), "BotCalcular");
