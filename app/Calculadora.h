@@ -321,6 +321,7 @@ private:
         void Sumandos(int n) override;
         void Resultado(const QString &texto) override;
         void Aviso(const QString &mensaje) override;
+        void NotaCalendario(const QString &nota) override;
         void Cifras(int digitos, int decimales) override;
         void Pesetas(const QString &caja, const QString &etiqueta) override;
 
@@ -338,7 +339,8 @@ public:
     // The adding machine: the mode, the calculator, date and time modes and
     // the ten memories. The window turns clicks and keys into its presses.
     Maquina Maq{salidaCalculo_, salidaFechas_, salidaTiempo_,
-                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); }}};
+                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); },
+                 [this](int desde, int hasta) { return NotaFestivos(desde, hasta); }}};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -453,6 +455,10 @@ private:
     // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)
     // by the calendar itself, one query whose answer does not grow with the period.
     std::function<std::array<int, 8>(int, int)> ConteoFestivos();
+    // The years from desde to hasta (day serials) that the calendar leaves
+    // without regional holidays while it has some in other years, as a note;
+    // empty when there are none or no calendar is open.
+    QString NotaFestivos(int desde, int hasta);
 
     TMD &md_;
     Interfaz &ui_;

@@ -2,6 +2,8 @@
 // calendar the settings opened; its option panels are a class of their own.
 
 #include "Calculadora.h"
+#include "BaseCalendario.h"
+#include "CalendarioOficial.h"
 #include "FestivosCalendario.h"
 #include "EtiquetaPulsable.h"
 #include "FechaHora.h"
@@ -46,6 +48,23 @@ std::function<std::vector<int>(int, int)> TFormCalculadora::ConsultaFestivos()
 std::function<std::array<int, 8>(int, int)> TFormCalculadora::ConteoFestivos()
 {
     return FestivosCalendario::Conteo(md_.BD, md_.CalendarioAbierto);
+}
+
+QString TFormCalculadora::NotaFestivos(int desde, int hasta)
+{
+    // The note only adds to a count already made: a calendar that cannot be
+    // read now gives no note rather than a second message.
+    try {
+        const QList<Festivo> festivos = FestivosCalendario::Todos(md_.BD, md_.CalendarioAbierto);
+        return Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(festivos, desde, hasta));
+    } catch (const ErrorCalendario &) {
+        return QString();
+    }
+}
+
+void TFormCalculadora::SalidaVentana::NotaCalendario(const QString &nota)
+{
+    w_.PanelesFechas->PonerNota(nota);
 }
 
 void TFormCalculadora::VerPantalla1() { TextoPantalla1->setText(Maq.Fechas.Valores().entrada); }

@@ -8,6 +8,7 @@
 #include "Formato.h"
 #include "IndiceFestivos.h"
 #include "Lectura.h"
+#include "MaquinaFechas.h"
 #include "Orden.h"
 #include "Periodo.h"
 
@@ -49,12 +50,13 @@ IndiceFestivos Festivos(const Llamada &ll, QList<Festivo> *conTipos = nullptr)
     return ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre), conTipos) : IndiceFestivos();
 }
 
-// The lines of a business-day count from desde to hasta as they are, with
-// the note on the years the calendar leaves without regional holidays on
-// standard error when there are some: the count is still right for the
-// calendar given, which may not be what the user believes it holds.
-QStringList ConNota(const QStringList &lineas, const QList<Festivo> &festivos, int desde, int hasta)
+// The lines of a business-day count from inicio towards fin as they are,
+// with the note on the years the calendar leaves without regional holidays
+// on standard error when it counts days of some: the count is still right
+// for the calendar given, which may not be what the user believes it holds.
+QStringList ConNota(const QStringList &lineas, const QList<Festivo> &festivos, int inicio, int fin, const OpcionesDias &o)
 {
+    const auto [desde, hasta] = MaquinaFechas::DiasContados(inicio, fin, o.ambosInc);
     const QString nota = Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(festivos, desde, hasta));
     if (nota.isEmpty())
         return lineas;
@@ -112,7 +114,7 @@ QStringList Dias(const Llamada &ll)
         lineas << CalculaDMA(std::min(a, b), std::max(a, b));
     if (ll.Tiene("--semana"))
         lineas << PorDiaSemana(ll.Valor("--semana"), std::min(a, b), std::max(a, b), o, festivos);
-    return ConNota(lineas, conTipos, a, b);
+    return ConNota(lineas, conTipos, std::min(a, b), std::max(a, b), o);
 }
 
 QStringList FechaMasDias(const Llamada &ll)
@@ -131,7 +133,7 @@ QStringList FechaMasDias(const Llamada &ll)
     } catch (const std::out_of_range &) {
         throw EntradaNoValida(QStringLiteral("La fecha resultante queda %1").arg(FueraDeIntervalo()));
     }
-    return ConNota({TextoFecha(resultado)}, conTipos, fecha, resultado);
+    return ConNota({TextoFecha(resultado)}, conTipos, fecha, resultado, o);
 }
 
 QStringList Periodo(const Llamada &ll)

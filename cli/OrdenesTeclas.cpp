@@ -2,6 +2,8 @@
 // through the same model and the same key table as a key of the window, and
 // the tape comes out line by line as the window's tape shows it.
 
+#include "BaseCalendario.h"
+#include "CalendarioOficial.h"
 #include "IndiceFestivos.h"
 #include "Lectura.h"
 #include "Maquina.h"
@@ -33,7 +35,7 @@ const Opcion kPantalla{"--pantalla", nullptr, "añade una última línea con lo 
 // when the window's is), its display and the warnings it would raise.
 class Papel final : public SalidaCalculo {
 public:
-    QStringList lineas, avisos;
+    QStringList lineas, avisos, notas;
     QString pantalla;
 
     void Lineas(Tira::TipoTira, const QStringList &l, const QString &) override { lineas << l; }
@@ -44,6 +46,12 @@ public:
     void Resultado(const QString &) override {}
     void Cifras(int, int) override {}
     void Pesetas(const QString &, const QString &) override {}
+    // Each count's note on its calendar, once.
+    void NotaCalendario(const QString &nota) override
+    {
+        if (!nota.isEmpty() && !notas.contains(nota))
+            notas << nota;
+    }
     // A message box may break its text anywhere; standard error gets one line.
     void Aviso(const QString &mensaje) override
     {
@@ -161,12 +169,16 @@ QStringList Teclas(const Llamada &ll)
         teclas += Caracteres(a);
     const MaquinaCalculo::Opciones calculo = OpcionesCalculo(ll);
     const MaquinaFechas::Opciones fechas = OpcionesFechas(ll);
+    QList<Festivo> conTipos;
     const IndiceFestivos festivos =
-        ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre)) : IndiceFestivos();
+        ll.Tiene(kCalendario.nombre) ? Calendario(ll.Valor(kCalendario.nombre), &conTipos) : IndiceFestivos();
 
     Papel papelCalculo, papelFechas, papelTiempo;
     Maquina maq(papelCalculo, papelFechas, papelTiempo,
-                {[&festivos] { return festivos.Consulta(); }, [&festivos] { return festivos.Conteo(); }});
+                {[&festivos] { return festivos.Consulta(); }, [&festivos] { return festivos.Conteo(); },
+                 [&conTipos](int desde, int hasta) {
+                     return Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(conTipos, desde, hasta));
+                 }});
     // Set up as the window starts: a fresh calculator, then its options.
     maq.Calculo.Reiniciar();
     maq.Calculo.PonerOpciones(calculo);
@@ -185,7 +197,9 @@ QStringList Teclas(const Llamada &ll)
     for (const Papel *p : {&papelCalculo, &papelFechas, &papelTiempo})
         avisos << p->avisos;
     if (!avisos.isEmpty())
-        throw RespuestaConAvisos(lineas, avisos);
+        throw RespuestaConAvisos(lineas, avisos + papelFechas.notas);
+    if (!papelFechas.notas.isEmpty())
+        throw RespuestaConAvisos(lineas, papelFechas.notas, kBien);
     return lineas;
 }
 
@@ -214,7 +228,9 @@ const std::vector<Orden> &OrdenesTeclas()
          "línea de verdad también es Intro. Una secuencia que empiece por «-» y no por una\n"
          "cifra va tras «--».\n"
          "Un aviso de la sumadora (una fecha imposible) va a la salida de errores y el\n"
-         "estado de salida es 1, aunque se escriba la tira.\n"
+         "estado de salida es 1, aunque se escriba la tira. Con --calendario, la nota de\n"
+         "«dias» sobre los años sin festivos autonómicos en el calendario también va a la\n"
+         "salida de errores, sin cambiar el estado de salida.\n"
          "Ejemplos: tallyra-cli teclas \"12+30+T\"\n"
          "          tallyra-cli teclas --modo fechas '01012024\\r31012024\\r'\n"
          "          tallyra-cli teclas --modo tiempo '1:30+2:45+T'",

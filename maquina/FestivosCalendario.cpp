@@ -60,4 +60,12 @@ ConteoFestivos Conteo(BaseCalendario &bd, bool abierto)
     };
 }
 
+QList<Festivo> Todos(BaseCalendario &bd, bool abierto)
+{
+    if (!abierto || !bd.Conectado())
+        return {};
+    TablaAbierta tabla(bd);
+    return bd.Festivos(kPrimerDia, kUltimoDia);
+}
+
 } // namespace FestivosCalendario

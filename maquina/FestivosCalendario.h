@@ -5,7 +5,10 @@
 
 #include "Dias.h"
 
+#include <QList>
+
 class BaseCalendario;
+struct Festivo;
 
 namespace FestivosCalendario {
 
@@ -15,5 +18,8 @@ ConsultaFestivos Consulta(BaseCalendario &bd, bool abierto);
 // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday) by
 // the calendar itself, one query whose answer does not grow with the period.
 ConteoFestivos Conteo(BaseCalendario &bd, bool abierto);
+// Every holiday of the calendar with its kind, by date, one query; none
+// when the calendar is not open.
+QList<Festivo> Todos(BaseCalendario &bd, bool abierto);
 
 } // namespace FestivosCalendario

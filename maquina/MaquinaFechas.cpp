@@ -133,6 +133,22 @@ double MaquinaFechas::CalcularDias(double primera, double segunda)
     return r;
 }
 
+std::pair<int, int> MaquinaFechas::DiasContados(int inicio, int fin, bool ambosInc)
+{
+    const int primero = ambosInc ? inicio : inicio + (fin > inicio) - (fin < inicio);
+    return {std::min(primero, fin), std::max(primero, fin)};
+}
+
+void MaquinaFechas::NotaDeLaCuenta(double inicio, double fin)
+{
+    QString nota;
+    if (o_.habiles && festivos_.nota) {
+        const auto [desde, hasta] = DiasContados(int(inicio), int(fin), o_.ambosInc);
+        nota = festivos_.nota(desde, hasta);
+    }
+    salida_.NotaCalendario(nota);
+}
+
 double MaquinaFechas::CalcularFecha(double fecha, double dias)
 {
     const OpcionesDias o = OpcionesCuenta();
@@ -163,6 +179,7 @@ void MaquinaFechas::PorFecha(bool &nuevaEntrada)
         const double primera = LeerFecha(e_.primera);
         // Counted before anything is printed, so a failure leaves the tape as it was.
         const double d = CalcularDias(primera, fecha);
+        NotaDeLaCuenta(std::min(primera, fecha), std::max(primera, fecha));
         Anotar(e_.entrada, QLatin1Char('D'));
         e_.segunda = e_.entrada;
         e_.entrada.clear();
@@ -224,6 +241,7 @@ void MaquinaFechas::FechaMasDias(double inicio, bool &nuevaEntrada)
         salida_.Aviso(QStringLiteral("Número Incorrecto"));
         return;
     }
+    NotaDeLaCuenta(inicio, r);
     Anotar(e_.entrada, QLatin1Char('A'));
     e_.entrada = FormatearFecha(r, QStringLiteral("dd/mm/yyyy"));
     VerPantalla();
@@ -343,6 +361,7 @@ void MaquinaFechas::BorrarTodo()
     e_.sumandos = 0;
     salida_.Resultado(TextoDias(0));
     salida_.Sumandos(0);
+    salida_.NotaCalendario(QString());
     salida_.VaciarTira(Tira::TipoTira::Fechas);
     Anotar(QString(), QLatin1Char('B'));
     Anotar(QString(), QLatin1Char(' '));

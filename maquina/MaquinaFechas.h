@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class MaquinaFechas {
 public:
@@ -36,6 +37,10 @@ public:
     struct Festivos {
         std::function<ConsultaFestivos()> consulta;
         std::function<ConteoFestivos()> conteo;
+        // The note a business-day count between two day serials owes the
+        // user about the calendar (years it has no regional days for);
+        // empty, or no function, when there is none.
+        std::function<QString(int desde, int hasta)> nota;
     };
 
     struct Estado {
@@ -84,6 +89,9 @@ public:
     void Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma);
     // "x 1,5" applies only to a coefficient below 1.
     static bool AdmiteMult15(const QString &coeficiente);
+    // The days a count from inicio towards fin takes in, first and last:
+    // without "Ambos inclusive" inicio itself is not one of them.
+    static std::pair<int, int> DiasContados(int inicio, int fin, bool ambosInc);
     void Signo();
     void BorrarUno();
     // The entry becomes texto (empty, a register or a value picked on the tape) and shows.
@@ -112,6 +120,8 @@ private:
     OpcionesDias OpcionesCuenta() const;
     ConsultaFestivos Consulta() const { return festivos_.consulta ? festivos_.consulta() : ConsultaFestivos{}; }
     ConteoFestivos Conteo() const { return festivos_.conteo ? festivos_.conteo() : ConteoFestivos{}; }
+    // Shows the calendar's note on a count from inicio towards fin: none for calendar days.
+    void NotaDeLaCuenta(double inicio, double fin);
 
     SalidaMaquina &salida_;
     Festivos festivos_;

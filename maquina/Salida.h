@@ -24,4 +24,8 @@ public:
     virtual void Resultado(const QString &texto) = 0;
     // A warning the user acknowledges before going on.
     virtual void Aviso(const QString &mensaje) = 0;
+    // What the last count owes the user about its holiday calendar, shown
+    // beside the result until the next count; empty: nothing. Only the date
+    // mode counts over a calendar.
+    virtual void NotaCalendario(const QString &) {}
 };

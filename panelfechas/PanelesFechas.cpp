@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -108,6 +109,13 @@ void TPanelesFechas::Crear()
     Gauge1->setMaximumHeight(8);
     Gauge1->hide();
     v->addWidget(Gauge1);
+
+    // Beside the count it qualifies, not on the tape, whose lines keep their layout.
+    LNotaCalendario = new QLabel(this);
+    LNotaCalendario->setObjectName(QStringLiteral("LNotaCalendario"));
+    LNotaCalendario->setWordWrap(true);
+    LNotaCalendario->hide();
+    v->addWidget(LNotaCalendario);
 }
 
 void TPanelesFechas::LeerOpciones(const Configuracion &c)
@@ -133,6 +141,13 @@ void TPanelesFechas::Mostrar(bool ver)
     // The panel itself stays in the window's column; only its groups come and go.
     GroupDias->setVisible(ver);
     PanelCoef->setVisible(ver);
+    LNotaCalendario->setVisible(ver && !LNotaCalendario->text().isEmpty());
+}
+
+void TPanelesFechas::PonerNota(const QString &nota)
+{
+    LNotaCalendario->setText(nota);
+    LNotaCalendario->setVisible(!GroupDias->isHidden() && !nota.isEmpty());
 }
 
 void TPanelesFechas::PonerCalendario(bool abierto)

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QEvent;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QToolButton;
@@ -47,6 +48,8 @@ public:
     void Mostrar(bool ver);
     // Business days are counted over a calendar only; with one they start as the settings say.
     void PonerCalendario(bool abierto);
+    // The note of the last count on its calendar under the panels; hidden when empty.
+    void PonerNota(const QString &nota);
     // The coefficient field's own handling of focus and keys, which the
     // window's key handling sees first; true when the event is spent.
     bool TratarEditCoef(QEvent *ev);
@@ -62,6 +65,7 @@ public:
     QCheckBox *Coef = nullptr, *Mult15 = nullptr, *MascaraFecha = nullptr;
     QLineEdit *EditCoef = nullptr;
     QProgressBar *Gauge1 = nullptr;
+    QLabel *LNotaCalendario = nullptr;
 
     // ---- handlers ----
     void HabilesClick();

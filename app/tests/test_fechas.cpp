@@ -59,6 +59,17 @@ struct BancoFechas : Banco {
 
 void ConFestivos(TMD &md) { ConCalendario(md, {Dia("03/01/2024"), Dia("06/01/2024"), Dia("07/01/2024")}); }
 
+// A calendar built for a community while only 2025 had data: national days
+// in 2024 to 2026, its own days (kind '1') in 2025 alone.
+void ConAutonomicos2025(TMD &md)
+{
+    ConCalendario(md, {Dia("01/01/2024"), Dia("06/12/2025"), Dia("08/12/2025"), Dia("25/12/2025"), Dia("01/01/2026"),
+                       Dia("06/01/2026")});
+    md.BD.Abrir();
+    md.BD.InsertarVarios({{Dia("02/05/2025"), QLatin1Char('1')}, {Dia("19/12/2025"), QLatin1Char('1')}});
+    md.BD.Cerrar();
+}
+
 } // namespace
 
 class TestFechas : public QObject {
@@ -86,6 +97,9 @@ private slots:
     void selector();
     void selectorConTeclado();
     void calendarioEnUsoNoCulpaALaFecha();
+    void notaSinAutonomicos_data();
+    void notaSinAutonomicos();
+    void notaSigueAlModo();
 };
 
 void TestFechas::dosFechas_data()
@@ -478,6 +492,81 @@ void TestFechas::calendarioEnUsoNoCulpaALaFecha()
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("otro"));
+}
+
+// A business-day count over years the calendar has no regional days for is
+// still given, and the note under the panels names those years; a count
+// within the covered year, or of calendar days, has none. Its own years
+// are what matter: a count in 2026 alone needs the calendar's other years.
+void TestFechas::notaSinAutonomicos_data()
+{
+    QTest::addColumn<bool>("habiles");
+    QTest::addColumn<bool>("ambos");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<QString>("nota");
+
+    const QString para2026 = QStringLiteral("Sin festivos autonómicos en el calendario para 2026.");
+    // 01/12/2025..31/01/2026: 54 days that are not Sundays, less 06/12,
+    // 08/12, 19/12, 25/12, 01/01 and 06/01.
+    QTest::newRow("de 2025 a 2026") << true << false << "30/11/2025*31/01/2026*" << "48" << para2026;
+    QTest::newRow("hacia atrás") << true << false << "31/01/2026*30/11/2025*" << "48" << para2026;
+    QTest::newRow("solo en 2026") << true << false << "31/05/2026*30/06/2026*" << "26" << para2026;
+    // Without "Ambos inclusive" the first day, the only one of 2024, is not counted.
+    QTest::newRow("primer día sin contar") << true << false << "31/12/2024*02/01/2026*" << "309" << para2026;
+    QTest::newRow("de 2024 a 2026") << true << true << "31/12/2024*02/01/2026*" << "310"
+                                    << "Sin festivos autonómicos en el calendario para 2024 y 2026.";
+    QTest::newRow("dentro de 2025") << true << false << "30/11/2025*31/12/2025*" << "23" << QString();
+    QTest::newRow("fecha más hábiles") << true << false << "30/12/2025*3*" << "03/01/2026" << para2026;
+    QTest::newRow("fecha más hábiles en 2025") << true << false << "01/12/2025*3*" << "04/12/2025" << QString();
+    QTest::newRow("hacia atrás desde 2026") << true << false << "01/01/2026*1&*" << "31/12/2025" << QString();
+    QTest::newRow("naturales") << false << false << "30/11/2025*31/01/2026*" << "62" << QString();
+}
+
+void TestFechas::notaSinAutonomicos()
+{
+    QFETCH(bool, habiles);
+    QFETCH(bool, ambos);
+    QFETCH(QString, teclas);
+    QFETCH(QString, resultado);
+    QFETCH(QString, nota);
+    BancoFechas b(ConAutonomicos2025);
+    b.w->PanelesFechas->Habiles->setChecked(habiles);
+    b.w->PanelesFechas->SabadosNo->setChecked(false);
+    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
+    b.Teclear(teclas);
+    QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
+    QCOMPARE(b.Pantalla1(), resultado);
+    const QLabel *etiqueta = b.w->PanelesFechas->LNotaCalendario;
+    QCOMPARE(etiqueta->text(), nota);
+    QCOMPARE(etiqueta->isVisibleTo(b.w.get()), !nota.isEmpty());
+    for (const QString &linea : b.Tira1())
+        QVERIFY2(!linea.contains(QStringLiteral("autonómicos")), qPrintable(linea));
+}
+
+// The note stays with the count it qualifies: hidden with the date mode's
+// panels and back with them, replaced by the next count, gone with the tape.
+void TestFechas::notaSigueAlModo()
+{
+    BancoFechas b(ConAutonomicos2025);
+    b.w->PanelesFechas->Habiles->setChecked(true);
+    const QLabel *etiqueta = b.w->PanelesFechas->LNotaCalendario;
+    b.Teclear("30/11/2025*31/01/2026*");
+    QVERIFY(etiqueta->isVisibleTo(b.w.get()));
+    b.w->TTipo->setValue(0);
+    QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
+    b.w->TTipo->setValue(1);
+    QVERIFY(etiqueta->isVisibleTo(b.w.get()));
+    // Coming back, "Hábiles" starts as the settings say.
+    b.w->PanelesFechas->Habiles->setChecked(true);
+    b.Teclear("30/11/2025*31/12/2025*");
+    QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
+    QCOMPARE(etiqueta->text(), QString());
+    b.Teclear("30/11/2025*31/01/2026*");
+    QVERIFY(etiqueta->isVisibleTo(b.w.get()));
+    b.ui.respuestas.enqueue(true);
+    b.w->BBorrarTodo->click();
+    QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
 }
 
 QTEST_MAIN(TestFechas)

@@ -329,10 +329,15 @@ private slots:
                                       << "48\n" << nota;
         QTest::newRow("hacia atrás") << QStringList{"dias", "31/01/2026", "30/11/2025", "--habiles", "--calendario", "%CAL%"}
                                      << "48\n" << nota;
+        QTest::newRow("solo en 2026") << QStringList{"dias", "31/05/2026", "30/06/2026", "--habiles", "--calendario", "%CAL%"}
+                                      << "26\n" << nota;
         QTest::newRow("dentro de 2025") << QStringList{"dias", "30/11/2025", "31/12/2025", "--habiles", "--calendario", "%CAL%"}
                                         << "23\n" << QString();
-        QTest::newRow("de 2024 a 2026") << QStringList{"dias", "01/12/2024", "01/01/2026", "--habiles", "--calendario", "%CAL%"}
-                                        << "" << QStringLiteral("tallyra-cli: Sin festivos autonómicos en el calendario para 2024 y 2026.\n");
+        // Without --ambos the first day, the only one of 2024, is not counted.
+        QTest::newRow("primer día sin contar") << QStringList{"dias", "31/12/2024", "02/01/2026", "--habiles", "--calendario", "%CAL%"}
+                                               << "309\n" << nota;
+        QTest::newRow("de 2024 a 2026") << QStringList{"dias", "31/12/2024", "02/01/2026", "--habiles", "--ambos", "--calendario", "%CAL%"}
+                                        << "310\n" << QStringLiteral("tallyra-cli: Sin festivos autonómicos en el calendario para 2024 y 2026.\n");
         QTest::newRow("solo nacionales") << QStringList{"dias", "30/11/2025", "31/01/2026", "--habiles", "--calendario", "%NAC%"}
                                          << "49\n" << QString();
         QTest::newRow("naturales") << QStringList{"dias", "30/11/2025", "31/01/2026"} << "62\n" << QString();
@@ -340,6 +345,14 @@ private slots:
                                            << "03/01/2026\n" << nota;
         QTest::newRow("fecha en 2025") << QStringList{"fecha", "01/12/2025", "3", "--habiles", "--calendario", "%CAL%"}
                                        << "04/12/2025\n" << QString();
+        QTest::newRow("fecha hacia atrás") << QStringList{"fecha", "01/01/2026", "-1", "--habiles", "--calendario", "%CAL%"}
+                                           << "31/12/2025\n" << QString();
+        QTest::newRow("teclas") << QStringList{"teclas", "--modo", "fechas", "--calendario", "%CAL%", "--sin-ambos",
+                                               "--pantalla", "30112025\\r31012026\\r"}
+                                << "48\n" << nota;
+        QTest::newRow("teclas en 2025") << QStringList{"teclas", "--modo", "fechas", "--calendario", "%CAL%", "--sin-ambos",
+                                                       "--pantalla", "30112025\\r31122025\\r"}
+                                        << "23\n" << QString();
     }
     void notaSinAutonomicos()
     {
@@ -360,7 +373,10 @@ private slots:
         const Ejecucion e = Ejecutar(argumentos);
         QCOMPARE(e.error, error);
         QCOMPARE(e.codigo, 0);
-        if (!salida.isEmpty())
+        // Of the tape the keys print, its last line: the display with the count.
+        if (argumentos.first() == QLatin1String("teclas"))
+            QVERIFY2(QString::fromUtf8(e.salida).endsWith(u'\n' + salida), e.salida.constData());
+        else
             QCOMPARE(QString::fromUtf8(e.salida), salida);
     }
 
