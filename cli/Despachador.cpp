@@ -268,9 +268,10 @@ QString AyudaGeneral()
                          "línea vacía, y también la de un valor no válido, cuyo motivo va a la salida de\n"
                          "errores con su número de línea. Admite finales de línea LF y CR LF.\n"
                          "Ejemplo: tallyra-cli nif - < numeros.txt > letras.txt\n"
-                         "\nEstado de salida: 0 correcto, 1 dato no válido (el motivo, en la salida de\n"
-                         "errores; en un lote, alguna línea no válida; en «teclas», un aviso de la\n"
-                         "sumadora), 2 error de uso.\n");
+                         "\nEstado de salida: 0 correcto (también con una nota en la salida de errores,\n"
+                         "como los años sin festivos autonómicos en el calendario), 1 dato no válido (el\n"
+                         "motivo, en la salida de errores; en un lote, alguna línea no válida; en\n"
+                         "«teclas», un aviso de la sumadora), 2 error de uso.\n");
 }
 
 QString AyudaOrden(const Orden &o)
