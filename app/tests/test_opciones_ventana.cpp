@@ -294,7 +294,7 @@ void TestOpcionesVentana::menuDeBandeja()
         elementos << (a->isSeparator() ? QStringLiteral("-") : a->text());
     const QStringList esperado{
         QStringLiteral("TALLYRA  Ver.: 1.20"), QStringLiteral("-"),
-        QStringLiteral("Acerca de..."), QStringLiteral("-"),
+        QStringLiteral("Acerca de..."), QStringLiteral("Cómputo de plazos..."), QStringLiteral("-"),
         QStringLiteral("Cerrar"), QStringLiteral("Minimizar"), QStringLiteral("Restaurar"), QStringLiteral("-"),
         QStringLiteral("Poner cronómetro"), QStringLiteral("Poner alarma"), QStringLiteral("Poner cuenta atrás"),
         QStringLiteral("-"),
