@@ -189,8 +189,9 @@ void TFormPlazos::CrearControles()
     BotPdf = Nombrado(new QPushButton(QStringLiteral("&PDF"), this), "BotPdf");
     BotPdf->setToolTip(QStringLiteral("Guarda el cómputo en un archivo PDF"));
     BotCerrar = Nombrado(new QPushButton(QStringLiteral("Ce&rrar"), this), "BotCerrar");
+    // Enter presses the button that has the focus, and anywhere else computes.
     for (QPushButton *b : {BotSegundo, BotQuitarSegundo, BotTira, BotImprimir, BotPdf, BotCerrar})
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
     auto *botones = new QHBoxLayout;
     for (QPushButton *b : {BotCalcular, BotTira, BotImprimir, BotPdf})
         botones->addWidget(b);

@@ -394,6 +394,10 @@ private slots:
         QVERIFY(b.w->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
         QTRY_COMPARE(b.tira.size(), 1); // a mnemonic clicks after the button's press is shown
+        // Enter on a focused button presses that button, not "Calcular".
+        b.C<QPushButton>("BotTira")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(b.tira.size(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!b.w->isVisible());
         QCOMPARE(b.w->result(), int(QDialog::Rejected));
