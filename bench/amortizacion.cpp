@@ -3,6 +3,7 @@
 // PDF, each several times. Beside it, the floor: QPdfWriter alone drawing
 // the same 600 rows of text with no bands, headings or layout of ours.
 
+#include "Medida.h"
 #include "Cuadro.h"
 #include "Informe.h"
 #include "LisAmortiza.h"
@@ -22,19 +23,6 @@
 #include <vector>
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The same texts with the same font, as plain right-aligned rows, 51 to a page.
 void Suelo(const std::vector<QStringList> &filas, const QString &ruta)

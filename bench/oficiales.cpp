@@ -10,6 +10,7 @@
 // will have. The built-in file is not used, since it may still be short of
 // data. Prints the median of 31 rounds for each step and for the whole.
 
+#include "Medida.h"
 #include "BaseCalendario.h"
 #include "CalendarioOficial.h"
 #include "Comunidades.h"
@@ -28,19 +29,6 @@
 #include <vector>
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString Fecha(const QDate &d)
 {
