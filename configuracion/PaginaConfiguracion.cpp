@@ -54,7 +54,9 @@ void TPaginaConfiguracion::Crear()
                                      QStringLiteral("Selección de un calendario (para calcular días hábiles)"));
     BotNuevo = BotonHerramienta(this, QStringLiteral("&Nuevo"), QStringLiteral("BotNuevo"),
                                 QStringLiteral("Permite crear un calendario nuevo"));
-    BotReconstruir = BotonHerramienta(this, QStringLiteral("&Reconstruir"), QStringLiteral("BotReconstruir"),
+    // Alt+R belongs to "Restaurar valores iniciales" below: a letter two
+    // visible buttons share only moves the focus between them.
+    BotReconstruir = BotonHerramienta(this, QStringLiteral("Recons&truir"), QStringLiteral("BotReconstruir"),
                                       QStringLiteral("Intenta reconstruir un fichero dañado"));
     Iconos::Poner(BotCalendar2, QStringLiteral("x-office-calendar"));
     Iconos::Poner(BotCalendario, QStringLiteral("document-open"));

@@ -5,7 +5,10 @@
 #include "Banco.h"
 #include "Sesion.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 class TestConfiguracion : public QObject {
     Q_OBJECT
@@ -13,8 +16,30 @@ private slots:
     void ajustesSobrevivenAlReinicio();
     void sinGuardarAlSalirSoloGuardarAhora();
     void guardarEnConfiguracionVuelveALaCalculadora();
+    void restaurarValoresIniciales_data();
     void restaurarValoresIniciales();
+    void atajosDeLaPaginaUnicos();
+    void atajosDeLaPaginaPulsan_data();
+    void atajosDeLaPaginaPulsan();
 };
+
+namespace {
+// The window's controls that a mnemonic reaches while the page shows.
+QList<QAbstractButton *> ConAtajoVisibles(QWidget *ventana)
+{
+    QList<QAbstractButton *> l;
+    for (QAbstractButton *b : ventana->findChildren<QAbstractButton *>())
+        if (b->isVisible() && !QKeySequence::mnemonic(b->text()).isEmpty())
+            l << b;
+    return l;
+}
+
+void EnConfiguracion(Banco &b)
+{
+    b.w->TTipo->setValue(4);
+    QVERIFY(b.w->PanelConfiguracion->isVisible());
+}
+} // namespace
 
 void TestConfiguracion::ajustesSobrevivenAlReinicio()
 {
@@ -74,19 +99,82 @@ void TestConfiguracion::guardarEnConfiguracionVuelveALaCalculadora()
     QCOMPARE(otro.Campos.ModoIni, 0);
 }
 
+void TestConfiguracion::restaurarValoresIniciales_data()
+{
+    QTest::addColumn<bool>("teclado");
+    QTest::newRow("con el ratón") << false;
+    // Alt+R travels as a user's key does, past the window's key preview.
+    QTest::newRow("con Alt+R") << true;
+}
+
 void TestConfiguracion::restaurarValoresIniciales()
 {
+    QFETCH(bool, teclado);
     Banco b;
     b.w->RB0->click();
     b.w->TDecimales->setValue(5);
     b.w->PanelConfiguracion->BotPPP->setChecked(false);
     b.w->PanelConfiguracion->BotGuardar->click();
-    b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
+    EnConfiguracion(b);
+    if (teclado) {
+        b.Tecla(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(b.w->RB5->isChecked());
+    } else {
+        b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
+    }
     QVERIFY(b.w->RB5->isChecked());
     QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("5"));
     QCOMPARE(b.w->TDecimales->value(), 2);
     QVERIFY(b.w->PanelConfiguracion->BotPPP->isChecked());
     QVERIFY(b.ui.mensajes.isEmpty());
+}
+
+// A letter shared by two visible controls only moves the focus between them.
+void TestConfiguracion::atajosDeLaPaginaUnicos()
+{
+    Banco b;
+    EnConfiguracion(b);
+    QHash<QKeySequence, QString> vistos;
+    for (QAbstractButton *boton : ConAtajoVisibles(b.w.get())) {
+        const QKeySequence atajo = QKeySequence::mnemonic(boton->text());
+        QVERIFY2(!vistos.contains(atajo),
+                 qPrintable(vistos.value(atajo) + QStringLiteral(" y ") + boton->objectName() + QStringLiteral(": ")
+                            + atajo.toString()));
+        vistos.insert(atajo, boton->objectName());
+    }
+}
+
+void TestConfiguracion::atajosDeLaPaginaPulsan_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Guardar &configuración al salir") << int(Qt::Key_C) << "GuardarSalir";
+    QTest::newRow("&Habilitar anotaciones") << int(Qt::Key_H) << "HabAnota";
+    QTest::newRow("&Imprimir tira papel") << int(Qt::Key_I) << "ImpNotas";
+    QTest::newRow("Conser&var las tiras") << int(Qt::Key_V) << "ConservarTiras";
+    QTest::newRow("&Nuevo") << int(Qt::Key_N) << "BotNuevo";
+    QTest::newRow("Recons&truir") << int(Qt::Key_T) << "BotReconstruir";
+    QTest::newRow("&Guardar configuración") << int(Qt::Key_G) << "BotGuardar";
+    QTest::newRow("&Restaurar valores iniciales") << int(Qt::Key_R) << "BotGuardarPredeterminados";
+}
+
+// Each Alt+letter presses its own control, and only that one.
+void TestConfiguracion::atajosDeLaPaginaPulsan()
+{
+    QFETCH(int, tecla);
+    QFETCH(QString, control);
+    Banco b;
+    EnConfiguracion(b);
+    QHash<QAbstractButton *, std::shared_ptr<QSignalSpy>> pulsados;
+    for (QAbstractButton *boton : ConAtajoVisibles(b.w.get()))
+        pulsados.insert(boton, std::make_shared<QSignalSpy>(boton, &QAbstractButton::clicked));
+    auto *esperado = b.w->PanelConfiguracion->findChild<QAbstractButton *>(control);
+    QVERIFY(esperado);
+    QVERIFY(pulsados.contains(esperado));
+    b.Tecla(Qt::Key(tecla), Qt::AltModifier);
+    QTRY_COMPARE(pulsados.value(esperado)->count(), 1);
+    for (auto i = pulsados.cbegin(); i != pulsados.cend(); ++i)
+        QVERIFY2(i.key() == esperado || i.value()->isEmpty(), qPrintable(i.key()->objectName()));
 }
 
 QTEST_MAIN(TestConfiguracion)
