@@ -30,6 +30,9 @@ const QList<Tema> &Temas()
         {5002, "configuracion.html"},
         {8100, "configuracion.html#nuevo"},
         {8200, "calendario.html"},
+        {8210, "calendario.html#importar"},
+        {8220, "calendario.html#oficiales"},
+        {8230, "calendario.html#exportar"},
         {10100, "acerca.html"},
         {12100, "entrada.html#valor"},
         {12150, "entrada.html#expresion"},
@@ -62,6 +65,8 @@ int ContextoPorNombre(const QWidget *w)
         {QStringLiteral("PanelEdicion"), 12100},      {QStringLiteral("PanelExpresion"), 12150},
         {QStringLiteral("PanelHoras"), 12200},        {QStringLiteral("TFormEntrada"), 12100},
         {QStringLiteral("TFormAyuda"), kIndice},     {QStringLiteral("TFormPlazos"), 2900},
+        {QStringLiteral("TFormImportarFestivos"), 8210}, {QStringLiteral("TFormFestivosOficiales"), 8220},
+        {QStringLiteral("TFormExportarFestivos"), 8230},
     };
     const int porObjeto = nombres.value(w->objectName());
     return porObjeto ? porObjeto : nombres.value(QLatin1String(w->metaObject()->className()));

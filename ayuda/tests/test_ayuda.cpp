@@ -140,6 +140,9 @@ private slots:
         // A secondary window is known by its name; an unknown one gets the contents.
         for (auto [nombre, pagina] : {std::pair{"TFormManCalen", "qrc:/ayuda/calendario.html"},
                                       {"PanelHoras", "qrc:/ayuda/entrada.html#alarma"},
+                                      {"TFormImportarFestivos", "qrc:/ayuda/calendario.html#importar"},
+                                      {"TFormFestivosOficiales", "qrc:/ayuda/calendario.html#oficiales"},
+                                      {"TFormExportarFestivos", "qrc:/ayuda/calendario.html#exportar"},
                                       {"OtraVentana", "qrc:/ayuda/indice.html"}}) {
             QDialog d(&principal);
             d.setObjectName(QLatin1String(nombre));

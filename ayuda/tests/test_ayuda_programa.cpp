@@ -3,6 +3,7 @@
 // changing caption it quotes in «» is a text the program has.
 
 #include "Banco.h"
+#include "Temas.h"
 #include "Sesion.h"
 
 #include <QAbstractButton>
@@ -134,7 +135,35 @@ private slots:
 
         AnotarDialogo(b, textos_, [&] { w.BotAcerca->click(); });
         AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotNuevo->click(); });
-        AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotCalendar2->click(); });
+        // The calendar window, and from it the import previews and the export,
+        // each of which F1 must take to its own section of the calendar page.
+        QFile ics(b.carpeta.filePath(QStringLiteral("festivos.ics")));
+        QVERIFY(ics.open(QIODevice::WriteOnly));
+        ics.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Pruebas//ES\r\nBEGIN:VEVENT\r\nUID:1@prueba\r\n"
+                  "DTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20250102\r\nSUMMARY:Fiesta\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        ics.close();
+        QStringList paginas;
+        auto anotarConPagina = [&](QDialog &d) {
+            AnotarTextos(d, textos_);
+            paginas << QStringLiteral("%1 %2").arg(d.objectName(), Ayuda::Pagina(Ayuda::ContextoDe(&d)));
+            return 0;
+        };
+        b.ui.modales.enqueue([&](QDialog &d) {
+            AnotarTextos(d, textos_);
+            b.ui.archivos.enqueue(ics.fileName());
+            b.ui.modales.enqueue(anotarConPagina);
+            d.findChild<QAbstractButton *>(QStringLiteral("BotImportar"))->click();
+            b.ui.modales.enqueue(anotarConPagina);
+            d.findChild<QAbstractButton *>(QStringLiteral("BotOficiales"))->click();
+            b.ui.modales.enqueue(anotarConPagina);
+            d.findChild<QAbstractButton *>(QStringLiteral("BotExportar"))->click();
+            return 0;
+        });
+        w.PanelConfiguracion->BotCalendar2->click();
+        b.ui.modales.clear();
+        QCOMPARE(paginas, QStringList({QStringLiteral("TFormImportarFestivos qrc:/ayuda/calendario.html#importar"),
+                                       QStringLiteral("TFormFestivosOficiales qrc:/ayuda/calendario.html#oficiales"),
+                                       QStringLiteral("TFormExportarFestivos qrc:/ayuda/calendario.html#exportar")}));
         w.TTipo->setValue(0);
         AnotarDialogo(b, textos_, [&] { w.BExpresion->click(); });
         w.TTipo->setValue(1);
