@@ -57,14 +57,23 @@ QChar PrimerCaracter(const QVariant &v)
     return s.isEmpty() ? QChar() : s[0];
 }
 
+using Clase = ErrorCalendario::Clase;
+
 // The message names the file as the user knows it and, on a second line,
 // why in plain Spanish: never the driver's own text.
-[[noreturn]] void Fallo(const QString &que, const QString &ruta, const QString &causa = QString())
+[[noreturn]] void Fallo(Clase clase, const QString &que, const QString &ruta, const QString &causa = QString())
 {
-    QString texto = que + QStringLiteral(": ") + QDir::toNativeSeparators(ruta);
-    if (!causa.isEmpty())
-        texto += QLatin1Char('\n') + causa;
-    throw ErrorCalendario(texto);
+    throw ErrorCalendario(clase, que + QStringLiteral(": ") + QDir::toNativeSeparators(ruta), causa);
+}
+
+struct Causa {
+    Clase clase;
+    QString texto;
+};
+
+[[noreturn]] void Fallo(const QString &que, const QString &ruta, const Causa &causa)
+{
+    Fallo(causa.clase, que, ruta, causa.texto);
 }
 
 // The file behind a connection, not the URI SQLite was given.
@@ -82,23 +91,23 @@ int CodigoSqlite(const QSqlError &e)
     return ok ? (codigo & 0xFF) : -1;
 }
 
-QString Causa(const QSqlError &e)
+Causa CausaDe(const QSqlError &e)
 {
     switch (CodigoSqlite(e)) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QString(CalendarioEnUso);
+        return {Clase::EnUso, QString(CalendarioEnUso)};
     case 8: // SQLITE_READONLY
-        return QStringLiteral("No se puede escribir en el archivo del calendario.");
+        return {Clase::Acceso, QStringLiteral("No se puede escribir en el archivo del calendario.")};
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        return QString(CalendarioDanado);
+        return {Clase::Danado, QString(CalendarioDanado)};
     case 13: // SQLITE_FULL
-        return QStringLiteral("No queda espacio en el disco.");
+        return {Clase::Acceso, QStringLiteral("No queda espacio en el disco.")};
     case 14: // SQLITE_CANTOPEN
-        return QStringLiteral("No se puede abrir el archivo del calendario.");
+        return {Clase::Acceso, QStringLiteral("No se puede abrir el archivo del calendario.")};
     default:
-        return QStringLiteral("No se puede leer o escribir el archivo del calendario.");
+        return {Clase::Otro, QStringLiteral("No se puede leer o escribir el archivo del calendario.")};
     }
 }
 
@@ -111,7 +120,7 @@ QSqlQuery Ejecutar(const QSqlDatabase &db, const QString &sql, const QVariantLis
         q.addBindValue(v);
     bien = bien && q.exec();
     if (!bien)
-        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), Causa(q.lastError()));
+        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), CausaDe(q.lastError()));
     return q;
 }
 
@@ -120,18 +129,18 @@ void ComprobarCabecera(const QString &ruta)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
-        Fallo(QStringLiteral("No se puede leer el calendario"), ruta, QStringLiteral("No hay permiso para leer el archivo."));
+        Fallo(Clase::Acceso, QStringLiteral("No se puede leer el calendario"), ruta, QStringLiteral("No hay permiso para leer el archivo."));
     if (f.read(16) != QByteArray("SQLite format 3\0", 16))
-        Fallo(QStringLiteral("El fichero no es un calendario"), ruta);
+        Fallo(Clase::NoEsCalendario, QStringLiteral("El fichero no es un calendario"), ruta);
 }
 
 void ComprobarExiste(const QString &ruta)
 {
     if (QFileInfo(ruta).fileName().isEmpty())
-        throw ErrorCalendario(SinCalendario);
+        throw ErrorCalendario(Clase::SinCalendario, QString::fromUtf8(SinCalendario));
     const QFileInfo fi(ruta);
     if (!fi.exists() || !fi.isFile())
-        Fallo(QStringLiteral("No existe el calendario"), ruta);
+        Fallo(Clase::NoEncontrado, QStringLiteral("No existe el calendario"), ruta);
 }
 
 // The table's layout, read from the schema; throws when there is no Calendar table.
@@ -141,7 +150,7 @@ Rescate::Esquema LeerEsquema(const QSqlDatabase &db, const QString &ruta)
     QSqlQuery t = Ejecutar(db, QStringLiteral("SELECT rootpage, sql FROM sqlite_master "
                                               "WHERE type = 'table' AND name = 'Calendar' COLLATE NOCASE"));
     if (!t.next())
-        Fallo(QStringLiteral("El fichero no tiene la tabla Calendar"), ruta);
+        Fallo(Clase::NoEsCalendario, QStringLiteral("El fichero no tiene la tabla Calendar"), ruta);
     e.raiz = t.value(0).toUInt();
     const bool sinRowid = t.value(1).toString().contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
 
@@ -162,7 +171,7 @@ Rescate::Esquema LeerEsquema(const QSqlDatabase &db, const QString &ruta)
         }
     }
     if (e.columnaFecha < 0 || e.columnaCodigo < 0)
-        Fallo(QStringLiteral("La tabla Calendar no tiene los campos FECHA y CODREDUC"), ruta);
+        Fallo(Clase::NoEsCalendario, QStringLiteral("La tabla Calendar no tiene los campos FECHA y CODREDUC"), ruta);
     e.fechaEsRowid = fechaEntera && claves == 1 && !sinRowid;
     return e;
 }
@@ -175,7 +184,7 @@ bool Integra(const QSqlDatabase &db, bool rapida = false)
     if (!q.exec(rapida ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA integrity_check"))) {
         const int codigo = CodigoSqlite(q.lastError());
         if (codigo == 5 || codigo == 6)
-            Fallo(QStringLiteral("No se puede abrir el calendario"), RutaDe(db), Causa(q.lastError()));
+            Fallo(QStringLiteral("No se puede abrir el calendario"), RutaDe(db), CausaDe(q.lastError()));
         return false;
     }
     int filas = 0;
@@ -196,7 +205,7 @@ public:
         db.setDatabaseName(Uri(ruta, modo));
         db.setConnectOptions(QLatin1String(kOpciones));
         if (!db.open()) {
-            const QString causa = Causa(db.lastError());
+            const Causa causa = CausaDe(db.lastError());
             Quitar();
             Fallo(QStringLiteral("No se puede abrir el calendario"), ruta, causa);
         }
@@ -226,7 +235,7 @@ QString Temporal(const QString &destino)
     QTemporaryFile t(destino + QStringLiteral(".XXXXXX.tmp"));
     t.setAutoRemove(false);
     if (!t.open())
-        Fallo(QStringLiteral("No se puede crear un fichero temporal junto a"), destino,
+        Fallo(Clase::Acceso, QStringLiteral("No se puede crear un fichero temporal junto a"), destino,
               QStringLiteral("No se puede escribir en la carpeta."));
     return t.fileName();
 }
@@ -248,7 +257,7 @@ void Sustituir(const QString &temporal, const QString &destino)
     std::filesystem::rename(std::filesystem::path(temporal.toStdU16String()),
                             std::filesystem::path(destino.toStdU16String()), ec);
     if (ec)
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, QStringLiteral("No se puede escribir en la carpeta."));
+        Fallo(Clase::Acceso, QStringLiteral("No se puede escribir el calendario"), destino, QStringLiteral("No se puede escribir en la carpeta."));
 }
 
 // Byte copy through a scratch file, so destino is either old or complete.
@@ -258,19 +267,19 @@ void CopiarFichero(const QString &origen, const QString &destino)
     const QString noEscribe = QStringLiteral("No se puede escribir el archivo (sin permiso o sin espacio en el disco).");
     QFile in(origen);
     if (!in.open(QIODevice::ReadOnly))
-        Fallo(QStringLiteral("No se puede leer el calendario"), origen, noLee);
+        Fallo(Clase::Acceso, QStringLiteral("No se puede leer el calendario"), origen, noLee);
     QSaveFile out(destino);
     if (!out.open(QIODevice::WriteOnly))
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
+        Fallo(Clase::Acceso, QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
     while (!in.atEnd()) {
         const QByteArray bloque = in.read(1 << 16);
         if (bloque.isEmpty() && in.error() != QFileDevice::NoError)
-            Fallo(QStringLiteral("No se puede leer el calendario"), origen, noLee);
+            Fallo(Clase::Acceso, QStringLiteral("No se puede leer el calendario"), origen, noLee);
         if (out.write(bloque) != bloque.size())
-            Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
+            Fallo(Clase::Acceso, QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
     }
     if (!out.commit())
-        Fallo(QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
+        Fallo(Clase::Acceso, QStringLiteral("No se puede escribir el calendario"), destino, noEscribe);
 }
 
 void EscribirFilas(const QSqlDatabase &db, const QList<Festivo> &filas)
@@ -287,7 +296,7 @@ template <typename F>
 void EnTransaccion(QSqlDatabase db, F cambios)
 {
     if (!db.transaction())
-        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), Causa(db.lastError()));
+        Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), CausaDe(db.lastError()));
     try {
         cambios();
     } catch (...) {
@@ -295,7 +304,7 @@ void EnTransaccion(QSqlDatabase db, F cambios)
         throw;
     }
     if (!db.commit()) {
-        const QString causa = Causa(db.lastError());
+        const Causa causa = CausaDe(db.lastError());
         db.rollback();
         Fallo(QStringLiteral("Error en el calendario"), RutaDe(db), causa);
     }
@@ -317,13 +326,13 @@ struct BaseCalendario::Privado {
     QSqlDatabase Bd() const
     {
         if (!conexion)
-            throw ErrorCalendario(QStringLiteral("El calendario no está conectado"));
+            throw ErrorCalendario(Clase::Uso, QStringLiteral("El calendario no está conectado"));
         return conexion->Bd();
     }
     QSqlDatabase Tabla() const
     {
         if (!abierta)
-            throw ErrorCalendario(QStringLiteral("La tabla Calendar no está abierta"));
+            throw ErrorCalendario(Clase::Uso, QStringLiteral("La tabla Calendar no está abierta"));
         return Bd();
     }
 };
@@ -374,7 +383,7 @@ void BaseCalendario::Conectar()
         LeerEsquema(db, ruta);
         // A damaged page silently drops holidays from every count.
         if (!Integra(db, true))
-            Fallo(QStringLiteral("No se puede usar el calendario"), ruta, CalendarioDanado);
+            Fallo(Clase::Danado, QStringLiteral("No se puede usar el calendario"), ruta, QString::fromUtf8(CalendarioDanado));
     } catch (...) {
         d->conexion.reset();
         throw;
@@ -398,9 +407,9 @@ void BaseCalendario::CopiarBase(const QString &destino, bool sobrescribir)
     ComprobarExiste(origen);
     const QFileInfo fd(destino);
     if (fd.exists() && fd.canonicalFilePath() == QFileInfo(origen).canonicalFilePath())
-        Fallo(QStringLiteral("No se puede copiar un calendario sobre sí mismo"), destino);
+        Fallo(Clase::YaExiste, QStringLiteral("No se puede copiar un calendario sobre sí mismo"), destino);
     if (fd.exists() && !sobrescribir)
-        Fallo(QStringLiteral("Ya existe el calendario"), destino);
+        Fallo(Clase::YaExiste, QStringLiteral("Ya existe el calendario"), destino);
     if (!Conectado()) {
         CopiarFichero(origen, destino);
         return;
@@ -416,17 +425,16 @@ void BaseCalendario::CopiarBase(const QString &destino, bool sobrescribir)
 bool BaseCalendario::Reconstruir()
 {
     if (Conectado())
-        throw ErrorCalendario(QStringLiteral("El calendario debe estar desconectado para reconstruirlo"));
+        throw ErrorCalendario(Clase::Uso, QStringLiteral("El calendario debe estar desconectado para reconstruirlo"));
     const QString ruta = Ruta();
     ComprobarExiste(ruta);
     try {
         return ReconstruirFichero(ruta);
     } catch (const ErrorCalendario &e) {
-        // Whatever failed, the user's file is as it was: say both.
-        QString causa = e.Mensaje();
-        const qsizetype salto = causa.indexOf(QLatin1Char('\n'));
-        causa = salto < 0 ? causa : causa.mid(salto + 1);
-        Fallo(QStringLiteral("No se ha podido reparar el calendario"), ruta,
+        // Whatever failed, the user's file is as it was: say both. The kind
+        // stays the cause's, which is what a caller must act on.
+        const QString causa = e.Detalle().isEmpty() ? e.Mensaje() : e.Detalle();
+        Fallo(e.clase(), QStringLiteral("No se ha podido reparar el calendario"), ruta,
               causa + QStringLiteral("\nEl archivo queda como estaba."));
     }
 }
@@ -444,7 +452,7 @@ bool BaseCalendario::ReconstruirFichero(const QString &ruta)
 
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
-        Fallo(QStringLiteral("No se puede leer el calendario"), ruta, f.errorString());
+        Fallo(Clase::Acceso, QStringLiteral("No se puede leer el calendario"), ruta, f.errorString());
     const QByteArray averiado = f.readAll();
     f.close();
     const QMap<qint64, QChar> rescatadas = Rescate::Filas(averiado, esquema);
@@ -462,7 +470,7 @@ bool BaseCalendario::ReconstruirFichero(const QString &ruta)
             EscribirFilas(db, filas);
         });
         if (!Integra(db))
-            Fallo(QStringLiteral("No se ha podido reconstruir el calendario"), ruta);
+            Fallo(Clase::Danado, QStringLiteral("No se ha podido reconstruir el calendario"), ruta);
     }
     CopiarFichero(ruta, ruta + QStringLiteral(".bak"));
     Sustituir(nuevo.ruta, ruta);
@@ -473,7 +481,7 @@ bool BaseCalendario::ReconstruirFichero(const QString &ruta)
 void BaseCalendario::CrearVacio(const QString &ruta)
 {
     if (QFileInfo::exists(ruta))
-        Fallo(QStringLiteral("Ya existe el calendario"), ruta);
+        Fallo(Clase::YaExiste, QStringLiteral("Ya existe el calendario"), ruta);
     Borrador nuevo{Temporal(ruta)};
     // Scratch files are private; a calendar gets the permissions of any new file.
     QFile::setPermissions(nuevo.ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
@@ -538,7 +546,7 @@ void BaseCalendario::InsertarVarios(const QList<Festivo> &filas)
     QSqlDatabase db = d->Tabla();
     for (const Festivo &f : filas)
         if (f.codigo.isNull() || !std::isfinite(f.fecha))
-            throw ErrorCalendario(QStringLiteral("Fecha o tipo de festivo no válido"));
+            throw ErrorCalendario(Clase::Uso, QStringLiteral("Fecha o tipo de festivo no válido"));
     EnTransaccion(db, [&] { EscribirFilas(db, filas); });
     if (!filas.isEmpty()) {
         d->hayActual = true;
@@ -551,7 +559,7 @@ void BaseCalendario::BorrarActual()
 {
     QSqlDatabase db = d->Tabla();
     if (!d->hayActual)
-        throw ErrorCalendario(QStringLiteral("No hay ninguna fecha seleccionada en el calendario"));
+        throw ErrorCalendario(Clase::Uso, QStringLiteral("No hay ninguna fecha seleccionada en el calendario"));
     EnTransaccion(db, [&] { Ejecutar(db, QStringLiteral("DELETE FROM Calendar WHERE FECHA = ?"), {d->actual}); });
     d->hayActual = false;
 }
@@ -560,7 +568,7 @@ void BaseCalendario::Vaciar()
 {
     QSqlDatabase db = d->Tabla();
     if (!d->exclusivoActivo)
-        throw ErrorCalendario(QStringLiteral("Para vaciar el calendario se necesita acceso exclusivo"));
+        throw ErrorCalendario(Clase::Uso, QStringLiteral("Para vaciar el calendario se necesita acceso exclusivo"));
     EnTransaccion(db, [&] { Ejecutar(db, QStringLiteral("DELETE FROM Calendar")); });
     d->hayActual = false;
 }

@@ -10,14 +10,40 @@
 #include <array>
 #include <stdexcept>
 
+// What went wrong, for callers to choose what to do; the message, built here
+// from a first line (what failed, usually naming the file) and an optional
+// detail on a second line (why), is for the user.
 class ErrorCalendario : public std::runtime_error {
 public:
-    explicit ErrorCalendario(const QString &mensaje)
-        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
+    enum class Clase {
+        SinCalendario,  // no calendar has been chosen
+        NoEncontrado,   // the file is not there
+        NoEsCalendario, // not SQLite, or no Calendar table with FECHA and CODREDUC
+        EnUso,          // another program holds the file
+        Danado,         // SQLite or its checks find the file damaged
+        Acceso,         // the file or its folder cannot be read or written
+        YaExiste,       // the destination of a copy or a new file is taken
+        Uso,            // the call does not fit the store's state (not connected, no row chosen...)
+        Otro,
+    };
+    ErrorCalendario(Clase clase, const QString &titulo, const QString &detalle = QString())
+        : std::runtime_error(Unir(titulo, detalle).toStdString()), clase_(clase), titulo_(titulo), detalle_(detalle)
+    {
+    }
+    explicit ErrorCalendario(const QString &mensaje) : ErrorCalendario(Clase::Otro, mensaje) {}
+    Clase clase() const { return clase_; }
+    QString Titulo() const { return titulo_; }
+    QString Detalle() const { return detalle_; }
+    QString Mensaje() const { return Unir(titulo_, detalle_); }
 
 private:
-    QString mensaje_;
+    static QString Unir(const QString &titulo, const QString &detalle)
+    {
+        return detalle.isEmpty() ? titulo : titulo + QLatin1Char('\n') + detalle;
+    }
+    Clase clase_;
+    QString titulo_;
+    QString detalle_;
 };
 
 // What the store says when another program holds the file, when the file is
@@ -26,8 +52,7 @@ extern const char *const CalendarioEnUso;
 extern const char *const CalendarioDanado;
 extern const char *const SinCalendario;
 
-// True when the message is about a calendar another program holds.
-inline bool EsCalendarioEnUso(const ErrorCalendario &e) { return e.Mensaje().endsWith(QString::fromUtf8(CalendarioEnUso)); }
+inline bool EsCalendarioEnUso(const ErrorCalendario &e) { return e.clase() == ErrorCalendario::Clase::EnUso; }
 
 struct Festivo {
     double fecha = 0;   // day serial

@@ -3,11 +3,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "BaseCalendario.h"
 #include "Ficheros.h"
 
 Q_DECLARE_METATYPE(std::function<void(const QString &)>)
+Q_DECLARE_METATYPE(std::function<std::shared_ptr<void>(const QString &)>)
+Q_DECLARE_METATYPE(std::function<void(BaseCalendario &)>)
+Q_DECLARE_METATYPE(ErrorCalendario::Clase)
 
 namespace {
 
@@ -119,6 +123,8 @@ private slots:
     void calendarioEnUso();
     void reconstruirCortado();
     void sinCalendarioElegido();
+    void claseDelError_data();
+    void claseDelError();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -509,6 +515,92 @@ void TestBaseCalendario::sinCalendarioElegido()
         QFAIL("repaired nothing");
     } catch (const ErrorCalendario &e) {
         QCOMPARE(e.Mensaje(), QString::fromUtf8(SinCalendario));
+    }
+}
+
+using Situar = std::function<std::shared_ptr<void>(const QString &)>;
+using Operacion = std::function<void(BaseCalendario &)>;
+
+void TestBaseCalendario::claseDelError_data()
+{
+    using Clase = ErrorCalendario::Clase;
+    QTest::addColumn<Situar>("situar"); // what holds the file during the call, if anything
+    QTest::addColumn<Operacion>("operacion");
+    QTest::addColumn<ErrorCalendario::Clase>("clase");
+
+    const Situar nada = [](const QString &) { return std::shared_ptr<void>(); };
+    const Situar texto = [](const QString &r) {
+        Escribir(r, "FECHA;CODREDUC\r\n01/01/2024;0\r\n");
+        return std::shared_ptr<void>();
+    };
+    const Situar sinTabla = [](const QString &r) {
+        CrearSqlite(r, QStringLiteral("CREATE TABLE Otra (FECHA INTEGER, CODREDUC TEXT)"));
+        return std::shared_ptr<void>();
+    };
+    const Situar sano = [](const QString &r) {
+        CrearCalendario(r, Seguidos(45000, 3));
+        return std::shared_ptr<void>();
+    };
+    const Situar enUso = [](const QString &r) {
+        CrearCalendario(r, Seguidos(45000, 3));
+        auto duenio = std::make_shared<BaseCalendario>();
+        duenio->FijarNombre(r);
+        duenio->FijarExclusivo(true);
+        duenio->Conectar();
+        return std::shared_ptr<void>(duenio);
+    };
+    const Situar danado = [](const QString &r) {
+        Danar(r, 3000);
+        return std::shared_ptr<void>();
+    };
+    const Operacion conectar = [](BaseCalendario &bd) { bd.Conectar(); };
+    const Operacion reconstruir = [](BaseCalendario &bd) { bd.Reconstruir(); };
+
+    QTest::newRow("sin elegir") << nada << Operacion([](BaseCalendario &bd) {
+        bd.FijarNombre(QString());
+        bd.Conectar();
+    }) << Clase::SinCalendario;
+    QTest::newRow("no existe") << nada << conectar << Clase::NoEncontrado;
+    QTest::newRow("no existe, reparar") << nada << reconstruir << Clase::NoEncontrado;
+    QTest::newRow("no es SQLite") << texto << conectar << Clase::NoEsCalendario;
+    QTest::newRow("no es SQLite, reparar") << texto << reconstruir << Clase::NoEsCalendario;
+    QTest::newRow("sin tabla Calendar") << sinTabla << conectar << Clase::NoEsCalendario;
+    QTest::newRow("sin tabla Calendar, reparar") << sinTabla << reconstruir << Clase::NoEsCalendario;
+    QTest::newRow("en uso") << enUso << conectar << Clase::EnUso;
+    QTest::newRow("en uso, reparar") << enUso << reconstruir << Clase::EnUso;
+    QTest::newRow("dañado") << danado << conectar << Clase::Danado;
+    QTest::newRow("copia sobre otro") << sano << Operacion([](BaseCalendario &bd) {
+        bd.CopiarBase(bd.Ruta() + QStringLiteral(".copia"), false);
+        bd.CopiarBase(bd.Ruta() + QStringLiteral(".copia"), false);
+    }) << Clase::YaExiste;
+    QTest::newRow("sin conectar") << sano << Operacion([](BaseCalendario &bd) { bd.Abrir(); }) << Clase::Uso;
+    QTest::newRow("reparar conectado") << sano << Operacion([](BaseCalendario &bd) {
+        bd.Conectar();
+        bd.Reconstruir();
+    }) << Clase::Uso;
+}
+
+// Callers act on the kind, never on the text: each failure carries its own.
+void TestBaseCalendario::claseDelError()
+{
+    QFETCH(Situar, situar);
+    QFETCH(Operacion, operacion);
+    QFETCH(ErrorCalendario::Clase, clase);
+    const QString ruta = Ruta(QStringLiteral("Calendar.udb"));
+    const std::shared_ptr<void> retenido = situar(ruta);
+    BaseCalendario bd;
+    bd.FijarNombre(ruta);
+    try {
+        operacion(bd);
+        QFAIL("no error");
+    } catch (const ErrorCalendario &e) {
+        QVERIFY2(e.clase() == clase, qPrintable(QStringLiteral("clase %1, se esperaba %2: %3")
+                                                    .arg(int(e.clase()))
+                                                    .arg(int(clase))
+                                                    .arg(e.Mensaje())));
+        QCOMPARE(EsCalendarioEnUso(e), clase == ErrorCalendario::Clase::EnUso);
+        QCOMPARE(e.Mensaje(), e.Detalle().isEmpty() ? e.Titulo() : e.Titulo() + QLatin1Char('\n') + e.Detalle());
+        QCOMPARE(QString::fromStdString(e.what()), e.Mensaje());
     }
 }
 
