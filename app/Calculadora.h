@@ -68,8 +68,8 @@ public:
 
     // ---- window state shared by the modes ----
     // The mode shown, which is the adding machine's.
-    int ModoActual() const { return Maq.NumeroModo(); }
-    int ModoInicial = 0;
+    Modo ModoActual() const { return Maq.ModoActual(); }
+    Modo ModoInicial = Modo::Calculadora;
     bool Avisos = true;
     QString Version;
 

@@ -95,7 +95,7 @@ void TFormCalculadora::NombrarControles(QWidget *panel)
 void TFormCalculadora::NombrarTeclasDelModo()
 {
     for (QToolButton *tecla : {BPOR, BDIV, BPORCENT}) {
-        const NombreTecla t = NombreDeTecla(tecla->objectName(), ModoActual());
+        const NombreTecla t = NombreDeTecla(tecla->objectName(), Numero(ModoActual()));
         tecla->setAccessibleName(t.nombre);
         tecla->setAccessibleDescription(t.descripcion);
     }

@@ -34,7 +34,7 @@ TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QSt
 
 void TFormCalculadora::BotGuardarPPClick()
 {
-    const int modo = TTipo->value();
+    const int modo = Numero(ModoActual());
     const QListWidget *tira = TiraDeModo(modo);
     const QString texto = tira ? Tira::TextoArchivo(modo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira))
                                : Tira::TextoArchivo(modo, {}, {});
@@ -79,7 +79,7 @@ void TFormCalculadora::BotAbrirPPClick()
 
 void TFormCalculadora::BotExportarClick()
 {
-    const int modo = ModoActual();
+    const int modo = Numero(ModoActual());
     const QListWidget *tira = TiraDeModo(modo);
     if (!tira)
         return;
@@ -97,7 +97,7 @@ void TFormCalculadora::BotExportarClick()
 
 void TFormCalculadora::BotImprimirClick()
 {
-    const QListWidget *tira = TiraDeModo(ModoActual());
+    const QListWidget *tira = TiraDeModo(Numero(ModoActual()));
     if (!tira)
         return;
     SuperioresBajados guarda(ui_);

@@ -51,13 +51,13 @@ void TFormCalculadora::MemoriaRefrescada()
 
 void TFormCalculadora::SeleccionarMemoria(int registro)
 {
-    if (Maq.Memoria.Seleccionar(registro, ModoActual()))
+    if (Maq.Memoria.Seleccionar(registro, Numero(ModoActual())))
         MemoriaRefrescada();
 }
 
 void TFormCalculadora::TMemoriasChange()
 {
-    Maq.Memoria.Refrescar(ModoActual());
+    Maq.Memoria.Refrescar(Numero(ModoActual()));
     MemoriaRefrescada();
 }
 
@@ -112,6 +112,6 @@ void TFormCalculadora::BMENOSMEMClick()
 
 void TFormCalculadora::LMClick(int i)
 {
-    if (Maq.Memoria.SeleccionarEtiqueta(i, ModoActual()))
+    if (Maq.Memoria.SeleccionarEtiqueta(i, Numero(ModoActual())))
         MemoriaRefrescada();
 }

@@ -24,22 +24,22 @@ void Mostrar(const QList<QWidget *> &piezas, bool visibles)
 
 void TFormCalculadora::TTipoChange()
 {
-    Maq.CambiarModo(static_cast<Modo>(qBound(0, TTipo->value(), 4)));
+    Maq.CambiarModo(ModoDeNumero(TTipo->value()));
     AplicarTablaTeclas();
     switch (ModoActual()) {
-    case 0: BotonesCalculadora(); break;
-    case 1: BotonesFechas(); break;
-    case 2: BotonesTiempo(); break;
-    case 3: BotonesDigitos(); break;
-    default: BotonesConfiguracion(); break;
+    case Modo::Calculadora: BotonesCalculadora(); break;
+    case Modo::Fechas: BotonesFechas(); break;
+    case Modo::Tiempo: BotonesTiempo(); break;
+    case Modo::Varios: BotonesDigitos(); break;
+    case Modo::Configuracion: BotonesConfiguracion(); break;
     }
-    HelpContext = Maquina::VistaDelModo(Maq.ModoActual()).contextoAyuda;
+    HelpContext = Maquina::VistaDelModo(ModoActual()).contextoAyuda;
     NombrarTeclasDelModo();
     TMemoriasChange();
     AjustarTamano();
     ReponerFoco();
     SincronizarTiras();
-    emit ModoCambiado(ModoActual());
+    emit ModoCambiado(Numero(ModoActual()));
 }
 
 void TFormCalculadora::AplicarTablaTeclas()
@@ -82,7 +82,7 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 
 void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
 {
-    ColorearModos(ModoActual());
+    ColorearModos(Numero(ModoActual()));
     Fecha->setVisible(v.fecha);
     BExpresion->setVisible(v.expresion);
     QLabel *const pantallas[] = {TextoPantalla, TextoPantalla1, TextoPantalla2};

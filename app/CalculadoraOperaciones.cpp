@@ -21,7 +21,7 @@ void TFormCalculadora::BPORClick()
 {
     Bkk->setChecked(true);
     // A date count that finished leaves no progress behind.
-    if (Maq.Pulsar(Tecla::Por) && ModoActual() == 1)
+    if (Maq.Pulsar(Tecla::Por) && ModoActual() == Modo::Fechas)
         PanelesFechas->Gauge1->hide();
 }
 

@@ -11,11 +11,13 @@
 QStringList TFormCalculadora::LineasParaCopiar() const
 {
     switch (ModoActual()) {
-    case 0: return Portapapeles::NumerosDeLaTira(Tira::LineasDe(Papel), Tira::AnotacionesDe(Papel));
-    case 1: return Tira::LineasDe(Papel1);
-    case 2: return Tira::LineasDe(Papel2);
-    default: return {};
+    case Modo::Calculadora: return Portapapeles::NumerosDeLaTira(Tira::LineasDe(Papel), Tira::AnotacionesDe(Papel));
+    case Modo::Fechas: return Tira::LineasDe(Papel1);
+    case Modo::Tiempo: return Tira::LineasDe(Papel2);
+    case Modo::Varios:
+    case Modo::Configuracion: break;
     }
+    return {};
 }
 
 void TFormCalculadora::BotCopPortaClick()
@@ -28,7 +30,7 @@ void TFormCalculadora::BotCopPortaClick()
 
 void TFormCalculadora::BotPegPortaClick()
 {
-    if (ModoActual() != 0) {
+    if (ModoActual() != Modo::Calculadora) {
         SuperioresBajados guarda(ui_);
         ui_.Informacion(QStringLiteral("Esta opción sólo está disponible en modo calculadora"));
         return;

@@ -41,16 +41,16 @@ void TFormCalculadora::AjustarTamano()
         }
     };
     asentar();
-    if (ModoActual() <= 2 && columnaTeclas_->sizeHint().width() > anchoTeclas_) {
+    if (TiraDelModo(ModoActual()) && columnaTeclas_->sizeHint().width() > anchoTeclas_) {
         anchoTeclas_ = columnaTeclas_->sizeHint().width();
         cuerpo_->setColumnMinimumWidth(0, anchoTeclas_);
         asentar();
     }
-    const QSize necesita = ModoActual() >= 3 ? raiz->totalMinimumSize() : raiz->totalSizeHint();
+    const QSize necesita = !TiraDelModo(ModoActual()) ? raiz->totalMinimumSize() : raiz->totalSizeHint();
     minimoVentana_ = necesita;
     // The calculator's size with the fonts and zoom there are is the one
     // every mode shows until the user chooses another.
-    if (ModoActual() == 0)
+    if (ModoActual() == Modo::Calculadora)
         tamano_.PonerDiseno(necesita);
     const bool antes = ajustando_;
     ajustando_ = true;

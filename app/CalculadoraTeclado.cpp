@@ -199,7 +199,7 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
         BBorrarUltimo->setChecked(true);
     }
     if (tecla >= Qt::Key_F6 && tecla <= Qt::Key_F10)
-        SeleccionarMemoria(5 * ModoActual() + (tecla - Qt::Key_F6) + 1);
+        SeleccionarMemoria(RegistroDeTeclaF(ModoActual(), tecla - Qt::Key_F6));
     if (SoloModificador(mods, Qt::ControlModifier)) {
         if (derecha)
             TTipo->setValue(TTipo->value() + 1);
@@ -224,7 +224,7 @@ void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
 
 void TFormCalculadora::FormKeyPress(QChar &c)
 {
-    if (ModoActual() == 0 && EditPtas->hasFocus() && (c == Retroceso || Es(c, 'C'))) {
+    if (ModoActual() == Modo::Calculadora && EditPtas->hasFocus() && (c == Retroceso || Es(c, 'C'))) {
         // In the peseta box these keys clear the box instead of the entry;
         // the entry still gives way to a new one, as after any other key.
         EditPtas->clear();
@@ -235,7 +235,7 @@ void TFormCalculadora::FormKeyPress(QChar &c)
     }
     for (const Pulsacion &p : Maq.Traducir(c, Temporizador->Controles())) {
         Pulsar(p);
-        if (p.tecla == Tecla::Total && ModoActual() == 0 && EditPtas->hasFocus()) {
+        if (p.tecla == Tecla::Total && ModoActual() == Modo::Calculadora && EditPtas->hasFocus()) {
             E->setFocus(Qt::OtherFocusReason);
             Maq.Calculo.MostrarPesetas(); // the focus is away from the box meanwhile
             EditPtas->setFocus(Qt::OtherFocusReason);

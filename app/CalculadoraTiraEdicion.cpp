@@ -103,7 +103,7 @@ void TFormCalculadora::Papel1DblClick()
 
 void TFormCalculadora::BotAnotaClick()
 {
-    QListWidget *tira = TiraDeModo(ModoActual());
+    QListWidget *tira = TiraDeModo(Numero(ModoActual()));
     if (!tira)
         return;
     const QString texto = EditAnota->text();
@@ -117,7 +117,7 @@ void TFormCalculadora::BotAnotaClick()
                       .arg(fuera));
         return;
     }
-    Tiras.Anotar(static_cast<TipoTira>(ModoActual()), texto);
+    Tiras.Anotar(*TiraDelModo(ModoActual()), texto);
     Tira::MostrarUltimas(tira);
     ReponerFoco();
     EditAnota->clear();
@@ -137,7 +137,7 @@ void TFormCalculadora::EditAnotaExit()
 void TFormCalculadora::HabAnotaClick()
 {
     const bool habilitadas = PanelConfiguracion->HabAnota->isChecked();
-    PanelAnota->setVisible(habilitadas && ModoActual() <= 2);
+    PanelAnota->setVisible(habilitadas && TiraDelModo(ModoActual()));
     for (QListWidget *t : {Papel, Papel1, Papel2})
         t->setMinimumHeight(habilitadas ? 212 : 232);
 }

@@ -62,8 +62,8 @@ void TFormCalculadora::TiraPapel1(const QString &texto, QChar marca)
 void TFormCalculadora::BBorrarTiraClick()
 {
     Bkk->setChecked(true);
-    if (ModoActual() <= 2)
-        Tiras.Vaciar(static_cast<Tira::TipoTira>(ModoActual()));
+    if (const auto tira = TiraDelModo(ModoActual()))
+        Tiras.Vaciar(*tira);
 }
 
 void TFormCalculadora::BBorrarTodoClick()
@@ -73,11 +73,11 @@ void TFormCalculadora::BBorrarTodoClick()
         SuperioresBajados guarda(ui_);
         if (!ui_.Confirmar(QStringLiteral("Quiere borrarlo todo?")))
             return;
-        if (ModoActual() == 0) {
+        if (ModoActual() == Modo::Calculadora) {
             // The peseta box empties even while pesetas are being typed in it.
             EditPtas->clear();
             LPtas->clear();
-        } else if (ModoActual() <= 2) {
+        } else if (TiraDelModo(ModoActual())) {
             LnumCar->setText(QString());
         }
         Maq.Pulsar(Tecla::BorrarTodo);

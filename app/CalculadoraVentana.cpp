@@ -237,10 +237,10 @@ void TFormCalculadora::FormShow()
         TDecimales->setValue(md_.Campos.NumDecimales);
     }
     TDecimalesChange();
-    if (TTipo->value() == ModoInicial)
+    if (ModoActual() == ModoInicial)
         TTipoChange();
     else
-        TTipo->setValue(ModoInicial);
+        TTipo->setValue(Numero(ModoInicial));
 }
 
 void TFormCalculadora::showEvent(QShowEvent *ev)
@@ -393,7 +393,7 @@ void TFormCalculadora::btnHelpTOCClick() { Ayuda::Mostrar(*this, ui_, Ayuda::kIn
 void TFormCalculadora::LeerVariables()
 {
     const Configuracion &c = md_.Campos;
-    ModoInicial = qBound(0, c.ModoIni, 4);
+    ModoInicial = ModoDeNumero(c.ModoIni);
     Maq.Memoria.Cargar(c.Memorias, c.MemoriasFecha);
     Maq.Calculo.PonerMaxDigitos(c.MaxDigitos);
     {
@@ -422,10 +422,11 @@ void TFormCalculadora::LeerVariables()
 
 void TFormCalculadora::GuardarVariables()
 {
-    if (TTipo->value() == TTipo->maximum())
-        TTipo->setValue(0);
+    // The configuration page is no place to start in.
+    if (ModoActual() == Modo::Configuracion)
+        TTipo->setValue(Numero(Modo::Calculadora));
     Configuracion &c = md_.Campos;
-    c.ModoIni = TTipo->value();
+    c.ModoIni = Numero(ModoActual());
     c.Memorias = Maq.Memoria.Numeros();
     c.MemoriasFecha = Maq.Memoria.Fechas();
     c.NumDecimales = TDecimales->value();

@@ -4,6 +4,8 @@
 // works in the time mode. A pure table, so that the window, the command line
 // and the tests read keys the same way.
 
+#include "Modo.h"
+
 #include <QChar>
 #include <QList>
 
@@ -55,8 +57,6 @@ struct Pulsacion {
     QChar caracter; // the digit of Tecla::Digito
     bool operator==(const Pulsacion &) const = default;
 };
-
-enum class Modo { Calculadora = 0, Fechas = 1, Tiempo = 2, Varios = 3, Configuracion = 4 };
 
 namespace Teclado {
 

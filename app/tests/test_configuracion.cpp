@@ -58,7 +58,7 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
     Sesion segunda(carpeta);
     QVERIFY(segunda.ui.mensajes.isEmpty());
     TFormCalculadora *w = segunda.w.get();
-    QCOMPARE(w->ModoActual(), 2);
+    QCOMPARE(w->ModoActual(), Modo::Tiempo);
     QVERIFY(w->RB9->isChecked());
     QCOMPARE(w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("9"));
     QCOMPARE(w->TDecimales->value(), 4);
@@ -92,7 +92,7 @@ void TestConfiguracion::guardarEnConfiguracionVuelveALaCalculadora()
     Banco b;
     b.w->TTipo->setValue(4);
     b.w->PanelConfiguracion->BotGuardar->click();
-    QCOMPARE(b.w->ModoActual(), 0);
+    QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.md.Campos.ModoIni, 0);
     TMD otro(Banco::UbicacionesEn(b.carpeta));
     otro.DataModuleCreate(b.ui);

@@ -268,7 +268,7 @@ void TestOpcionesVentana::cerrarRespondiendoNo()
     QCOMPARE(b.ui.NivelBajado(), 0);
     // The settings were not copied back: the saved start mode is untouched.
     QCOMPARE(b.md.Campos.ModoIni, 0);
-    QCOMPARE(b.w->ModoActual(), 1);
+    QCOMPARE(b.w->ModoActual(), Modo::Fechas);
 
     // Asked again, Yes closes.
     b.ui.respuestas.enqueue(true);
@@ -329,7 +329,7 @@ void TestOpcionesVentana::accionesDeBandeja()
     QFETCH(bool, minimizadaDespues);
     QFETCH(int, modo);
     Banco b([&](Configuracion &c) { c.ModoIni = modo == 2 ? 1 : 2; });
-    const int modoAntes = b.w->ModoActual();
+    const int modoAntes = Numero(b.w->ModoActual());
     if (minimizadaAntes) {
         b.w->showMinimized();
         QVERIFY(b.w->isMinimized());
@@ -341,8 +341,8 @@ void TestOpcionesVentana::accionesDeBandeja()
     QVERIFY(elegida);
     elegida->trigger();
     QCOMPARE(b.w->isMinimized(), minimizadaDespues);
-    QCOMPARE(b.w->ModoActual(), modo < 0 ? modoAntes : modo);
-    QCOMPARE(b.w->TTipo->value(), b.w->ModoActual());
+    QCOMPARE(Numero(b.w->ModoActual()), modo < 0 ? modoAntes : modo);
+    QCOMPARE(b.w->TTipo->value(), Numero(b.w->ModoActual()));
 }
 
 QTEST_MAIN(TestOpcionesVentana)

@@ -209,7 +209,7 @@ private slots:
         b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
         Asentar(b);
         QTRY_VERIFY(!b.w->isMaximized());
-        QCOMPARE(b.w->ModoActual(), 0);
+        QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
         QCOMPARE(b.w->PuntosTira(), ZoomTira::Normal);
         QCOMPARE(b.w->Papel->font().pointSize(), ZoomTira::Normal);
         QTRY_COMPARE(b.w->size(), inicial);

@@ -145,7 +145,7 @@ void TestTeclado::flechasConModificadores()
     b.w->TTipo->setValue(modo);
     b.w->E->setFocus();
     b.Tecla(Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
-    QCOMPARE(b.w->ModoActual(), modoFinal);
+    QCOMPARE(Numero(b.w->ModoActual()), modoFinal);
     QCOMPARE(b.w->TDecimales->value(), decimales);
     if (modoFinal <= 1)
         QCOMPARE(b.w->TMemorias->value(), memoria);

@@ -57,7 +57,7 @@ void TestTiraArchivos::vaciaYVuelta()
     b.w->TTipo->setValue(2);
     Abrir(b, ruta);
     QCOMPARE(b.Tira(), QStringList());
-    QCOMPARE(b.w->ModoActual(), 0);
+    QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.w->LPapel->text(), QStringLiteral("0"));
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 2); // loading leaves the live calculation alone
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 12.0);
@@ -78,7 +78,7 @@ void TestTiraArchivos::fechasCargadasDesdeCalculadora()
     const QStringList calculo = b.Tira();
     b.w->Papel1->clear();
     Abrir(b, ruta);
-    QCOMPARE(b.w->ModoActual(), 1);
+    QCOMPARE(b.w->ModoActual(), Modo::Fechas);
     QVERIFY(b.w->Papel1->isVisible());
     QCOMPARE(b.Lineas(b.w->Papel1), fechas);
     QCOMPARE(b.Tira(), calculo);
@@ -95,7 +95,7 @@ void TestTiraArchivos::configuracion()
     QCOMPARE(Leer(ruta), QByteArray("4\r\n"));
     b.w->TTipo->setValue(0);
     Abrir(b, ruta);
-    QCOMPARE(b.w->ModoActual(), 4);
+    QCOMPARE(b.w->ModoActual(), Modo::Configuracion);
     QCOMPARE(b.Tira(), calculo);
 }
 
@@ -170,7 +170,7 @@ void TestTiraArchivos::rechazos()
     const QStringList antes = b.Tira();
     Abrir(b, ruta);
     QCOMPARE(b.Tira(), antes);
-    QCOMPARE(b.w->ModoActual(), 0);
+    QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.ui.mensajes.size(), 1);
     QVERIFY2(b.ui.mensajes.first().texto.contains(motivo), qPrintable(b.ui.mensajes.first().texto));
     QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("no se han cambiado")));

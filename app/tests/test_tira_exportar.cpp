@@ -128,7 +128,7 @@ void TestTiraExportar::tiraDelModo()
     QVERIFY(b.ui.mensajes.isEmpty());
     QCOMPARE(b.ui.propuestos, QStringList{b.w->PanelConfiguracion->LDirCalendar->text()});
     QCOMPARE(Banco::Lineas(tira), antes);
-    QCOMPARE(b.w->ModoActual(), modo);
+    QCOMPARE(Numero(b.w->ModoActual()), modo);
 }
 
 // Python's csv module stands for the spreadsheet: it reads the file back

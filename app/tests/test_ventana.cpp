@@ -131,7 +131,7 @@ void TestVentana::cambioDeModo()
         w->Maq.Fechas.Reponer(fechas);
     }
     w->TTipo->setValue(desde);
-    QCOMPARE(w->ModoActual(), desde);
+    QCOMPARE(Numero(w->ModoActual()), desde);
 
     // What "left as it was" must keep.
     const QString textoPor = w->BPOR->text();
@@ -155,7 +155,7 @@ void TestVentana::cambioDeModo()
     QTest::mouseClick(EtiquetaModo(w, hacia), Qt::LeftButton);
     const VistaModo &v = Vistas[hacia];
 
-    QCOMPARE(w->ModoActual(), hacia);
+    QCOMPARE(Numero(w->ModoActual()), hacia);
     QCOMPARE(w->TTipo->value(), hacia);
     QCOMPARE(w->HelpContext, v.ayuda);
     QCOMPARE(QApplication::focusWidget(), w->E);
@@ -274,7 +274,7 @@ void TestVentana::etiquetaOPanelEligeModo()
     QVERIFY(destino);
     // The frame's edge, outside the label it holds.
     QTest::mouseClick(destino, Qt::LeftButton, {}, QPoint(0, 0));
-    QCOMPARE(b.w->ModoActual(), modo);
+    QCOMPARE(Numero(b.w->ModoActual()), modo);
     QCOMPARE(b.w->TTipo->value(), modo);
 }
 
@@ -310,7 +310,7 @@ void TestVentana::modosConservanSusCifras()
 
     for (int modo : {3, 4, 0}) {
         QTest::mouseClick(EtiquetaModo(w, modo), Qt::LeftButton);
-        QCOMPARE(w->ModoActual(), modo);
+        QCOMPARE(Numero(w->ModoActual()), modo);
     }
     QCOMPARE(w->Maq.Calculo.Valores().entrada, QStringLiteral("3"));
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
@@ -380,7 +380,7 @@ void TestVentana::modoDeArranque()
 {
     QFETCH(int, modo);
     Banco b([&](Configuracion &c) { c.ModoIni = modo; });
-    QCOMPARE(b.w->ModoActual(), modo);
+    QCOMPARE(Numero(b.w->ModoActual()), modo);
     QCOMPARE(b.w->TTipo->value(), modo);
     // The switch routine ran, not just the track bar.
     QCOMPARE(b.w->HelpContext, Vistas[modo].ayuda);
@@ -409,7 +409,7 @@ void TestVentana::reabrirEnModoGuardado()
     QCOMPARE(a.md.Campos.ModoIni, alAbrir);
 
     Banco b([&](Configuracion &c) { c = a.md.Campos; });
-    QCOMPARE(b.w->ModoActual(), alAbrir);
+    QCOMPARE(Numero(b.w->ModoActual()), alAbrir);
     QCOMPARE(b.w->HelpContext, Vistas[alAbrir].ayuda);
 }
 
@@ -419,7 +419,7 @@ void TestVentana::guardarEnConfiguracionVuelveACalculadora()
     QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
     b.w->GuardarVariables();
     QCOMPARE(b.md.Campos.ModoIni, 0);
-    QCOMPARE(b.w->ModoActual(), 0);
+    QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QVERIFY(b.w->TextoPantalla->isVisible());
     QVERIFY(!b.w->PanelConfiguracion->isVisible());
 }
