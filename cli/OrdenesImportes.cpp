@@ -44,13 +44,7 @@ QStringList Formula(const Llamada &ll)
         return {Evaluar(formula, 0, true)};
     } catch (const ErrorFormula &e) {
         // The evaluator's reason, after the words the window shows.
-        const QString expresion = QStringLiteral("Expresión ");
-        QString motivo = e.Mensaje();
-        if (motivo.startsWith(expresion))
-            motivo.remove(0, expresion.size());
-        if (!motivo.isEmpty())
-            motivo[0] = motivo[0].toLower();
-        throw EntradaNoValida(QStringLiteral("Expresión errónea: ") + motivo);
+        throw EntradaNoValida(QStringLiteral("Expresión errónea: ") + e.Motivo());
     }
 }
 

@@ -70,7 +70,7 @@ struct Contexto {
     {
         trabajo += n;
         if (trabajo > kTrabajoMaximo)
-            throw ErrorFormula(QStringLiteral("Expresión demasiado compleja"));
+            throw ErrorFormula(ErrorFormula::Clase::DemasiadoCompleja);
     }
 };
 
@@ -80,7 +80,7 @@ public:
     explicit Nivel(Contexto &ctx) : ctx_(ctx)
     {
         if (++ctx_.profundidad > kProfundidadMaxima)
-            throw ErrorFormula(QStringLiteral("Expresión demasiado anidada"));
+            throw ErrorFormula(ErrorFormula::Clase::DemasiadoAnidada);
     }
     ~Nivel() { --ctx_.profundidad; }
     Nivel(const Nivel &) = delete;
@@ -185,7 +185,7 @@ public:
 void ComprobarLargo(const Salida &out, const Entrada &in)
 {
     if (out.texto.size() + in.Quedan() > kLargoMaximoFormula)
-        throw ErrorFormula(QStringLiteral("Expresión demasiado larga"));
+        throw ErrorFormula(ErrorFormula::Clase::DemasiadoLarga);
 }
 
 // How deep the parentheses outside quotes go, and where the first one that
@@ -384,11 +384,11 @@ QString Calcular(QChar op, double a, double b)
     case u'^':
         x = std::pow(a, b);
         if (std::isnan(x))
-            throw ErrorFormula(QStringLiteral("Potencia no calculable"));
+            throw ErrorFormula(ErrorFormula::Clase::PotenciaNoCalculable);
         break;
     case u'/':
         if (b == 0)
-            throw ErrorFormula(QStringLiteral("División por cero"));
+            throw ErrorFormula(ErrorFormula::Clase::DivisionPorCero);
         x = a / b;
         break;
     case u'*':
@@ -402,7 +402,7 @@ QString Calcular(QChar op, double a, double b)
         break;
     }
     if (!std::isfinite(x))
-        throw ErrorFormula(QStringLiteral("Desbordamiento"));
+        throw ErrorFormula(ErrorFormula::Clase::Desbordamiento);
     return FormatearNumero(x, kMascaraNumero);
 }
 
@@ -498,18 +498,16 @@ QString PasoOperador(const QString &t, QChar op, Contexto &ctx)
 QString EvaluarTexto(const QString &formula, bool quitarComillas, Contexto &ctx)
 {
     if (formula.size() > kLargoMaximoFormula)
-        throw ErrorFormula(QStringLiteral("Expresión demasiado larga (%1 caracteres; como mucho %2)")
-                               .arg(formula.size())
-                               .arg(kLargoMaximoFormula));
+        throw ErrorFormula(ErrorFormula::Clase::DemasiadoLarga,
+                           {QString::number(formula.size()), QString::number(kLargoMaximoFormula)});
     // Refuse deep nesting before any work is spent on it. Only the formula
     // as typed has positions the user can find.
     const Anidamiento anidamiento = MedirAnidamiento(formula, kProfundidadMaxima + 1);
     if (ctx.profundidad + anidamiento.maxima > kProfundidadMaxima) {
         if (ctx.profundidad > 0)
-            throw ErrorFormula(QStringLiteral("Expresión demasiado anidada"));
-        throw ErrorFormula(QStringLiteral("Expresión demasiado anidada (el paréntesis de la posición %1 pasa de %2 niveles)")
-                               .arg(anidamiento.posicion)
-                               .arg(kProfundidadMaxima));
+            throw ErrorFormula(ErrorFormula::Clase::DemasiadoAnidada);
+        throw ErrorFormula(ErrorFormula::Clase::DemasiadoAnidada,
+                           {QString::number(anidamiento.posicion), QString::number(kProfundidadMaxima)});
     }
     ctx.Gastar(formula.size());
 

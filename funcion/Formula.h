@@ -1,21 +1,34 @@
 #pragma once
 // The small formula language: operators, quoted texts and @functions.
 
+#include "Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace Funcion {
 
-// An arithmetic fault inside a formula (division by zero, overflow, a power
-// that cannot be computed, a formula too deeply nested).
-class ErrorFormula : public std::runtime_error {
-public:
-    explicit ErrorFormula(const QString &mensaje)
-        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
+// Why a formula has no value. Formulas come from the user, so every kind is
+// a fault of the formula, never of the program.
+enum class ClaseErrorFormula {
+    DemasiadoCompleja,    // more work than any sensible formula needs
+    DemasiadoAnidada,     // datos: none (a nesting reached inside a call),
+                          // or the position of the first parenthesis too deep and the limit
+    DemasiadoLarga,       // datos: none (a text grown while evaluating),
+                          // or the formula's length and the limit
+    PotenciaNoCalculable, // a power without a real value, like (-8)^0.5
+    DivisionPorCero,
+    Desbordamiento,       // a result beyond the largest number
+};
 
-private:
-    QString mensaje_;
+class ErrorFormula : public ErrorDe<ErrorFormula, ClaseErrorFormula> {
+public:
+    explicit ErrorFormula(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    // Why, as it follows other words: "división por cero", "demasiado
+    // anidada (el paréntesis de la posición 105 pasa de 100 niveles)".
+    QString Motivo() const { return Motivo(clase(), Datos()); }
+    static QString Motivo(Clase clase, const QStringList &datos);
+    // The whole sentence: "División por cero", "Expresión demasiado anidada".
+    static QString Texto(Clase clase, const QStringList &datos);
 };
 
 // The value of a formula; contador feeds @CONTADOR. With quitarComillas a

@@ -124,28 +124,54 @@ void TestFormula::comillas()
 void TestFormula::errores_data()
 {
     QTest::addColumn<QString>("formula");
+    QTest::addColumn<ErrorFormula::Clase>("clase");
+    QTest::addColumn<QString>("mensaje");
 
-    QTest::newRow("division por cero") << "8/0";
-    QTest::newRow("cero entre cero") << "0/0";
-    QTest::newRow("division por texto") << "8/'x'";
-    QTest::newRow("raiz de negativo") << "(-8)^(1/3)";
-    QTest::newRow("cero a negativo") << "0^-1";
-    QTest::newRow("potencia desborda") << "10^400";
-    QTest::newRow("producto desborda") << "1E300*1E300";
-    QTest::newRow("suma desborda") << "1,7E308+1,7E308";
+    using C = ErrorFormula::Clase;
+    const QString division = QStringLiteral("División por cero");
+    const QString potencia = QStringLiteral("Potencia no calculable");
+    const QString desbordamiento = QStringLiteral("Desbordamiento");
+    const QString anidada = QStringLiteral("Expresión demasiado anidada");
+
+    QTest::newRow("division por cero") << "8/0" << C::DivisionPorCero << division;
+    QTest::newRow("cero entre cero") << "0/0" << C::DivisionPorCero << division;
+    QTest::newRow("division por texto") << "8/'x'" << C::DivisionPorCero << division;
+    QTest::newRow("raiz de negativo") << "(-8)^(1/3)" << C::PotenciaNoCalculable << potencia;
+    QTest::newRow("cero a negativo") << "0^-1" << C::Desbordamiento << desbordamiento;
+    QTest::newRow("potencia desborda") << "10^400" << C::Desbordamiento << desbordamiento;
+    QTest::newRow("producto desborda") << "1E300*1E300" << C::Desbordamiento << desbordamiento;
+    QTest::newRow("suma desborda") << "1,7E308+1,7E308" << C::Desbordamiento << desbordamiento;
     // A fault in an argument is not the function's own: it reaches the caller.
-    QTest::newRow("fallo en argumento") << "@LONG(8/0)";
-    QTest::newRow("fallo en parentesis") << "1+(2/0)";
-    QTest::newRow("101 parentesis") << QString(101, u'(') + "1" + QString(101, u')');
-    QTest::newRow("101 llamadas") << QString("@LONG(").repeated(101) + "1" + QString(101, u')');
-    QTest::newRow("llamadas entre comillas") << QString("'@LONG(''").repeated(200);
-    QTest::newRow("texto demasiado largo") << "@REPITE('x',1000000)&@REPITE('x',1000000)";
+    QTest::newRow("fallo en argumento") << "@LONG(8/0)" << C::DivisionPorCero << division;
+    QTest::newRow("fallo en parentesis") << "1+(2/0)" << C::DivisionPorCero << division;
+    // Nesting in the formula as typed names where it goes too deep; nesting
+    // that only appears while evaluating has no position to give.
+    QTest::newRow("101 parentesis") << QString(101, u'(') + "1" + QString(101, u')') << C::DemasiadoAnidada
+                                    << anidada + " (el paréntesis de la posición 101 pasa de 100 niveles)";
+    QTest::newRow("101 llamadas") << QString("@LONG(").repeated(101) + "1" + QString(101, u')') << C::DemasiadoAnidada
+                                  << anidada + " (el paréntesis de la posición 606 pasa de 100 niveles)";
+    QTest::newRow("llamadas entre comillas") << QString("'@LONG(''").repeated(200) << C::DemasiadoAnidada << anidada;
+    QTest::newRow("texto demasiado largo") << "@REPITE('x',1000000)&@REPITE('x',1000000)" << C::DemasiadoLarga
+                                           << "Expresión demasiado larga";
+    QTest::newRow("formula demasiado larga") << "1+" + QString(1 << 20, u'1') << C::DemasiadoLarga
+                                             << "Expresión demasiado larga (1048578 caracteres; como mucho 1048576)";
+    QTest::newRow("demasiado trabajo") << QString("@LONG(@REPITE('x',1000000))+").repeated(25) + "0"
+                                       << C::DemasiadoCompleja << "Expresión demasiado compleja";
 }
 
 void TestFormula::errores()
 {
     QFETCH(QString, formula);
-    QVERIFY_THROWS_EXCEPTION(ErrorFormula, Evaluar(formula, 0, true));
+    QFETCH(ErrorFormula::Clase, clase);
+    QFETCH(QString, mensaje);
+    try {
+        const QString valor = Evaluar(formula, 0, true);
+        QFAIL(qPrintable(QStringLiteral("sin error, valor ") + valor.left(40)));
+    } catch (const ErrorFormula &e) {
+        QCOMPARE(e.clase(), clase);
+        QCOMPARE(e.Mensaje(), mensaje);
+        QCOMPARE(QString::fromStdString(e.what()), mensaje);
+    }
 }
 
 void TestFormula::evaluarOperando_data()
