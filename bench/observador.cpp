@@ -93,7 +93,8 @@ int main(int argc, char *argv[])
 
     long long t1 = -1;
     long long t2 = -1;
-    xcb_window_t ventana = 0;
+    // Only read when DAMAGE is there to watch it.
+    [[maybe_unused]] xcb_window_t ventana = 0;
 #ifdef TALLYRA_CON_DAMAGE
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
     const bool conDano = damage && damage->present;

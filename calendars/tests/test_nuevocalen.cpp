@@ -71,7 +71,6 @@ struct Banco {
 };
 
 qint64 S(const QDate &d) { return qint64(Funcion::FechaASerial(d)); }
-qint64 S(int d, int m, int y) { return S(QDate(y, m, d)); }
 
 // A community's calendar as the data lists it: in each of the years the
 // data covers, its national days '0' and its own '1'; in every other year

@@ -134,7 +134,7 @@ private slots:
         const QString general = AyudaGeneral();
         QVERIFY2(general.contains(QStringLiteral("(nif, dni, cif, naf, ccc, iban, letras, euros, pesetas, formula, plazo)")),
                  qPrintable(general));
-        for (const QString &n : {"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente", "teclas"}) {
+        for (const QString &n : QStringList{"nif", "ccc", "formula", "dias", "fecha", "periodo", "cuota", "expediente", "teclas"}) {
             const Orden *o = BuscarOrden(n);
             QVERIFY2(o, qPrintable(n));
             QCOMPARE(AyudaOrden(*o).contains(QStringLiteral("Con «-» como único argumento")), LeeLotes(*o));

@@ -160,7 +160,7 @@ void TestIdentificadores::estadoInicial()
                                              {"EditProv", 2}, {"EditANY", 2}, {"EditNexp", 6}, {"EditProv2", 2}, {"EditCCC", 7}};
     for (const auto &[nombre, maximo] : maximos)
         QVERIFY2(pg.Campo(nombre)->maxLength() == maximo, qPrintable(nombre));
-    for (const QString &r : {"CodNIF", "CodDNI", "CodNAF", "CodCCC", "CodNexp", "CodCCC2"}) {
+    for (const QString &r : QStringList{"CodNIF", "CodDNI", "CodNAF", "CodCCC", "CodNexp", "CodCCC2"}) {
         QVERIFY(pg.Campo(r)->isReadOnly());
         QCOMPARE(pg.Campo(r)->focusPolicy(), Qt::ClickFocus);
     }
