@@ -141,7 +141,7 @@ void TFormCalculadora::Conectar()
         connect(modos[i], &EtiquetaPulsable::pulsada, this, [this, i] { TTipo->setValue(i); });
         panelesModo[i]->installEventFilter(new ClicEnPanel(panelesModo[i], [this, i] { TTipo->setValue(i); }));
     }
-    connect(TTipo, &QSlider::valueChanged, this, [this] { TTipoChange(); });
+    connect(TTipo, &QSlider::valueChanged, this, &TFormCalculadora::TTipoChange);
 
     for (QToolButton *b : {B0, B1, B2, B3, B4, B5, B6, B7, B8, B9})
         connect(b, &QToolButton::clicked, this, [this, b] { B1Click(b); });
@@ -154,42 +154,42 @@ void TFormCalculadora::Conectar()
         {BBorrarTodo, &TFormCalculadora::BBorrarTodoClick}, {BBorrarTira, &TFormCalculadora::BBorrarTiraClick},
     };
     for (const auto &[boton, manejador] : botones)
-        connect(boton, &QToolButton::clicked, this, [this, m = manejador] { (this->*m)(); });
-    connect(BCOMA, &QToolButton::clicked, this, [this] { BCOMAClick(); });
-    connect(BBorrarUltimo, &QToolButton::clicked, this, [this] { BBorrarUltimoClick(); });
-    connect(BBorrarUno, &QToolButton::clicked, this, [this] { BBorrarUnoClick(); });
-    connect(TDecimales, &QSlider::valueChanged, this, [this] { TDecimalesChange(); });
-    connect(BMASDEC, &QToolButton::clicked, this, [this] { BMASDECClick(); });
-    connect(BMENOSDEC, &QToolButton::clicked, this, [this] { BMENOSDECClick(); });
-    connect(FL, &EtiquetaPulsable::pulsada, this, [this] { FLClick(); });
-    connect(FijaDec, &QCheckBox::clicked, this, [this] { FijaDecClick(); });
-    connect(RB0, &QRadioButton::clicked, this, [this] { RB0Click(); });
-    connect(RB5, &QRadioButton::clicked, this, [this] { RB5Click(); });
-    connect(RB9, &QRadioButton::clicked, this, [this] { RB9Click(); });
-    connect(CKPtas, &QCheckBox::clicked, this, [this] { CKPtasClick(); });
-    connect(EditPtas, &QLineEdit::textChanged, this, [this] { EditPtasChange(); });
-    connect(PorcenAcum, &QCheckBox::clicked, this, [this] { FormClick(); });
-    connect(PorcenAcum, &QCheckBox::toggled, this, [this] { PasarOpcionesCalculo(); });
-    connect(FijaDec, &QCheckBox::toggled, this, [this] { PasarOpcionesCalculo(); });
-    connect(E, &QLineEdit::textChanged, this, [this] { EKeyPress(); });
-    connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, [this] { TextoPantalla1Click(); });
-    connect(TextoPantalla1, &EtiquetaPulsable::movida, this, [this] { TextoPantalla1Click(); });
+        connect(boton, &QToolButton::clicked, this, manejador);
+    connect(BCOMA, &QToolButton::clicked, this, &TFormCalculadora::BCOMAClick);
+    connect(BBorrarUltimo, &QToolButton::clicked, this, &TFormCalculadora::BBorrarUltimoClick);
+    connect(BBorrarUno, &QToolButton::clicked, this, &TFormCalculadora::BBorrarUnoClick);
+    connect(TDecimales, &QSlider::valueChanged, this, &TFormCalculadora::TDecimalesChange);
+    connect(BMASDEC, &QToolButton::clicked, this, &TFormCalculadora::BMASDECClick);
+    connect(BMENOSDEC, &QToolButton::clicked, this, &TFormCalculadora::BMENOSDECClick);
+    connect(FL, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::FLClick);
+    connect(FijaDec, &QCheckBox::clicked, this, &TFormCalculadora::FijaDecClick);
+    connect(RB0, &QRadioButton::clicked, this, &TFormCalculadora::RB0Click);
+    connect(RB5, &QRadioButton::clicked, this, &TFormCalculadora::RB5Click);
+    connect(RB9, &QRadioButton::clicked, this, &TFormCalculadora::RB9Click);
+    connect(CKPtas, &QCheckBox::clicked, this, &TFormCalculadora::CKPtasClick);
+    connect(EditPtas, &QLineEdit::textChanged, this, &TFormCalculadora::EditPtasChange);
+    connect(PorcenAcum, &QCheckBox::clicked, this, &TFormCalculadora::FormClick);
+    connect(PorcenAcum, &QCheckBox::toggled, this, &TFormCalculadora::PasarOpcionesCalculo);
+    connect(FijaDec, &QCheckBox::toggled, this, &TFormCalculadora::PasarOpcionesCalculo);
+    connect(E, &QLineEdit::textChanged, this, &TFormCalculadora::EKeyPress);
+    connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::TextoPantalla1Click);
+    connect(TextoPantalla1, &EtiquetaPulsable::movida, this, &TFormCalculadora::TextoPantalla1Click);
     ConectarMemorias();
     ConectarFechas();
     ConectarTiempo();
     ConectarTiras();
 
-    connect(BExpresion, &QToolButton::clicked, this, [this] { BExpresionClick(); });
-    connect(BotCopPorta, &QToolButton::clicked, this, [this] { BotCopPortaClick(); });
-    connect(BotPegPorta, &QToolButton::clicked, this, [this] { BotPegPortaClick(); });
-    connect(BotCopPPNum, &QToolButton::clicked, this, [this] { BotCopPPNumClick(); });
-    connect(BotCopPPNumLetras, &QToolButton::clicked, this, [this] { BotCopPPNumLetrasClick(); });
-    connect(BotCopPPPesetas, &QToolButton::clicked, this, [this] { BotCopPPPesetasClick(); });
+    connect(BExpresion, &QToolButton::clicked, this, &TFormCalculadora::BExpresionClick);
+    connect(BotCopPorta, &QToolButton::clicked, this, &TFormCalculadora::BotCopPortaClick);
+    connect(BotPegPorta, &QToolButton::clicked, this, &TFormCalculadora::BotPegPortaClick);
+    connect(BotCopPPNum, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPNumClick);
+    connect(BotCopPPNumLetras, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPNumLetrasClick);
+    connect(BotCopPPPesetas, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPPesetasClick);
     PanelConfiguracion->Conectar();
-    connect(BotSVis, &QToolButton::clicked, this, [this] { BotSVisClick(); });
-    connect(BotAcerca, &QToolButton::clicked, this, [this] { BotAcercaClick(); });
-    connect(BotGuiaRef, &QToolButton::clicked, this, [this] { BotGuiaRefClick(); });
-    connect(btnHelpTOC, &QToolButton::clicked, this, [this] { btnHelpTOCClick(); });
+    connect(BotSVis, &QToolButton::clicked, this, &TFormCalculadora::BotSVisClick);
+    connect(BotAcerca, &QToolButton::clicked, this, &TFormCalculadora::BotAcercaClick);
+    connect(BotGuiaRef, &QToolButton::clicked, this, &TFormCalculadora::BotGuiaRefClick);
+    connect(btnHelpTOC, &QToolButton::clicked, this, &TFormCalculadora::btnHelpTOCClick);
     connect(btnWhatsThis, &QToolButton::clicked, this, [this] { Ayuda::QueEsEsto(*this); });
     Ayuda::InstalarF1(*this, ui_, [this] { return HelpContext; });
 
@@ -197,12 +197,12 @@ void TFormCalculadora::Conectar()
         if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
             RestaurarAplicacion();
     });
-    connect(MenuTitulo, &QAction::triggered, this, [this] { RestaurarAplicacion(); });
-    connect(Restaurar1, &QAction::triggered, this, [this] { RestaurarAplicacion(); });
-    connect(Acercade1, &QAction::triggered, this, [this] { BotAcercaClick(); });
+    connect(MenuTitulo, &QAction::triggered, this, &TFormCalculadora::RestaurarAplicacion);
+    connect(Restaurar1, &QAction::triggered, this, &TFormCalculadora::RestaurarAplicacion);
+    connect(Acercade1, &QAction::triggered, this, &TFormCalculadora::BotAcercaClick);
     connect(Plazos1, &QAction::triggered, this, &TFormCalculadora::AbrirPlazos);
-    connect(uno1, &QAction::triggered, this, [this] { uno1Click(); });
-    connect(Minimizar1, &QAction::triggered, this, [this] { Minimizar1Click(); });
+    connect(uno1, &QAction::triggered, this, &TFormCalculadora::uno1Click);
+    connect(Minimizar1, &QAction::triggered, this, &TFormCalculadora::Minimizar1Click);
     QAction *modosMenu[] = {Calculadora1, Fechas1, Tiempo1, Varios, Configuracin1};
     for (int i = 0; i < 5; ++i)
         connect(modosMenu[i], &QAction::triggered, this, [this, i] { IrAModo(i); });
