@@ -110,15 +110,12 @@ titulo() {
   quieta >/dev/null
 }
 
-# A click on "Restaurar valores iniciales", at the right of the bottom row of
-# the configuration page; the page keeps its height at the top of a taller
-# window, and the row is as far from the top as in the window that shows the
-# page at its own height ($ALTO_CONFIG).
+# "Restaurar valores iniciales" on the configuration page, by its Alt+R:
+# keys reach the program in order, so it is pressed on the page the keys
+# before it showed, however late a loaded machine draws that page (a click
+# at the button's place could land on another mode's control).
 restaurar_valores() {
-  local x y w h
-  read -r x y w h <<<"$(geometria)"
-  xdotool mousemove $((x + w * 3 / 4)) $((y + ALTO_CONFIG - 25)) click 1
-  sleep 0.5
+  teclas alt+r
   quieta >/dev/null
 }
 
@@ -135,6 +132,21 @@ comprobar() {
   local que=$1 esperado=$2 visto=$3
   [ "$visto" = "$esperado" ] || falla "$que: se esperaba '$esperado' y es '$visto'"
 }
+
+# Like comprobar, for what a function prints (marco, tamano): it is read
+# again for up to 5 s before it counts as wrong, since a loaded machine and
+# the window manager answer moves and resizes late.
+comprobar_pronto() {
+  local que=$1 esperado=$2 funcion=$3 visto
+  for _ in $(seq 50); do
+    visto=$($funcion)
+    [ "$visto" = "$esperado" ] && return
+    sleep 0.1
+  done
+  falla "$que: se esperaba '$esperado' y es '$visto'"
+}
+
+tamano() { local x y w h; read -r x y w h <<<"$(geometria)"; echo "$w $h"; }
 
 variante() {
   VARIANTE=$1
@@ -158,7 +170,7 @@ variante() {
   # Over the modes and back with Ctrl and the arrows: the modes that need
   # more room grow the window, and the calculator has its size back.
   teclas ctrl+Right ctrl+Right ctrl+Right ctrl+Right
-  read -r _ _ _ ALTO_CONFIG <<<"$(quieta)"
+  quieta >/dev/null
   teclas ctrl+Left ctrl+Left ctrl+Left ctrl+Left
   read -r _ _ ANCHO ALTO <<<"$(quieta)"
   comprobar "el tamaño tras recorrer los modos" "$DISENO" "$ANCHO $ALTO"
@@ -224,9 +236,8 @@ variante() {
   teclas ctrl+Right ctrl+Right ctrl+Right ctrl+Right
   restaurar_valores
   maximizada && falla "la ventana sigue maximizada tras restaurar los valores iniciales"
-  comprobar "el sitio tras restaurar los valores iniciales" "190 75" "$(marco)"
-  read -r _ _ ANCHO ALTO <<<"$(geometria)"
-  comprobar "el tamaño tras restaurar los valores iniciales" "$DISENO" "$ANCHO $ALTO"
+  comprobar_pronto "el sitio tras restaurar los valores iniciales" "190 75" marco
+  comprobar_pronto "el tamaño tras restaurar los valores iniciales" "$DISENO" tamano
   cerrar
   arrancar
   comprobar "el sitio tras restaurar los valores iniciales y volver a arrancar" "190 75" "$(marco)"
