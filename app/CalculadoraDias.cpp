@@ -19,7 +19,7 @@ using namespace Funcion;
 void TFormCalculadora::ConectarFechas()
 {
     PanelesFechas->Conectar();
-    connect(Fecha, &QDateEdit::dateChanged, this, [this] { FechaChange(); });
+    connect(Fecha, &QDateEdit::dateChanged, this, &TFormCalculadora::FechaChange);
     // The drop-down's month view costs more to build than the rest of the
     // window's first sight; only the date mode shows the field that opens it.
     PrimeraVista::Instalar(Fecha, [this] { ConectarDesplegableFecha(); });
@@ -35,8 +35,8 @@ void TFormCalculadora::ConectarDesplegableFecha()
     // A date picked with the mouse (clicked) or with the keys and Enter
     // (activated) is entered alike.
     if (QCalendarWidget *mes = Fecha->calendarWidget()) {
-        connect(mes, &QCalendarWidget::clicked, this, [this] { FechaCloseUp(); });
-        connect(mes, &QCalendarWidget::activated, this, [this] { FechaCloseUp(); });
+        connect(mes, &QCalendarWidget::clicked, this, &TFormCalculadora::FechaCloseUp);
+        connect(mes, &QCalendarWidget::activated, this, &TFormCalculadora::FechaCloseUp);
     }
 }
 

@@ -9,7 +9,7 @@ using namespace Controles;
 
 void TFormCalculadora::ConectarMemorias()
 {
-    connect(TMemorias, &QSlider::valueChanged, this, [this](int n) { SeleccionarMemoria(n); });
+    connect(TMemorias, &QSlider::valueChanged, this, &TFormCalculadora::SeleccionarMemoria);
     const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
         {BGM, &TFormCalculadora::BGMClick},          {RM, &TFormCalculadora::RMClick},
         {SM, &TFormCalculadora::SMClick},            {MM, &TFormCalculadora::MMClick},
@@ -17,7 +17,7 @@ void TFormCalculadora::ConectarMemorias()
         {BMASMEM, &TFormCalculadora::BMASMEMClick},  {BMENOSMEM, &TFormCalculadora::BMENOSMEMClick},
     };
     for (const auto &[boton, manejador] : botones)
-        connect(boton, &QToolButton::clicked, this, [this, m = manejador] { (this->*m)(); });
+        connect(boton, &QToolButton::clicked, this, manejador);
     EtiquetaPulsable *const lm[] = {LM1, LM2, LM3, LM4, LM5};
     for (int i = 0; i < 5; ++i)
         connect(lm[i], &EtiquetaPulsable::pulsada, this, [this, i] { LMClick(i); });
