@@ -21,8 +21,9 @@ PACKAGES=(
 . scripts/paquetes.sh
 instalar_paquetes "${PACKAGES[@]}"
 
+# CI builds with warnings as errors, so that a warning never lands.
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CI:+-DTALLYRA_WERROR=ON}
 fi
 cmake --build build
 

@@ -193,7 +193,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
         b.ui.modales.enqueue([&](QDialog &d) {
             auto &e = static_cast<TFormEntrada &>(d);
             const int n = int(vistos.size());
-            vistos << Visto{e.windowTitle(), e.Modo, abiertos > 0};
+            vistos << Visto{e.windowTitle(), e.Modo, abiertos > 0, false, QString()};
             ++abiertos;
             const QString alAbrir = crono->text();
             BucleHasta([&] { return crono->text() != alAbrir && (n > 0 || cerrados > 0); });

@@ -45,7 +45,8 @@ struct Banco {
                                  if (calendarioRoto)
                                      return [](int, int) -> ContadorSemana { throw ErrorCalendario(QStringLiteral("El calendario está dañado")); };
                                  return ContarLista(Lista);
-                             }}};
+                             },
+                             {}}};
     bool nueva = false;
 
     // Digits and "/", "*" the date key, "+" "-", "t" total, "s" subtotal,
