@@ -67,11 +67,6 @@ struct BancoTiempo : Banco {
 
 const char *NombreVia(int via) { return via == Teclas ? " / teclas" : " / botones"; }
 
-QStringList operator+(QStringList a, const QStringList &b)
-{
-    a << b;
-    return a;
-}
 
 } // namespace
 

@@ -60,11 +60,6 @@ QStringList Diferencia(const QString &inicio, const QString &fin, const QString 
 }
 QStringList Subtotal(int n, const QString &horas) { return {Raya(), Cnt(n), V(horas, 'S'), Raya()}; }
 QStringList Total(int n, const QString &horas) { return {Raya(), V(horas, 'T'), Cnt(n), Tira::LineaTildeHora()}; }
-QStringList operator+(QStringList a, const QStringList &b)
-{
-    a << b;
-    return a;
-}
 
 const QString Incorrecta = QStringLiteral("Hora incorrecta  entre las 00:00 y las 23:59");
 const QString Erronea = QStringLiteral("Hora errónea  (Valores entre 00:00:00 y 23:59:59)");
