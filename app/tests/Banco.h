@@ -67,5 +67,17 @@ struct Banco {
         return l;
     }
     QStringList Tira() const { return Lineas(w->Papel); }
+    // Saves the shown tape to ruta, or opens the tape file at ruta, through
+    // the buttons and the file dialog the user answers.
+    void GuardarTira(const QString &ruta)
+    {
+        ui.archivos.enqueue(ruta);
+        QTest::mouseClick(w->BotGuardarPP, Qt::LeftButton);
+    }
+    void AbrirTira(const QString &ruta)
+    {
+        ui.archivos.enqueue(ruta);
+        QTest::mouseClick(w->BotAbrirPP, Qt::LeftButton);
+    }
     QString Pantalla() const { return w->TextoPantalla->text(); }
 };

@@ -53,17 +53,6 @@ void PedirPlazo(Banco &b, QString *titulo = nullptr, QString *final = nullptr)
     });
 }
 
-void Guardar(Banco &b, const QString &ruta)
-{
-    b.ui.archivos.enqueue(ruta);
-    QTest::mouseClick(b.w->BotGuardarPP, Qt::LeftButton);
-}
-
-void AbrirArchivo(Banco &b, const QString &ruta)
-{
-    b.ui.archivos.enqueue(ruta);
-    QTest::mouseClick(b.w->BotAbrirPP, Qt::LeftButton);
-}
 
 } // namespace
 
@@ -125,10 +114,10 @@ private slots:
         b.Teclear(QStringLiteral("p"));
         QCOMPARE(Contenido(b.w->Papel1), kResumen);
         const QString ruta = b.carpeta.filePath(QStringLiteral("plazo.ppp"));
-        Guardar(b, ruta);
+        b.GuardarTira(ruta);
         b.w->BBorrarTiraClick();
         QCOMPARE(b.w->Papel1->count(), 0);
-        AbrirArchivo(b, ruta);
+        b.AbrirTira(ruta);
         QCOMPARE(Contenido(b.w->Papel1), kResumen);
         QVERIFY(b.ui.mensajes.isEmpty());
     }

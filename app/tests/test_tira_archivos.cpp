@@ -17,17 +17,6 @@ QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, Q
 
 QString Ruta(Banco &b, const QString &nombre) { return b.carpeta.filePath(nombre); }
 
-void Guardar(Banco &b, const QString &ruta)
-{
-    b.ui.archivos.enqueue(ruta);
-    QTest::mouseClick(b.w->BotGuardarPP, Qt::LeftButton);
-}
-
-void Abrir(Banco &b, const QString &ruta)
-{
-    b.ui.archivos.enqueue(ruta);
-    QTest::mouseClick(b.w->BotAbrirPP, Qt::LeftButton);
-}
 
 } // namespace
 
@@ -50,12 +39,12 @@ void TestTiraArchivos::vaciaYVuelta()
 {
     Banco b;
     const QString ruta = Ruta(b, "vacia.ppp");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\n"));
     QCOMPARE(b.ui.propuestos, QStringList{b.w->PanelConfiguracion->LDirCalendar->text()});
     b.Teclear("5+7+");
     b.w->TTipo->setValue(2);
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.Tira(), QStringList());
     QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.w->LPapel->text(), QStringLiteral("0"));
@@ -71,13 +60,13 @@ void TestTiraArchivos::fechasCargadasDesdeCalculadora()
     b.Teclear("10+5+T");
     const QStringList fechas = b.Lineas(b.w->Papel1);
     const QString ruta = Ruta(b, "fechas.ppp");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QVERIFY(Leer(ruta).startsWith("1\r\n"));
     b.w->TTipo->setValue(0);
     b.Teclear("3+");
     const QStringList calculo = b.Tira();
     b.w->Papel1->clear();
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.w->ModoActual(), Modo::Fechas);
     QVERIFY(b.w->Papel1->isVisible());
     QCOMPARE(b.Lineas(b.w->Papel1), fechas);
@@ -91,10 +80,10 @@ void TestTiraArchivos::configuracion()
     const QStringList calculo = b.Tira();
     b.w->TTipo->setValue(4);
     const QString ruta = Ruta(b, "config.ppp");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("4\r\n"));
     b.w->TTipo->setValue(0);
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.w->ModoActual(), Modo::Configuracion);
     QCOMPARE(b.Tira(), calculo);
 }
@@ -107,7 +96,7 @@ void TestTiraArchivos::archivoAjeno()
     const QString ruta = Ruta(b, "ajena.ppp");
     Escribir(ruta, "0\n" + V("10,00", '+').toLatin1() + "\nPagado a Jos\xE9 T\r" + V("20,00", '+').toLatin1()
                        + "\n\xBB " + V("99,00", '+').toLatin1() + "\n" + V("30,00", 'T').toLatin1() + "\n");
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.Tira(), (QStringList{V("10,00", '+'), QStringLiteral("Pagado a José T"), V("20,00", '+'),
                                     V("99,00", '+'), V("30,00", 'T')}));
     b.ui.modales.enqueue([](QDialog &d) {
@@ -132,10 +121,10 @@ void TestTiraArchivos::anotacionSigueProtegida()
     b.Teclear("1+");
     Tira::AnadirAnotacion(b.w->Papel, V("9,00", '+'));
     const QString ruta = Ruta(b, "nota.ppp");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QVERIFY(Leer(ruta).contains("\r\n\xBB " + V("9,00", '+').toLatin1() + "\r\n"));
     b.w->Papel->clear();
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.Tira().last(), V("9,00", '+'));
     QVERIFY(Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 1)));
     QVERIFY(!Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 2)));
@@ -168,7 +157,7 @@ void TestTiraArchivos::rechazos()
     else if (nombre == "vacio.ppp")
         Escribir(ruta, QByteArray());
     const QStringList antes = b.Tira();
-    Abrir(b, ruta);
+    b.AbrirTira(ruta);
     QCOMPARE(b.Tira(), antes);
     QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.ui.mensajes.size(), 1);
@@ -182,12 +171,12 @@ void TestTiraArchivos::guardadoFallido()
     b.Teclear("1+");
     const QString ruta = Ruta(b, QString(246, u'a') + ".ppp");
     Escribir(ruta, "0\r\nanterior\r\n");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\nanterior\r\n"));
     QCOMPARE(b.ui.mensajes.size(), 1);
     QVERIFY(b.ui.mensajes.first().texto.startsWith(QStringLiteral("No se ha podido guardar")));
     b.ui.mensajes.clear();
-    Guardar(b, QString()); // cancelled: nothing written, nothing said
+    b.GuardarTira(QString()); // cancelled: nothing written, nothing said
     QVERIFY(b.ui.mensajes.isEmpty());
 }
 
@@ -198,15 +187,15 @@ void TestTiraArchivos::extensionYReemplazo()
     Banco b;
     b.Teclear("1+");
     const QString base = Ruta(b, "cuenta");
-    Guardar(b, base);
+    b.GuardarTira(base);
     QVERIFY(QFile::exists(base + ".ppp"));
     QVERIFY(b.ui.mensajes.isEmpty());
     Escribir(base + ".ppp", "1\r\notra\r\n");
     b.ui.respuestas.enqueue(false);
-    Guardar(b, base);
+    b.GuardarTira(base);
     QCOMPARE(Leer(base + ".ppp"), QByteArray("1\r\notra\r\n"));
     b.ui.respuestas.enqueue(true);
-    Guardar(b, base);
+    b.GuardarTira(base);
     QVERIFY(Leer(base + ".ppp").startsWith("0\r\n"));
 }
 
@@ -217,7 +206,7 @@ void TestTiraArchivos::caracterSinCabida()
     Banco b;
     b.w->Papel->addItem(QStringLiteral("Δ total"));
     const QString ruta = Ruta(b, "griego.ppp");
-    Guardar(b, ruta);
+    b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\n? total\r\n"));
     QCOMPARE(b.ui.mensajes.size(), 1);
     QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("Δ")));
