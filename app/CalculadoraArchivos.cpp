@@ -7,6 +7,7 @@
 #include "ExportarCsv.h"
 #include "Interfaz.h"
 #include "LisPapel2.h"
+#include "MDatos.h"
 #include "Pintar.h"
 #include "TiraLista.h"
 
@@ -20,7 +21,7 @@ TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QSt
                                                                       const QString &extension,
                                                                       const std::function<QByteArray()> &bytes)
 {
-    QString ruta = ui_.ArchivoGuardar(titulo, filtro, PanelConfiguracion->LDirCalendar->text());
+    QString ruta = ui_.ArchivoGuardar(titulo, filtro, md_.Campos.DirCalendar);
     if (!ruta.isEmpty())
         ruta = ui_.ConExtension(ruta, extension);
     if (ruta.isEmpty())
@@ -58,7 +59,7 @@ void TFormCalculadora::BotAbrirPPClick()
     {
         SuperioresBajados guarda(ui_);
         const QString ruta = ui_.ArchivoAbrir(QStringLiteral("Abrir una tira de papel"), FiltroTiras,
-                                              PanelConfiguracion->LDirCalendar->text());
+                                              md_.Campos.DirCalendar);
         if (ruta.isEmpty())
             return;
         l = Tira::LeerArchivo(ruta);
