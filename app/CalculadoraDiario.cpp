@@ -4,6 +4,7 @@
 
 #include "Calculadora.h"
 #include "DiarioTiras.h"
+#include "EstadosDiario.h"
 #include "Interfaz.h"
 #include "LineasTira.h"
 #include "MDatos.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+
+#include <array>
 
 namespace {
 
@@ -48,38 +51,22 @@ public:
         qApp->installEventFilter(this);
     }
 
-    enum class Cuando {
-        Todos,       // every state that changed, now
-        TrasOperar,  // between two operations: those of tapes whose lines changed now, the others soon
-        Pendientes,  // those of tapes whose lines did not change: a tape with new lines waits for its operation's end
-    };
+    using Cuando = EstadosDiario::Cuando;
     void Anotar(Cuando cuando)
     {
         if (!diario_)
             return;
-        const auto alDia = [this](int t) {
-            const Diario::TiraDiario &tira = diario_->Tiras().tiras[size_t(t)];
-            return tira.lineasEstado == tira.lineas.size();
-        };
-        // An operation that wrote lines may also have changed what another
-        // mode goes on from (the new-entry flag all modes share, a chain
-        // operation a time dropped): all of them are written with it.
-        if (cuando == Cuando::TrasOperar && !(alDia(0) && alDia(1) && alDia(2)))
-            cuando = Cuando::Todos;
-        bool quedan = false;
+        std::array<QString, Diario::NumeroTiras> estados;
+        std::array<EstadosDiario::TiraAnotada, Diario::NumeroTiras> tiras;
         for (int t = 0; t < Diario::NumeroTiras; ++t) {
-            const bool vigente = alDia(t);
-            if (cuando == Cuando::Pendientes && !vigente)
-                continue;
-            const QString estado = Estado(t);
-            if (vigente && estado == diario_->Tiras().tiras[size_t(t)].estado)
-                continue;
-            if (cuando == Cuando::TrasOperar)
-                quedan = true;
-            else
-                diario_->EstadoAnotado(t, estado);
+            const Diario::TiraDiario &tira = diario_->Tiras().tiras[size_t(t)];
+            estados[size_t(t)] = Estado(t);
+            tiras[size_t(t)] = {tira.lineasEstado == tira.lineas.size(), estados[size_t(t)] == tira.estado};
         }
-        if (quedan)
+        const EstadosDiario::Anotacion a = EstadosDiario::QueAnotar(cuando, tiras);
+        for (int t : a.escribir)
+            diario_->EstadoAnotado(t, estados[size_t(t)]);
+        if (a.pronto)
             Pronto();
     }
 
@@ -140,9 +127,7 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
 {
     diario_ = std::make_unique<Diario::DiarioTiras>(carpeta);
     const Diario::Recuperacion r = diario_->Abrir();
-    // The tapes whose machine state cannot be brought back with them.
-    QList<Tira::TipoTira> sinEstado;
-    bool repuesto = false;
+    std::array<EstadosDiario::TiraRecuperada, Diario::NumeroTiras> recuperadas;
     for (int t = 0; t < Diario::NumeroTiras; ++t) {
         const Diario::TiraDiario &tira = r.tiras.tiras[size_t(t)];
         const auto tipo = static_cast<Tira::TipoTira>(t);
@@ -153,14 +138,10 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
             MostrarCuenta(tipo);
             lista->scrollToBottom();
         }
-        // Also on a tape emptied with a sum open: the sum is still there.
-        const QString estado = tira.EstadoVigente();
-        if (!estado.isEmpty() && Maq.Reponer(tipo, estado))
-            repuesto = true;
-        else if (!tira.lineas.isEmpty())
-            sinEstado.append(tipo);
+        recuperadas[size_t(t)] = {tira.EstadoVigente(), !tira.lineas.isEmpty()};
     }
-    if (repuesto)
+    const EstadosDiario::Reposicion repuestas = EstadosDiario::Reponer(Maq, recuperadas);
+    if (repuestas.repuesto)
         Maq.MostrarEstado();
     auto *estados = new EstadoEnDiario(*this, *diario_);
     observadorDiario_ = std::make_unique<Diario::ObservadorDiario>(
@@ -176,21 +157,21 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
     Tiras.Observar(observadorDiario_.get());
     // Said on the tape before anything new goes on it; the machine of that
     // mode starts from nothing, as it is at every start.
-    for (Tira::TipoTira tipo : sinEstado) {
+    for (Tira::TipoTira tipo : repuestas.sinEstado) {
         Tiras.Anadir(tipo, Tira::LineasSumasPerdidas(tipo == Tira::TipoTira::Tiempo));
         MostrarCuenta(tipo);
         Tiras.De(tipo)->scrollToBottom();
     }
     estados->Anotar(EstadoEnDiario::Cuando::Todos);
     // Told once the window is on screen, over the tapes they speak of.
-    const QString recuperadas = Diario::MensajeRecuperacion(r);
+    const QString mensaje = Diario::MensajeRecuperacion(r);
     const QString aviso = diario_->Aviso();
-    if (recuperadas.isEmpty() && aviso.isEmpty())
+    if (mensaje.isEmpty() && aviso.isEmpty())
         return;
-    QTimer::singleShot(0, this, [this, recuperadas, aviso] {
+    QTimer::singleShot(0, this, [this, mensaje, aviso] {
         SuperioresBajados guarda(ui_);
-        if (!recuperadas.isEmpty())
-            ui_.Informacion(recuperadas);
+        if (!mensaje.isEmpty())
+            ui_.Informacion(mensaje);
         if (!aviso.isEmpty())
             ui_.Aviso(aviso);
     });
