@@ -1,5 +1,6 @@
 #pragma once
-// What a record of the tapes is told of every change, before the tape shows it.
+// What a record of the tapes is told of every change: once the tape store
+// holds it, before any view of the tape shows it.
 
 #include "EdicionTira.h"
 
@@ -8,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-// Told of each change just before the tape shows it.
 class ObservadorTiras {
 public:
     virtual ~ObservadorTiras() = default;
