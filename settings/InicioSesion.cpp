@@ -21,7 +21,6 @@ InicioSesion::InicioSesion(QString ruta) : ruta_(std::move(ruta)) {}
 
 void InicioSesion::Escribir(const QString &lineaOrden) const
 {
-    const QString inicio = QStringLiteral("No se ha podido guardar el inicio automático en %1: ").arg(QDir::toNativeSeparators(ruta_));
     const QString texto = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tallyra\n")
@@ -29,10 +28,10 @@ void InicioSesion::Escribir(const QString &lineaOrden) const
     const QByteArray bytes = texto.toUtf8();
     const QString carpeta = QFileInfo(ruta_).absolutePath();
     if (!QDir().mkpath(carpeta))
-        throw ErrorRegistro(inicio + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
+        throw ErrorRegistro(ErrorRegistro::Clase::InicioCarpetaNoCreada, {ruta_, carpeta});
     QSaveFile archivo(ruta_);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
-        throw ErrorRegistro(inicio + CausaArchivo(archivo));
+        throw ErrorRegistro(ErrorRegistro::Clase::InicioNoEscrito, {ruta_, CausaArchivo(archivo)});
 }
 
 void InicioSesion::Borrar() const { QFile::remove(ruta_); }

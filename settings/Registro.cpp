@@ -14,11 +14,6 @@ namespace {
 
 const QString Cabecera = QStringLiteral("[Tallyra]");
 
-QString ErrorTipo(const QString &nombre)
-{
-    return QStringLiteral("Invalid data type for '%1'").arg(nombre);
-}
-
 // Reads a quoted text starting at pos; pos ends after the closing quote.
 bool LeerEntrecomillado(const QString &linea, qsizetype &pos, QString &texto)
 {
@@ -110,6 +105,35 @@ QString CausaArchivo(const QFileDevice &archivo)
     return QStringLiteral("no se puede abrir el archivo");
 }
 
+
+QString ErrorRegistro::Texto(Clase clase, const QStringList &datos)
+{
+    const QString archivo = QDir::toNativeSeparators(datos.value(0));
+    const QString configuracion = QStringLiteral("No se ha podido guardar la configuración en %1: ").arg(archivo);
+    const QString inicio = QStringLiteral("No se ha podido guardar el inicio automático en %1: ").arg(archivo);
+    const QString intacto = QStringLiteral(", así que se deja como está");
+    switch (clase) {
+    case Clase::TipoDistinto:
+        return QStringLiteral("Invalid data type for '%1'").arg(datos.value(0));
+    case Clase::EsCarpeta:
+        return configuracion + QStringLiteral("es una carpeta, no un archivo") + intacto;
+    case Clase::NoEsArchivo:
+        return configuracion + QStringLiteral("no es un archivo normal") + intacto;
+    case Clase::SinCopia:
+        return configuracion
+            + QStringLiteral("no se ha podido hacer la copia %1.bak del archivo anterior").arg(QFileInfo(datos.value(0)).fileName())
+            + intacto;
+    case Clase::CarpetaNoCreada:
+        return configuracion + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(datos.value(1)));
+    case Clase::NoEscrito:
+        return configuracion + datos.value(1);
+    case Clase::InicioCarpetaNoCreada:
+        return inicio + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(datos.value(1)));
+    case Clase::InicioNoEscrito:
+        return inicio + datos.value(1);
+    }
+    return QString();
+}
 
 Registro::Registro(QString ruta) : ruta_(std::move(ruta)) {}
 
@@ -214,9 +238,9 @@ Registro::Estado Registro::Cargar()
     entradas_.clear();
     indice_.clear();
     cambiado_ = false;
-    bloqueado_ = false;
-    causa_.clear();
-    motivoBloqueo_.clear();
+    dano_ = Dano::Ninguno;
+    causaArchivo_.clear();
+    bloqueo_.reset();
     const QFileInfo info(ruta_);
     if (!info.exists())
         return Estado::Nuevo;
@@ -224,28 +248,29 @@ Registro::Estado Registro::Cargar()
     // A folder, a device or a pipe is never read (a pipe would wait for a
     // writer, a device may never end) and never replaced.
     if (info.isDir() || !info.isFile()) {
-        causa_ = info.isDir() ? QStringLiteral("es una carpeta, no un archivo")
-                              : QStringLiteral("no es un archivo normal");
-        bloqueado_ = true;
-        motivoBloqueo_ = causa_ + QStringLiteral(", así que se deja como está");
+        dano_ = info.isDir() ? Dano::EsCarpeta : Dano::NoEsArchivo;
+        bloqueo_ = info.isDir() ? ClaseErrorRegistro::EsCarpeta : ClaseErrorRegistro::NoEsArchivo;
         return Estado::Danado;
     }
 
     std::optional<QList<Entrada>> leidas;
     QFile archivo(ruta_);
     if (info.size() > TamanoMaximo) {
-        causa_ = QStringLiteral("es demasiado grande para ser un archivo de configuración");
+        dano_ = Dano::DemasiadoGrande;
     } else if (!archivo.open(QIODevice::ReadOnly)) {
-        causa_ = CausaArchivo(archivo);
+        dano_ = Dano::Ilegible;
+        causaArchivo_ = CausaArchivo(archivo);
     } else {
         // Read one byte past the limit, in case the file grows meanwhile.
         const QByteArray bytes = archivo.read(TamanoMaximo + 1);
-        if (archivo.error() != QFileDevice::NoError)
-            causa_ = CausaArchivo(archivo);
-        else if (bytes.size() > TamanoMaximo)
-            causa_ = QStringLiteral("es demasiado grande para ser un archivo de configuración");
-        else if (!(leidas = Analizar(bytes)))
-            causa_ = QStringLiteral("su contenido está dañado");
+        if (archivo.error() != QFileDevice::NoError) {
+            dano_ = Dano::Ilegible;
+            causaArchivo_ = CausaArchivo(archivo);
+        } else if (bytes.size() > TamanoMaximo) {
+            dano_ = Dano::DemasiadoGrande;
+        } else if (!(leidas = Analizar(bytes))) {
+            dano_ = Dano::Contenido;
+        }
     }
     if (leidas) {
         entradas_ = std::move(*leidas);
@@ -256,6 +281,25 @@ Registro::Estado Registro::Cargar()
     // anything can replace it.
     Respaldar();
     return Estado::Danado;
+}
+
+QString Registro::Causa(Dano dano, const QString &causaArchivo)
+{
+    switch (dano) {
+    case Dano::Ninguno:
+        break;
+    case Dano::EsCarpeta:
+        return QStringLiteral("es una carpeta, no un archivo");
+    case Dano::NoEsArchivo:
+        return QStringLiteral("no es un archivo normal");
+    case Dano::DemasiadoGrande:
+        return QStringLiteral("es demasiado grande para ser un archivo de configuración");
+    case Dano::Ilegible:
+        return causaArchivo;
+    case Dano::Contenido:
+        return QStringLiteral("su contenido está dañado");
+    }
+    return QString();
 }
 
 bool Registro::Respaldar()
@@ -270,9 +314,7 @@ bool Registro::Respaldar()
     }
     if (!copiado) {
         QFile::remove(bak + QStringLiteral(".tmp"));
-        bloqueado_ = true;
-        motivoBloqueo_ = QStringLiteral("no se ha podido hacer la copia %1.bak del archivo anterior, así que se deja como está")
-                             .arg(QFileInfo(ruta_).fileName());
+        bloqueo_ = ClaseErrorRegistro::SinCopia;
     }
     return copiado;
 }
@@ -281,16 +323,15 @@ void Registro::Guardar()
 {
     if (!cambiado_)
         return;
-    const QString inicio = QStringLiteral("No se ha podido guardar la configuración en %1: ").arg(QDir::toNativeSeparators(ruta_));
-    if (bloqueado_)
-        throw ErrorRegistro(inicio + motivoBloqueo_);
+    if (bloqueo_)
+        throw ErrorRegistro(*bloqueo_, {ruta_});
     const QString carpeta = QFileInfo(ruta_).absolutePath();
     if (!QDir().mkpath(carpeta))
-        throw ErrorRegistro(inicio + QStringLiteral("no se puede crear la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
+        throw ErrorRegistro(ErrorRegistro::Clase::CarpetaNoCreada, {ruta_, carpeta});
     QSaveFile archivo(ruta_);
     const QByteArray bytes = Texto();
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
-        throw ErrorRegistro(inicio + CausaArchivo(archivo));
+        throw ErrorRegistro(ErrorRegistro::Clase::NoEscrito, {ruta_, CausaArchivo(archivo)});
     cambiado_ = false;
 }
 
@@ -337,7 +378,7 @@ QString Registro::LeerTexto(const QString &nombre) const
     if (!e)
         return {};
     if (e->tipo != Tipo::Texto && e->tipo != Tipo::TextoExpandible)
-        throw ErrorRegistro(ErrorTipo(nombre));
+        throw ErrorRegistro(ErrorRegistro::Clase::TipoDistinto, {nombre});
     return e->texto;
 }
 
@@ -345,7 +386,7 @@ qint32 Registro::LeerEntero(const QString &nombre) const
 {
     const Entrada *e = Buscar(nombre);
     if (!e || e->tipo != Tipo::Entero)
-        throw ErrorRegistro(ErrorTipo(nombre));
+        throw ErrorRegistro(ErrorRegistro::Clase::TipoDistinto, {nombre});
     return qint32(e->entero);
 }
 
@@ -355,7 +396,7 @@ QByteArray Registro::LeerBinario(const QString &nombre) const
 {
     const Entrada *e = Buscar(nombre);
     if (!e || e->tipo != Tipo::Binario)
-        throw ErrorRegistro(ErrorTipo(nombre));
+        throw ErrorRegistro(ErrorRegistro::Clase::TipoDistinto, {nombre});
     return e->binario;
 }
 
@@ -363,7 +404,7 @@ double Registro::LeerReal(const QString &nombre) const
 {
     const QByteArray b = LeerBinario(nombre);
     if (b.size() != sizeof(double))
-        throw ErrorRegistro(ErrorTipo(nombre));
+        throw ErrorRegistro(ErrorRegistro::Clase::TipoDistinto, {nombre});
     return std::bit_cast<double>(qFromLittleEndian<quint64>(b.constData()));
 }
 

@@ -20,23 +20,33 @@
 // than any settings file can be (1 MB), is damaged: it is kept as
 // <file>.bak and the store starts empty, as if the key were new.
 
+#include "Error.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QString>
 #include <optional>
-#include <stdexcept>
 
-// A value that cannot be read as asked, or a write that did not reach the disk.
-class ErrorRegistro : public std::runtime_error {
+// What went wrong with the settings store or the session's autostart entry.
+enum class ClaseErrorRegistro {
+    TipoDistinto, // datos: the value's name; it is missing or stored as another type
+    // Guardar refused or failed; datos: the settings file, then as noted.
+    EsCarpeta,       // the file is a folder, left as it is
+    NoEsArchivo,     // a device, a pipe...: left as it is
+    SinCopia,        // damaged, and its .bak copy could not be made: left as it is
+    CarpetaNoCreada, // the folder to hold it cannot be made; + that folder
+    NoEscrito,       // + why, in CausaArchivo's words
+    // InicioSesion::Escribir; datos: the entry's file, then as noted.
+    InicioCarpetaNoCreada, // + the folder that cannot be made
+    InicioNoEscrito,       // + why, in CausaArchivo's words
+};
+
+class ErrorRegistro : public Funcion::ErrorDe<ErrorRegistro, ClaseErrorRegistro> {
 public:
-    explicit ErrorRegistro(const QString &mensaje)
-        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
-
-private:
-    QString mensaje_;
+    explicit ErrorRegistro(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
 };
 
 class QFileDevice;
@@ -49,6 +59,15 @@ public:
     enum class Tipo { Texto, TextoExpandible, Entero, Binario };
     // What the last Cargar found.
     enum class Estado { Nuevo, Leido, Danado };
+    // Why it found the file damaged.
+    enum class Dano {
+        Ninguno,
+        EsCarpeta,
+        NoEsArchivo,     // a device, a pipe...
+        DemasiadoGrande, // over TamanoMaximo
+        Ilegible,        // the system refused the read
+        Contenido,       // breaks the format's rules
+    };
 
     // Larger files are not settings files: read no further and call them damaged.
     static constexpr qint64 TamanoMaximo = 1 << 20;
@@ -60,10 +79,14 @@ public:
     // <file>.bak first; when that copy fails the store refuses to write, so the
     // damaged file is never overwritten without its copy.
     Estado Cargar();
-    // Why the last Cargar found the file damaged, in Spanish; empty otherwise.
-    QString Causa() const { return causa_; }
+    // Why the last Cargar found the file damaged; Ninguno otherwise.
+    Dano Danado() const { return dano_; }
+    // The same in Spanish words that follow "the file ...": empty when Ninguno.
+    QString Causa() const { return Causa(dano_, causaArchivo_); }
+    // causaArchivo is the system's refusal (CausaArchivo) that Ilegible shows.
+    static QString Causa(Dano dano, const QString &causaArchivo = {});
     // False when writes are refused because the damaged file has no copy.
-    bool PuedeGuardar() const { return !bloqueado_; }
+    bool PuedeGuardar() const { return !bloqueo_; }
     // Copies the file as it stands on disk to <file>.bak before its values
     // are replaced; when the copy fails, writes are refused from then on.
     bool Respaldar();
@@ -113,8 +136,8 @@ private:
     QString ruta_;
     QList<Entrada> entradas_;
     QHash<QString, qsizetype> indice_; // case-folded name -> position in entradas_
-    QString causa_;
-    QString motivoBloqueo_; // why writes are refused
-    bool bloqueado_ = false;
+    Dano dano_ = Dano::Ninguno;
+    QString causaArchivo_; // the system's refusal, for Ilegible
+    std::optional<ClaseErrorRegistro> bloqueo_; // why writes are refused
     bool cambiado_ = false;
 };

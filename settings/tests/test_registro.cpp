@@ -96,7 +96,8 @@ private slots:
                 leido = r.LeerReal(QStringLiteral("V"));
         } catch (const ErrorRegistro &e) {
             fallado = true;
-            QCOMPARE(e.Mensaje(), QStringLiteral("Invalid data type for 'V'"));
+            QCOMPARE(e.clase(), ErrorRegistro::Clase::TipoDistinto);
+            QCOMPARE(e.Datos(), QStringList{QStringLiteral("V")});
         }
         QCOMPARE(fallado, fallo);
         if (!fallo)
@@ -204,6 +205,7 @@ private slots:
         Registro r(ruta);
         QCOMPARE(r.Cargar(), danado ? Registro::Estado::Danado : Registro::Estado::Leido);
         QCOMPARE(r.Nombres(), nombres);
+        QCOMPARE(r.Danado(), danado ? Registro::Dano::Contenido : Registro::Dano::Ninguno);
         const QString bak = ruta + QStringLiteral(".bak");
         if (!danado) {
             QVERIFY(!QFile::exists(bak));
@@ -228,9 +230,8 @@ private slots:
             r.Guardar();
             QFAIL("the damaged file was overwritten without its copy");
         } catch (const ErrorRegistro &e) {
-            QVERIFY2(e.Mensaje().startsWith(QStringLiteral("No se ha podido guardar la configuración en ") + ruta + QStringLiteral(": ")),
-                     qPrintable(e.Mensaje()));
-            QVERIFY(e.Mensaje().contains(QStringLiteral("Tallyra.conf.bak")));
+            QCOMPARE(e.clase(), ErrorRegistro::Clase::SinCopia);
+            QCOMPARE(e.Datos(), QStringList{ruta});
         }
         QCOMPARE(Contenido(ruta), QByteArray("basura"));
     }
@@ -248,8 +249,8 @@ private slots:
             r.Guardar();
             QFAIL("the write should have failed");
         } catch (const ErrorRegistro &e) {
-            QCOMPARE(e.Mensaje(), QStringLiteral("No se ha podido guardar la configuración en %1/Tallyra.conf: "
-                                                 "no se puede crear la carpeta %1").arg(estorbo));
+            QCOMPARE(e.clase(), ErrorRegistro::Clase::CarpetaNoCreada);
+            QCOMPARE(e.Datos(), QStringList({estorbo + QStringLiteral("/Tallyra.conf"), estorbo}));
         }
         QCOMPARE(Contenido(estorbo), QByteArray("no soy un directorio"));
     }
@@ -258,18 +259,19 @@ private slots:
     // the reason in words; a plain file is kept as .bak first.
     void archivosImposibles_data()
     {
+        using D = Registro::Dano;
         QTest::addColumn<QString>("tipo");
-        QTest::addColumn<QString>("causa");
+        QTest::addColumn<Registro::Dano>("dano");
         QTest::addColumn<bool>("copia");
-        QTest::newRow("carpeta") << "carpeta" << "es una carpeta, no un archivo" << false;
-        QTest::newRow("enlace a un dispositivo sin fin") << "cero" << "no es un archivo normal" << false;
-        QTest::newRow("tubería sin escritor") << "fifo" << "no es un archivo normal" << false;
-        QTest::newRow("más de 1 MB") << "grande" << "es demasiado grande para ser un archivo de configuración" << true;
+        QTest::newRow("carpeta") << "carpeta" << D::EsCarpeta << false;
+        QTest::newRow("enlace a un dispositivo sin fin") << "cero" << D::NoEsArchivo << false;
+        QTest::newRow("tubería sin escritor") << "fifo" << D::NoEsArchivo << false;
+        QTest::newRow("más de 1 MB") << "grande" << D::DemasiadoGrande << true;
     }
     void archivosImposibles()
     {
         QFETCH(QString, tipo);
-        QFETCH(QString, causa);
+        QFETCH(Registro::Dano, dano);
         QFETCH(bool, copia);
         QByteArray grande;
         if (tipo == QLatin1String("carpeta")) {
@@ -284,7 +286,7 @@ private slots:
         }
         Registro r(ruta);
         QCOMPARE(r.Cargar(), Registro::Estado::Danado);
-        QCOMPARE(r.Causa(), causa);
+        QCOMPARE(r.Danado(), dano);
         QCOMPARE(r.PuedeGuardar(), copia);
         QVERIFY(r.Nombres().isEmpty());
         if (copia)
@@ -296,8 +298,63 @@ private slots:
             r.Guardar();
             return;
         }
-        QVERIFY_THROWS_EXCEPTION(ErrorRegistro, r.Guardar());
+        try {
+            r.Guardar();
+            QFAIL("a file that is no settings file was replaced");
+        } catch (const ErrorRegistro &e) {
+            QCOMPARE(e.clase(), dano == Registro::Dano::EsCarpeta ? ErrorRegistro::Clase::EsCarpeta
+                                                                   : ErrorRegistro::Clase::NoEsArchivo);
+        }
         QVERIFY(!QFileInfo(ruta).isFile());
+    }
+
+    // Every message the user can be shown, word for word: the sentences of
+    // the errors and the reasons a file was found damaged.
+    void mensajes_data()
+    {
+        using C = ErrorRegistro::Clase;
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("esperado");
+        const QString conf = QStringLiteral("/home/ana/.config/Tallyra/Tallyra.conf");
+        const QString carpeta = QStringLiteral("/home/ana/.config/Tallyra");
+        const QString entrada = QStringLiteral("/home/ana/.config/autostart/tallyra.desktop");
+        const QString guardar = QStringLiteral("No se ha podido guardar la configuración en ") + conf + QStringLiteral(": ");
+        const QString inicio = QStringLiteral("No se ha podido guardar el inicio automático en ") + entrada + QStringLiteral(": ");
+        QTest::newRow("tipo distinto") << ErrorRegistro(C::TipoDistinto, {"Provincia"}).Mensaje()
+                                       << "Invalid data type for 'Provincia'";
+        QTest::newRow("es una carpeta") << ErrorRegistro(C::EsCarpeta, {conf}).Mensaje()
+                                        << guardar + "es una carpeta, no un archivo, así que se deja como está";
+        QTest::newRow("no es un archivo") << ErrorRegistro(C::NoEsArchivo, {conf}).Mensaje()
+                                          << guardar + "no es un archivo normal, así que se deja como está";
+        QTest::newRow("sin copia") << ErrorRegistro(C::SinCopia, {conf}).Mensaje()
+                                   << guardar + "no se ha podido hacer la copia Tallyra.conf.bak del archivo anterior, "
+                                                "así que se deja como está";
+        QTest::newRow("carpeta no creada") << ErrorRegistro(C::CarpetaNoCreada, {conf, carpeta}).Mensaje()
+                                           << guardar + "no se puede crear la carpeta " + carpeta;
+        QTest::newRow("no escrito") << ErrorRegistro(C::NoEscrito, {conf, "no queda espacio en el disco"}).Mensaje()
+                                    << guardar + "no queda espacio en el disco";
+        QTest::newRow("inicio: carpeta no creada")
+            << ErrorRegistro(C::InicioCarpetaNoCreada, {entrada, "/home/ana/.config/autostart"}).Mensaje()
+            << inicio + "no se puede crear la carpeta /home/ana/.config/autostart";
+        QTest::newRow("inicio: no escrito")
+            << ErrorRegistro(C::InicioNoEscrito, {entrada, "no hay permiso para acceder al archivo"}).Mensaje()
+            << inicio + "no hay permiso para acceder al archivo";
+
+        using D = Registro::Dano;
+        QTest::newRow("sin daño") << Registro::Causa(D::Ninguno) << QString();
+        QTest::newRow("daño: carpeta") << Registro::Causa(D::EsCarpeta) << "es una carpeta, no un archivo";
+        QTest::newRow("daño: no es un archivo") << Registro::Causa(D::NoEsArchivo) << "no es un archivo normal";
+        QTest::newRow("daño: grande") << Registro::Causa(D::DemasiadoGrande)
+                                      << "es demasiado grande para ser un archivo de configuración";
+        QTest::newRow("daño: ilegible") << Registro::Causa(D::Ilegible, "no se puede leer el archivo")
+                                        << "no se puede leer el archivo";
+        QTest::newRow("daño: contenido") << Registro::Causa(D::Contenido) << "su contenido está dañado";
+    }
+    void mensajes()
+    {
+        QFETCH(QString, mensaje);
+        QFETCH(QString, esperado);
+        QCOMPARE(mensaje, esperado);
     }
 
     // Tens of thousands of values read and look up by name at once; the
