@@ -6,6 +6,7 @@
 #include "Formato.h"
 #include "Funcion.h"
 #include "PanelDigitos.h"
+#include "TeclasEspeciales.h"
 #include "ZoomTira.h"
 
 #include <QApplication>
@@ -17,13 +18,20 @@ using namespace Funcion;
 namespace {
 
 const QChar Nulo(0);
-const QChar Retroceso(8);
 
-bool Es(QChar c, char letra) { return c.toUpper() == QLatin1Char(letra); }
-
-bool SoloModificador(Qt::KeyboardModifiers m, Qt::KeyboardModifier esperado)
+// Where the focus is, as the key table tells fields apart.
+Teclado::Foco FocoDe(const TFormCalculadora &w)
 {
-    return (m & ~Qt::KeypadModifier) == esperado;
+    QWidget *foco = QApplication::focusWidget();
+    if (!foco || foco == w.E || foco->window() != &w)
+        return Teclado::Foco::Teclado;
+    if (foco == w.EditPtas)
+        return Teclado::Foco::Pesetas;
+    if (foco == w.PanelConfiguracion->PanelConfigAlarma->HoraAlarma)
+        return Teclado::Foco::HoraAlarma;
+    if (TPanelDigitos *digitos = w.PanelDigitos.Construido(); digitos && digitos->CampoBorrable(foco))
+        return Teclado::Foco::CampoVarios;
+    return Teclado::Foco::Otro;
 }
 
 } // namespace
@@ -134,39 +142,40 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         FormKeyUp();
         return false;
     }
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-        return false; // moving between fields stays the toolkit's
+    if (Teclado::DelSistema(k->key()))
+        return false;
     if (TratarZoom(k))
         return true;
     FormKeyDown(k->key(), k->modifiers());
     const QString texto = k->text();
-    const bool conAlt = k->modifiers() & Qt::AltModifier;
-    if (texto.isEmpty() || conAlt || texto.at(0) == QChar(127))
+    switch (Teclado::QueHaceCaracter(ModoActual(), texto, k->modifiers(), FocoDe(*this))) {
+    case Teclado::Caracter::Ninguno:
         return true; // no key-down reaches the focused control
+    case Teclado::Caracter::VaciarPesetas:
+        EditPtas->clear();
+        LPtas->clear();
+        Maq.Pulsar(Tecla::EmpezarEntrada);
+        return true;
+    case Teclado::Caracter::Traducir:
+        break;
+    }
     QChar c = texto.at(0);
     FormKeyPress(c);
-    QWidget *foco = QApplication::focusWidget();
-    if (c == Nulo || !foco || foco == E || foco->window() != this)
+    // The presses may have moved the focus: the field that has it now takes the key.
+    switch (Teclado::QuienRecibe(c, FocoDe(*this))) {
+    case Teclado::Receptor::Nadie: return true;
+    case Teclado::Receptor::Campo: return false;
+    case Teclado::Receptor::Pesetas: EditPtasKeyPress(c); break;
+    case Teclado::Receptor::HoraAlarma: Temporizador->HoraAlarmaKeyPress(c); break;
+    }
+    if (c == Nulo)
         return true;
-    if (foco == EditPtas) {
-        EditPtasKeyPress(c);
-        if (c == Nulo)
-            return true;
-        if (c != texto.at(0)) {
-            EditPtas->insert(QString(c));
-            return true;
-        }
+    if (c == texto.at(0))
         return false;
-    }
-    if (foco == PanelConfiguracion->PanelConfigAlarma->HoraAlarma) {
-        Temporizador->HoraAlarmaKeyPress(c);
-        if (c != texto.at(0)) {
-            PanelConfiguracion->PanelConfigAlarma->HoraAlarma->insert(QString(c));
-            return true;
-        }
-        return false;
-    }
-    return c != texto.at(0);
+    // The field takes the character its filter turned the key into.
+    if (auto *campo = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        campo->insert(QString(c));
+    return true;
 }
 
 void TFormCalculadora::FormKeyUp() { Bkk->setChecked(true); }
@@ -174,65 +183,35 @@ void TFormCalculadora::FormKeyUp() { Bkk->setChecked(true); }
 void TFormCalculadora::EditPtasKeyPress(QChar &c)
 {
     // An amount: digits and one decimal comma, "." standing for it.
-    if (c != Retroceso)
-        c = FiltroTeclas::Decimales().Filtrar(c, EditPtas->text());
+    c = FiltroTeclas::Decimales().Filtrar(c, EditPtas->text());
 }
 
 void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
 {
-    const bool derecha = tecla == Qt::Key_Right || tecla == Qt::Key_Up;
-    const bool izquierda = tecla == Qt::Key_Left || tecla == Qt::Key_Down;
-
-    if (tecla == Qt::Key_F12 || (tecla == Qt::Key_F4 && SoloModificador(mods, Qt::AltModifier))) {
-        close();
-        return;
-    }
-    if (tecla == Qt::Key_Delete) {
-        QWidget *foco = QApplication::focusWidget();
-        if (foco == EditPtas) {
-            EditPtas->clear();
-            return;
+    using Teclado::Accion;
+    for (const Teclado::AccionTecla &a : Teclado::AlBajar(ModoActual(), tecla, mods, FocoDe(*this))) {
+        switch (a.accion) {
+        case Accion::Cerrar: close(); break;
+        case Accion::VaciarPesetas: EditPtas->clear(); break;
+        case Accion::VaciarCampo: PanelDigitos->BorrarCampoEnFoco(QApplication::focusWidget()); break;
+        case Accion::BorrarUltimo:
+            BBorrarUltimoClick();
+            BBorrarUltimo->setChecked(true);
+            break;
+        case Accion::ElegirMemoria: SeleccionarMemoria(a.registro); break;
+        case Accion::ModoSiguiente: TTipo->setValue(TTipo->value() + 1); break;
+        case Accion::ModoAnterior: TTipo->setValue(TTipo->value() - 1); break;
+        case Accion::MemoriaSiguiente: BMASMEMClick(); break;
+        case Accion::MemoriaAnterior: BMENOSMEMClick(); break;
+        case Accion::MasDecimales: TDecimales->setValue(TDecimales->value() + 1); break;
+        case Accion::MenosDecimales: TDecimales->setValue(TDecimales->value() - 1); break;
+        case Accion::DobleCero: Maq.Pulsar(Tecla::DobleCero); break;
         }
-        if (TPanelDigitos *digitos = PanelDigitos.Construido(); digitos && digitos->BorrarCampoEnFoco(foco))
-            return;
-        BBorrarUltimoClick();
-        BBorrarUltimo->setChecked(true);
     }
-    if (tecla >= Qt::Key_F6 && tecla <= Qt::Key_F10)
-        SeleccionarMemoria(RegistroDeTeclaF(ModoActual(), tecla - Qt::Key_F6));
-    if (SoloModificador(mods, Qt::ControlModifier)) {
-        if (derecha)
-            TTipo->setValue(TTipo->value() + 1);
-        else if (izquierda)
-            TTipo->setValue(TTipo->value() - 1);
-    }
-    if (SoloModificador(mods, Qt::ShiftModifier)) {
-        if (derecha)
-            BMASMEMClick();
-        else if (izquierda)
-            BMENOSMEMClick();
-    }
-    if (SoloModificador(mods, Qt::AltModifier)) {
-        if (derecha)
-            TDecimales->setValue(TDecimales->value() + 1);
-        else if (izquierda)
-            TDecimales->setValue(TDecimales->value() - 1);
-    }
-    if (tecla == Qt::Key_Right)
-        Maq.Pulsar(Tecla::DobleCero);
 }
 
 void TFormCalculadora::FormKeyPress(QChar &c)
 {
-    if (ModoActual() == Modo::Calculadora && EditPtas->hasFocus() && (c == Retroceso || Es(c, 'C'))) {
-        // In the peseta box these keys clear the box instead of the entry;
-        // the entry still gives way to a new one, as after any other key.
-        EditPtas->clear();
-        LPtas->clear();
-        c = Nulo;
-        Maq.Pulsar(Tecla::EmpezarEntrada);
-        return;
-    }
     for (const Pulsacion &p : Maq.Traducir(c, Temporizador->Controles())) {
         Pulsar(p);
         if (p.tecla == Tecla::Total && ModoActual() == Modo::Calculadora && EditPtas->hasFocus()) {

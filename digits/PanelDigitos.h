@@ -26,6 +26,8 @@ public:
     // The Delete key: empties foco when it is a converter or percentage
     // field of this page; false when it is not one of them.
     bool BorrarCampoEnFoco(const QWidget *foco);
+    // Whether foco is one of the fields BorrarCampoEnFoco empties.
+    bool CampoBorrable(const QWidget *foco) const;
 
     // ---- NIF/NIE ----
     void EditNIFNumeroKeyPress(QChar &c);

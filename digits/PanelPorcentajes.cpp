@@ -67,6 +67,11 @@ bool TPanelDigitos::BorrarCampoEnFoco(const QWidget *foco)
     return false;
 }
 
+bool TPanelDigitos::CampoBorrable(const QWidget *foco) const
+{
+    return foco && (foco == EPesetas || foco == EEuros || foco == EditNumero || foco == EditPor || foco == EditResultado);
+}
+
 // ---- euro converter ----
 
 void TPanelDigitos::EPesetasKeyPress(QChar &c)

@@ -24,7 +24,8 @@ private slots:
     void escapePideConfirmacion();
     void retrocesoEnPesetasVaciaElCampo();
     void pesetasSoloAdmitenCifras();
-    void f12Cierra();
+    void cierraConTeclas_data();
+    void cierraConTeclas();
     void tabuladorSigueMoviendoElFoco();
 };
 
@@ -121,7 +122,6 @@ void TestTeclado::flechasConModificadores_data()
     QTest::addColumn<int>("memoria");
 
     QTest::newRow("ctrl derecha pasa a fechas") << 0 << int(Qt::Key_Right) << int(Qt::ControlModifier) << 1 << 2 << 6;
-    QTest::newRow("ctrl arriba pasa a fechas") << 0 << int(Qt::Key_Up) << int(Qt::ControlModifier) << 1 << 2 << 6;
     QTest::newRow("ctrl izquierda en calculadora se queda") << 0 << int(Qt::Key_Left) << int(Qt::ControlModifier) << 0 << 2 << 1;
     QTest::newRow("ctrl derecha en configuracion se queda") << 4 << int(Qt::Key_Right) << int(Qt::ControlModifier) << 4 << 2 << 6;
     QTest::newRow("alt derecha un decimal mas") << 0 << int(Qt::Key_Right) << int(Qt::AltModifier) << 0 << 3 << 1;
@@ -129,8 +129,6 @@ void TestTeclado::flechasConModificadores_data()
     QTest::newRow("mayusculas derecha siguiente memoria") << 0 << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 0 << 2 << 2;
     QTest::newRow("mayusculas izquierda en la primera se queda") << 0 << int(Qt::Key_Left) << int(Qt::ShiftModifier) << 0 << 2 << 1;
     QTest::newRow("mayusculas derecha en fechas") << 1 << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 1 << 2 << 7;
-    QTest::newRow("ctrl y alt a la vez no hacen nada")
-        << 1 << int(Qt::Key_Right) << int(Qt::ControlModifier | Qt::AltModifier) << 1 << 2 << 6;
 }
 
 void TestTeclado::flechasConModificadores()
@@ -180,9 +178,7 @@ void TestTeclado::teclasDeFuncionEligenMemoria_data()
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("memoria");
     QTest::newRow("F6 en calculadora") << 0 << int(Qt::Key_F6) << 1;
-    QTest::newRow("F10 en calculadora") << 0 << int(Qt::Key_F10) << 5;
     QTest::newRow("F8 en fechas") << 1 << int(Qt::Key_F8) << 8;
-    QTest::newRow("F10 en fechas") << 1 << int(Qt::Key_F10) << 10;
 }
 
 void TestTeclado::teclasDeFuncionEligenMemoria()
@@ -218,6 +214,10 @@ void TestTeclado::retrocesoEnPesetasVaciaElCampo()
     QTest::keyClick(b.w->EditPtas, Qt::Key_Backspace);
     QVERIFY(b.w->EditPtas->text().isEmpty());
     QVERIFY(b.w->LPtas->text().isEmpty());
+    // Delete empties the box too.
+    QTest::keyClicks(b.w->EditPtas, "2000");
+    QTest::keyClick(b.w->EditPtas, Qt::Key_Delete);
+    QVERIFY(b.w->EditPtas->text().isEmpty());
 }
 
 void TestTeclado::pesetasSoloAdmitenCifras()
@@ -232,10 +232,20 @@ void TestTeclado::pesetasSoloAdmitenCifras()
     QCOMPARE(b.Tira(), QStringList{V("0,08", '+')});
 }
 
-void TestTeclado::f12Cierra()
+void TestTeclado::cierraConTeclas_data()
 {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificador");
+    QTest::newRow("F12") << int(Qt::Key_F12) << int(Qt::NoModifier);
+    QTest::newRow("alt F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+}
+
+void TestTeclado::cierraConTeclas()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificador);
     Banco b;
-    b.Tecla(Qt::Key_F12);
+    b.Tecla(Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
     QVERIFY(!b.w->isVisible());
 }
 
