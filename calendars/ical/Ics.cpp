@@ -172,21 +172,54 @@ Archivo::Archivo(Archivo &&) noexcept = default;
 Archivo &Archivo::operator=(Archivo &&) noexcept = default;
 Archivo::~Archivo() = default;
 
-Archivo Archivo::Leer(const QByteArray &contenido)
+QString ErrorIcs::Texto(Clase clase, const QStringList &datos)
 {
     const QString noEs = QStringLiteral("El archivo no es un calendario iCalendar (.ics)");
+    switch (clase) {
+    case Clase::NoLegible:
+        return QStringLiteral("No se puede leer el archivo %1.").arg(QFileInfo(datos.value(0)).fileName());
+    case Clase::DemasiadoGrande:
+        return QStringLiteral("El archivo es demasiado grande para ser un calendario de festivos "
+                              "(%1 MB; se admiten hasta %2 MB).")
+            .arg(datos.value(0), datos.value(1));
+    case Clase::Binario:
+        return noEs + QStringLiteral(": contiene datos binarios.");
+    case Clase::SinCabecera:
+        return noEs + QStringLiteral(": no empieza por «BEGIN:VCALENDAR».");
+    case Clase::Cortado:
+        return QStringLiteral("El archivo está incompleto: se corta en mitad de %1. "
+                              "Quizá no se descargó o copió entero; vuelva a obtenerlo.")
+            .arg(NombreComponente(datos.value(0)));
+    case Clase::SinFinal:
+        return QStringLiteral("El archivo está incompleto: le falta el final del calendario "
+                              "(«END:VCALENDAR»). Quizá no se descargó o copió entero; vuelva a obtenerlo.");
+    case Clase::SinCalendario:
+        return noEs + QStringLiteral(": no se ha encontrado ningún calendario en él.");
+    }
+    return QString();
+}
+
+namespace {
+
+[[noreturn]] void DemasiadoGrande(qint64 tamano)
+{
+    throw ErrorIcs(ErrorIcs::Clase::DemasiadoGrande,
+                   {QString::number(tamano / (1024 * 1024)), QString::number(kTamanoMaximo / (1024 * 1024))});
+}
+
+} // namespace
+
+Archivo Archivo::Leer(const QByteArray &contenido)
+{
     if (contenido.size() > kTamanoMaximo)
-        throw ErrorIcs(QStringLiteral("El archivo es demasiado grande para ser un calendario de festivos "
-                                      "(%1 MB; se admiten hasta %2 MB).")
-                           .arg(contenido.size() / (1024 * 1024))
-                           .arg(kTamanoMaximo / (1024 * 1024)));
+        DemasiadoGrande(contenido.size());
     if (contenido.contains('\0'))
-        throw ErrorIcs(noEs + QStringLiteral(": contiene datos binarios."));
+        throw ErrorIcs(ErrorIcs::Clase::Binario);
     QByteArray texto = contenido;
     if (texto.startsWith("\xEF\xBB\xBF"))
         texto.remove(0, 3);
     if (!texto.trimmed().toUpper().startsWith("BEGIN:VCALENDAR"))
-        throw ErrorIcs(noEs + QStringLiteral(": no empieza por «BEGIN:VCALENDAR»."));
+        throw ErrorIcs(ErrorIcs::Clase::SinCabecera);
 
     auto p = std::make_unique<Privado>();
     // libical takes the text as UTF-8; the Spanish office programs that do
@@ -214,13 +247,10 @@ Archivo Archivo::Leer(const QByteArray &contenido)
         // that it holds no calendar.
         const QStringList abiertos = Abiertos(texto);
         if (abiertos.size() > 1)
-            throw ErrorIcs(QStringLiteral("El archivo está incompleto: se corta en mitad de %1. "
-                                          "Quizá no se descargó o copió entero; vuelva a obtenerlo.")
-                               .arg(NombreComponente(abiertos.last())));
+            throw ErrorIcs(ErrorIcs::Clase::Cortado, {abiertos.last()});
         if (abiertos == QStringList{QStringLiteral("VCALENDAR")})
-            throw ErrorIcs(QStringLiteral("El archivo está incompleto: le falta el final del calendario "
-                                          "(«END:VCALENDAR»). Quizá no se descargó o copió entero; vuelva a obtenerlo."));
-        throw ErrorIcs(noEs + QStringLiteral(": no se ha encontrado ningún calendario en él."));
+            throw ErrorIcs(ErrorIcs::Clase::SinFinal);
+        throw ErrorIcs(ErrorIcs::Clase::SinCalendario);
     }
     return Archivo(std::move(p));
 }
@@ -230,12 +260,9 @@ Archivo Archivo::LeerArchivo(const QString &ruta)
     QFile f(ruta);
     const QFileInfo info(ruta);
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        throw ErrorIcs(QStringLiteral("No se puede leer el archivo %1.").arg(QFileInfo(ruta).fileName()));
+        throw ErrorIcs(ErrorIcs::Clase::NoLegible, {ruta});
     if (f.size() > kTamanoMaximo)
-        throw ErrorIcs(QStringLiteral("El archivo es demasiado grande para ser un calendario de festivos "
-                                      "(%1 MB; se admiten hasta %2 MB).")
-                           .arg(f.size() / (1024 * 1024))
-                           .arg(kTamanoMaximo / (1024 * 1024)));
+        DemasiadoGrande(f.size());
     return Leer(f.read(kTamanoMaximo + 1));
 }
 

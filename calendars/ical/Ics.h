@@ -3,6 +3,8 @@
 // the days an .ics file names as events, and the .ics of a calendar's
 // holidays that other calendar programs import.
 
+#include "Error.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -10,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <stdexcept>
 
 struct Festivo;
 
@@ -22,14 +23,21 @@ inline constexpr qint64 kTamanoMaximo = 10 * 1024 * 1024;
 inline constexpr int kPrimerAnyo = 1900;
 inline constexpr int kUltimoAnyo = 2100;
 
-// A file that cannot be read as holidays, with its reason in Spanish.
-class ErrorIcs : public std::runtime_error {
-public:
-    explicit ErrorIcs(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
+// Why a file cannot be read as holidays.
+enum class ClaseErrorIcs {
+    NoLegible,       // datos: the file's path
+    DemasiadoGrande, // datos: its size and the limit, in whole MB
+    Binario,         // holds a NUL byte
+    SinCabecera,     // does not start with BEGIN:VCALENDAR
+    Cortado,         // datos: the component it stops in the middle of (VEVENT, VTODO...)
+    SinFinal,        // the calendar has no END:VCALENDAR
+    SinCalendario,   // no VCALENDAR anywhere in it
+};
 
-private:
-    QString mensaje_;
+class ErrorIcs : public Funcion::ErrorDe<ErrorIcs, ClaseErrorIcs> {
+public:
+    explicit ErrorIcs(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
 };
 
 // One day an event of the file falls on.

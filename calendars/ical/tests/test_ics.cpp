@@ -240,34 +240,97 @@ private slots:
 
     void rechazados_data()
     {
+        using C = Ics::ErrorIcs::Clase;
         QTest::addColumn<QByteArray>("contenido");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("vacío") << QByteArray() << "no empieza por «BEGIN:VCALENDAR»";
-        QTest::newRow("texto") << QByteArray("Festivos de Madrid\n1/1/2024\n") << "no empieza por «BEGIN:VCALENDAR»";
+        QTest::addColumn<Ics::ErrorIcs::Clase>("clase");
+        QTest::addColumn<QStringList>("datos");
+        QTest::newRow("vacío") << QByteArray() << C::SinCabecera << QStringList();
+        QTest::newRow("texto") << QByteArray("Festivos de Madrid\n1/1/2024\n") << C::SinCabecera << QStringList();
         QTest::newRow("vCard") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n")
-                               << "no empieza por «BEGIN:VCALENDAR»";
+                               << C::SinCabecera << QStringList();
         QByteArray binario("BEGIN:VCALENDAR\r\n");
         for (int i = 0; i < 4096; ++i)
             binario += char((i * 7919) & 0xFF);
-        QTest::newRow("basura binaria") << binario << "contiene datos binarios";
+        QTest::newRow("basura binaria") << binario << C::Binario << QStringList();
         const QByteArray inicio("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Pruebas//ES\r\n"
                                 "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20240101\r\nSUMMARY:Año Nuevo\r\nEND:VEVENT\r\n");
         QTest::newRow("cortado en un evento")
             << inicio + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20240106\r\nSUMM"
-            << "El archivo está incompleto: se corta en mitad de un evento";
-        QTest::newRow("cortado entre eventos") << inicio << "El archivo está incompleto: le falta el final del calendario";
+            << C::Cortado << QStringList{"VEVENT"};
+        QTest::newRow("cortado entre eventos") << inicio << C::SinFinal << QStringList();
         QTest::newRow("demasiado grande")
-            << (QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(Ics::kTamanoMaximo, 'X')) << "demasiado grande";
+            << (QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(Ics::kTamanoMaximo, 'X')) << C::DemasiadoGrande << QStringList{"10", "10"};
     }
     void rechazados()
     {
         QFETCH(QByteArray, contenido);
-        QFETCH(QString, mensaje);
+        QFETCH(Ics::ErrorIcs::Clase, clase);
+        QFETCH(QStringList, datos);
         try {
             Ics::Archivo::Leer(contenido);
             QFAIL("se ha leído");
         } catch (const Ics::ErrorIcs &e) {
-            QVERIFY2(e.Mensaje().contains(mensaje), qPrintable(e.Mensaje()));
+            QCOMPARE(e.clase(), clase);
+            QCOMPARE(e.Datos(), datos);
+        }
+    }
+
+    // Every refusal in the words the user reads.
+    void mensajes_data()
+    {
+        using C = Ics::ErrorIcs::Clase;
+        QTest::addColumn<Ics::ErrorIcs::Clase>("clase");
+        QTest::addColumn<QStringList>("datos");
+        QTest::addColumn<QString>("mensaje");
+        const QString noEs = QStringLiteral("El archivo no es un calendario iCalendar (.ics)");
+        const QString vuelva = QStringLiteral("Quizá no se descargó o copió entero; vuelva a obtenerlo.");
+        QTest::newRow("no legible") << C::NoLegible << QStringList{"/home/ana/Descargas/festivos.ics"}
+                                    << "No se puede leer el archivo festivos.ics.";
+        QTest::newRow("demasiado grande")
+            << C::DemasiadoGrande << QStringList{"100", "10"}
+            << "El archivo es demasiado grande para ser un calendario de festivos (100 MB; se admiten hasta 10 MB).";
+        QTest::newRow("binario") << C::Binario << QStringList() << noEs + ": contiene datos binarios.";
+        QTest::newRow("sin cabecera") << C::SinCabecera << QStringList() << noEs + ": no empieza por «BEGIN:VCALENDAR».";
+        QTest::newRow("cortado en un evento") << C::Cortado << QStringList{"VEVENT"}
+                                              << "El archivo está incompleto: se corta en mitad de un evento. " + vuelva;
+        QTest::newRow("cortado en una zona horaria") << C::Cortado << QStringList{"DAYLIGHT"}
+                                                     << "El archivo está incompleto: se corta en mitad de una zona horaria. "
+                + vuelva;
+        QTest::newRow("cortado en otro componente") << C::Cortado << QStringList{"VAVAILABILITY"}
+                                                    << "El archivo está incompleto: se corta en mitad de «VAVAILABILITY». "
+                + vuelva;
+        QTest::newRow("sin final") << C::SinFinal << QStringList()
+                                   << "El archivo está incompleto: le falta el final del calendario («END:VCALENDAR»). "
+                + vuelva;
+        QTest::newRow("sin calendario") << C::SinCalendario << QStringList()
+                                        << noEs + ": no se ha encontrado ningún calendario en él.";
+    }
+    void mensajes()
+    {
+        QFETCH(Ics::ErrorIcs::Clase, clase);
+        QFETCH(QStringList, datos);
+        QFETCH(QString, mensaje);
+        QCOMPARE(Ics::ErrorIcs(clase, datos).Mensaje(), mensaje);
+    }
+
+    // A file that is not there, or a folder, is named in the refusal.
+    void archivoIlegible_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("no existe") << "no-existe.ics";
+        QTest::newRow("carpeta") << "";
+    }
+    void archivoIlegible()
+    {
+        QFETCH(QString, nombre);
+        QTemporaryDir dir;
+        const QString ruta = nombre.isEmpty() ? dir.path() : dir.filePath(nombre);
+        try {
+            Ics::Archivo::LeerArchivo(ruta);
+            QFAIL("se ha leído");
+        } catch (const Ics::ErrorIcs &e) {
+            QCOMPARE(e.clase(), Ics::ErrorIcs::Clase::NoLegible);
+            QCOMPARE(e.Datos(), QStringList{ruta});
         }
     }
 
@@ -319,7 +382,8 @@ private slots:
             Ics::Archivo::LeerArchivo(f.fileName());
             QFAIL("se ha leído");
         } catch (const Ics::ErrorIcs &e) {
-            QVERIFY2(e.Mensaje().contains(QStringLiteral("(100 MB; se admiten hasta 10 MB)")), qPrintable(e.Mensaje()));
+            QCOMPARE(e.clase(), Ics::ErrorIcs::Clase::DemasiadoGrande);
+            QCOMPARE(e.Datos(), QStringList({"100", "10"}));
         }
     }
 
