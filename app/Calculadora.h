@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -24,7 +24,7 @@
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
-#include "PapelTiras.h"
+#include "AlmacenTiras.h"
 #include "TamanoElegido.h"
 #include <array>
 #include <functional>
@@ -100,9 +100,10 @@ public:
 
     QLabel *Label7 = nullptr, *LSumandos = nullptr, *Label8 = nullptr, *LRe1 = nullptr;
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;
-    QListWidget *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
-    // Every change of the three tapes goes through it.
-    PapelTiras Tiras;
+    // The three tapes as the user sees them: views of the store below.
+    QListView *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
+    // Where the tapes' lines live; every change of a tape goes through it.
+    Tira::AlmacenTiras Tiras;
     // From now on every tape change is journaled in carpeta before it shows,
     // and the tapes a previous session left there come back. Without it the
     // tapes live only in the window.
@@ -247,7 +248,7 @@ public:
     void BotExportarClick();
     void BotImprimirClick();
     // The tape of a mode; none for the digits and configuration modes.
-    QListWidget *TiraDeModo(int modo) const;
+    QListView *TiraDeModo(int modo) const;
 
     // ---- calculator operations ----
     void BMASClick();
@@ -401,7 +402,7 @@ private:
     // A click on a tape line: its number, if it has one, becomes the entry.
     void TomarDeTira(Tira::TipoTira tipo);
     // Asks for the selected summand's new value and rewrites its block on the tape.
-    std::optional<Tira::Edicion> EditarSumandoDe(QListWidget *tira, Tira::TipoTira tipo);
+    std::optional<Tira::Edicion> EditarSumandoDe(Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(int modo);
     // The window's minimum is what the mode shown needs, and its size the

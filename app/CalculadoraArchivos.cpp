@@ -9,7 +9,6 @@
 #include "LisPapel2.h"
 #include "MDatos.h"
 #include "Pintar.h"
-#include "TiraLista.h"
 
 
 namespace {
@@ -36,8 +35,8 @@ TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QSt
 void TFormCalculadora::BotGuardarPPClick()
 {
     const int modo = Numero(ModoActual());
-    const QListWidget *tira = TiraDeModo(modo);
-    const QString texto = tira ? Tira::TextoArchivo(modo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira))
+    const auto tipo = TiraDelModo(ModoActual());
+    const QString texto = tipo ? Tira::TextoArchivo(modo, Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones())
                                : Tira::TextoArchivo(modo, {}, {});
     QString perdidos;
     SuperioresBajados guarda(ui_);
@@ -69,10 +68,11 @@ void TFormCalculadora::BotAbrirPPClick()
         }
     }
     const int modo = l.contenido.modo;
-    if (QListWidget *tira = TiraDeModo(modo)) {
-        Tiras.Cargar(static_cast<Tira::TipoTira>(modo), l.contenido.lineas, l.contenido.anotaciones);
-        MostrarCuenta(static_cast<Tira::TipoTira>(modo));
-        tira->scrollToBottom();
+    if (QListView *vista = TiraDeModo(modo)) {
+        const auto tipo = static_cast<Tira::TipoTira>(modo);
+        Tiras.Cargar(tipo, l.contenido.lineas, l.contenido.anotaciones);
+        MostrarCuenta(tipo);
+        vista->scrollToBottom();
     }
     TTipo->setValue(modo);
     ReponerFoco();
@@ -80,36 +80,35 @@ void TFormCalculadora::BotAbrirPPClick()
 
 void TFormCalculadora::BotExportarClick()
 {
-    const int modo = Numero(ModoActual());
-    const QListWidget *tira = TiraDeModo(modo);
-    if (!tira)
+    const auto tipo = TiraDelModo(ModoActual());
+    if (!tipo)
         return;
     SuperioresBajados guarda(ui_);
-    if (tira->count() == 0) {
+    if (Tiras.Cuenta(*tipo) == 0) {
         ui_.Informacion(QStringLiteral("No hay nada que exportar"));
         ReponerFoco();
         return;
     }
     EscribirEnArchivoElegido(QStringLiteral("Exportar la tira de papel"), FiltroCsv, QStringLiteral("csv"), [&] {
-        return Tira::Csv(static_cast<Tira::TipoTira>(modo), Tira::LineasDe(tira), Tira::AnotacionesDe(tira));
+        return Tira::Csv(*tipo, Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones());
     });
     ReponerFoco();
 }
 
 void TFormCalculadora::BotImprimirClick()
 {
-    const QListWidget *tira = TiraDeModo(Numero(ModoActual()));
-    if (!tira)
+    const auto tipo = TiraDelModo(ModoActual());
+    if (!tipo)
         return;
     SuperioresBajados guarda(ui_);
-    if (tira->count() == 0) {
+    if (Tiras.Cuenta(*tipo) == 0) {
         ui_.Informacion(QStringLiteral("No hay nada que imprimir"));
         return;
     }
     TFormLisPapel2 informe;
-    const Informe::Definicion d = informe.QRLisPapel2(Tira::LineasDe(tira));
+    const Informe::Definicion d = informe.QRLisPapel2(Tiras.Lineas(*tipo));
     const Interfaz::Pintura pintar = [&d](QPrinter &impresora) { return Informe::Imprimir(d, impresora); };
-    if (PanelConfiguracion->ImpNotas->isChecked())
+    if (md_.Campos.ImpNotas)
         ui_.ImprimirDirecto(pintar, QStringLiteral("la tira"));
     else
         ui_.Imprimir(pintar, true);

@@ -9,7 +9,6 @@
 #include "LineasTira.h"
 #include "MDatos.h"
 #include "ObservadorDiario.h"
-#include "TiraLista.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -133,10 +132,9 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
         const auto tipo = static_cast<Tira::TipoTira>(t);
         if (r.hay) {
             // Straight onto the tape: the journal already holds them.
-            QListWidget *lista = Tiras.De(tipo);
-            Tira::PonerLineas(lista, tira.lineas, tira.IndicesAnotaciones());
+            Tiras.Reponer(tipo, tira.lineas, tira.IndicesAnotaciones());
             MostrarCuenta(tipo);
-            lista->scrollToBottom();
+            TiraDeModo(t)->scrollToBottom();
         }
         recuperadas[size_t(t)] = {tira.EstadoVigente(), !tira.lineas.isEmpty()};
     }
@@ -160,7 +158,7 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
     for (Tira::TipoTira tipo : repuestas.sinEstado) {
         Tiras.Anadir(tipo, Tira::LineasSumasPerdidas(tipo == Tira::TipoTira::Tiempo));
         MostrarCuenta(tipo);
-        Tiras.De(tipo)->scrollToBottom();
+        TiraDeModo(static_cast<int>(tipo))->scrollToBottom();
     }
     estados->Anotar(EstadoEnDiario::Cuando::Todos);
     // Told once the window is on screen, over the tapes they speak of.

@@ -390,10 +390,11 @@ QWidget *TFormCalculadora::CrearTiras()
     auto *pila = new QWidget(this);
     auto *g = new QGridLayout(pila);
     g->setContentsMargins(0, 0, 0, 0);
-    QListWidget **tiras[] = {&Papel, &Papel1, &Papel2};
+    QListView **tiras[] = {&Papel, &Papel1, &Papel2};
     for (int i = 0; i < 3; ++i) {
         auto *t = new ListaUniforme(pila);
         t->setObjectName(i == 0 ? QStringLiteral("Papel") : QStringLiteral("Papel%1").arg(i));
+        t->setModel(Tiras.ModeloDe(static_cast<Tira::TipoTira>(i)));
         t->setUniformItemSizes(true);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setFocusPolicy(Qt::ClickFocus);
@@ -404,7 +405,6 @@ QWidget *TFormCalculadora::CrearTiras()
         *tiras[i] = t;
     }
     g->setRowStretch(0, 1);
-    Tiras.Poner(Papel, Papel1, Papel2);
     Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
     auto *anota = new TPanelAnota(pila);
     PanelAnota = anota;

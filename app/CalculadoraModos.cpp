@@ -90,7 +90,7 @@ void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
         pantallas[i]->setVisible(i == v.pantalla);
     if (!v.titulo.isEmpty())
         TextoPantalla2->setText(v.titulo);
-    for (QListWidget *t : {Papel, Papel1, Papel2})
+    for (QListView *t : {Papel, Papel1, Papel2})
         t->setVisible(t == TiraDeModo(v.tira));
     Label7->setVisible(v.contadores);
     Label8->setVisible(v.contadores);

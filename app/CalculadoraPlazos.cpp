@@ -12,6 +12,8 @@
 #include "Secundaria.h"
 #include "TiraLista.h"
 
+#include <QListView>
+
 void TFormCalculadora::AbrirPlazos()
 {
     EntornoPlazos entorno;

@@ -4,20 +4,18 @@
 #include "Calculadora.h"
 #include "Interfaz.h"
 #include "Portapapeles.h"
-#include "TiraLista.h"
 
 #include <utility>
 
 QStringList TFormCalculadora::LineasParaCopiar() const
 {
-    switch (ModoActual()) {
-    case Modo::Calculadora: return Portapapeles::NumerosDeLaTira(Tira::LineasDe(Papel), Tira::AnotacionesDe(Papel));
-    case Modo::Fechas: return Tira::LineasDe(Papel1);
-    case Modo::Tiempo: return Tira::LineasDe(Papel2);
-    case Modo::Varios:
-    case Modo::Configuracion: break;
-    }
-    return {};
+    const auto tipo = TiraDelModo(ModoActual());
+    if (!tipo)
+        return {};
+    // The calculator's tape gives its amounts; the others give their lines as they stand.
+    if (*tipo == Tira::TipoTira::Calculadora)
+        return Portapapeles::NumerosDeLaTira(Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones());
+    return Tiras.Lineas(*tipo);
 }
 
 void TFormCalculadora::BotCopPortaClick()

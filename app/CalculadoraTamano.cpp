@@ -184,16 +184,16 @@ void TFormCalculadora::PonerPuntosTira(int puntos)
     // was in view, else the line at its top. The scroll position is in
     // pixels, which mean other lines once the lines are taller or shorter.
     struct Vista {
-        QListWidget *tira;
+        QListView *tira;
         bool ultimaEnVista;
         int arriba;
     };
     std::vector<Vista> vistas;
-    for (QListWidget *t : {Papel, Papel1, Papel2}) {
-        const int n = t->count();
+    for (QListView *t : {Papel, Papel1, Papel2}) {
+        const int n = t->model()->rowCount();
         if (n == 0)
             continue;
-        const QRect ultima = t->visualItemRect(t->item(n - 1));
+        const QRect ultima = t->visualRect(t->model()->index(n - 1, 0));
         const int arriba = t->indexAt(QPoint(0, 0)).row();
         vistas.push_back({t, ultima.top() < t->viewport()->height(), arriba < 0 ? 0 : arriba});
     }
@@ -207,7 +207,7 @@ void TFormCalculadora::PonerPuntosTira(int puntos)
         if (v.ultimaEnVista)
             v.tira->scrollToBottom();
         else
-            v.tira->scrollToItem(v.tira->item(v.arriba), QAbstractItemView::PositionAtTop);
+            v.tira->scrollTo(v.tira->model()->index(v.arriba, 0), QAbstractItemView::PositionAtTop);
     }
 }
 
@@ -220,7 +220,7 @@ void TFormCalculadora::AplicarFuenteTiras()
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSize(puntosTira_);
     int ancho = 0;
-    for (QListWidget *t : {Papel, Papel1, Papel2}) {
+    for (QListView *t : {Papel, Papel1, Papel2}) {
         t->setFont(f);
         // Room for a full line (number, blank, mark) and the scroll bar. The
         // tape asks for no more than that, and fills its column when the

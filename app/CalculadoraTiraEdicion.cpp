@@ -19,13 +19,13 @@ using Tira::TipoTira;
 void TFormCalculadora::ConectarTiras()
 {
     auto *tragar = new TragarCaracteres(this);
-    for (QListWidget *t : {Papel, Papel1, Papel2})
+    for (QListView *t : {Papel, Papel1, Papel2})
         t->installEventFilter(tragar);
-    connect(Papel, &QListWidget::itemClicked, this, &TFormCalculadora::PapelClick);
-    connect(Papel1, &QListWidget::itemClicked, this, &TFormCalculadora::Papel1Click);
-    connect(Papel2, &QListWidget::itemClicked, this, &TFormCalculadora::Papel2Click);
-    connect(Papel, &QListWidget::itemDoubleClicked, this, &TFormCalculadora::PapelDblClick);
-    connect(Papel1, &QListWidget::itemDoubleClicked, this, &TFormCalculadora::Papel1DblClick);
+    connect(Papel, &QListView::clicked, this, &TFormCalculadora::PapelClick);
+    connect(Papel1, &QListView::clicked, this, &TFormCalculadora::Papel1Click);
+    connect(Papel2, &QListView::clicked, this, &TFormCalculadora::Papel2Click);
+    connect(Papel, &QListView::doubleClicked, this, &TFormCalculadora::PapelDblClick);
+    connect(Papel1, &QListView::doubleClicked, this, &TFormCalculadora::Papel1DblClick);
     auto *panel = static_cast<TPanelAnota *>(PanelAnota);
     connect(panel, &TPanelAnota::AnotacionPedida, this, &TFormCalculadora::BotAnotaClick);
     connect(panel, &TPanelAnota::Abandonada, this, &TFormCalculadora::ReponerFoco);
@@ -38,7 +38,7 @@ void TFormCalculadora::ConectarTiras()
     connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
 }
 
-QListWidget *TFormCalculadora::TiraDeModo(int modo) const
+QListView *TFormCalculadora::TiraDeModo(int modo) const
 {
     switch (modo) {
     case 0: return Papel;
@@ -54,17 +54,18 @@ void TFormCalculadora::Papel2Click() { TomarDeTira(TipoTira::Tiempo); }
 
 void TFormCalculadora::TomarDeTira(TipoTira tipo)
 {
-    const QListWidgetItem *item = Tiras.De(tipo)->currentItem();
-    if (const auto t = item ? Tira::TextoDeClic(tipo, item->text(), Tira::EsAnotacion(item)) : std::nullopt)
+    const int fila = TiraDeModo(static_cast<int>(tipo))->currentIndex().row();
+    const Tira::ModeloTira &m = Tiras.Modelo(tipo);
+    if (const auto t = fila >= 0 ? Tira::TextoDeClic(tipo, m.Texto(fila), m.EsAnotacion(fila)) : std::nullopt)
         Maq.TomarDeLaTira(tipo, *t);
     ReponerFoco();
 }
 
-std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira, TipoTira tipo)
+std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(TipoTira tipo)
 {
-    const int i = tira->currentRow();
-    const QListWidgetItem *item = tira->currentItem();
-    const auto anterior = item ? Tira::TextoSumando(tipo, item->text(), Tira::EsAnotacion(item)) : std::nullopt;
+    const int i = TiraDeModo(static_cast<int>(tipo))->currentIndex().row();
+    const Tira::ModeloTira &m = Tiras.Modelo(tipo);
+    const auto anterior = i >= 0 ? Tira::TextoSumando(tipo, m.Texto(i), m.EsAnotacion(i)) : std::nullopt;
     if (!anterior)
         return std::nullopt;
     QString nuevo;
@@ -76,8 +77,7 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
         ui_.Modal(f);
         nuevo = f.Resultado;
     }
-    auto e = Tira::EditarSumando(tipo, Tira::LineasDe(tira), Tira::AnotacionesDe(tira), i, nuevo,
-                                 Maq.Calculo.AjustesEdicion());
+    auto e = Tira::EditarSumando(tipo, m.Lineas(), m.Anotaciones(), i, nuevo, Maq.Calculo.AjustesEdicion());
     if (e)
         Tiras.Cambiar(tipo, e->cambios);
     return e;
@@ -85,7 +85,7 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(QListWidget *tira
 
 void TFormCalculadora::PapelDblClick()
 {
-    const auto e = EditarSumandoDe(Papel, TipoTira::Calculadora);
+    const auto e = EditarSumandoDe(TipoTira::Calculadora);
     if (e) {
         Maq.Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
     }
@@ -94,7 +94,7 @@ void TFormCalculadora::PapelDblClick()
 
 void TFormCalculadora::Papel1DblClick()
 {
-    const auto e = EditarSumandoDe(Papel1, TipoTira::Fechas);
+    const auto e = EditarSumandoDe(TipoTira::Fechas);
     if (e) {
         Maq.Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma);
     }
@@ -103,7 +103,7 @@ void TFormCalculadora::Papel1DblClick()
 
 void TFormCalculadora::BotAnotaClick()
 {
-    QListWidget *tira = TiraDeModo(Numero(ModoActual()));
+    QListView *tira = TiraDeModo(Numero(ModoActual()));
     if (!tira)
         return;
     const QString texto = EditAnota->text();
@@ -138,6 +138,6 @@ void TFormCalculadora::HabAnotaClick()
 {
     const bool habilitadas = PanelConfiguracion->HabAnota->isChecked();
     PanelAnota->setVisible(habilitadas && TiraDelModo(ModoActual()));
-    for (QListWidget *t : {Papel, Papel1, Papel2})
+    for (QListView *t : {Papel, Papel1, Papel2})
         t->setMinimumHeight(habilitadas ? 212 : 232);
 }

@@ -14,14 +14,13 @@ using namespace Funcion;
 void TFormCalculadora::MostrarCuenta(Tira::TipoTira tipo)
 {
     QLabel *const cuentas[] = {LPapel, LPapel1, LPapel2};
-    cuentas[static_cast<int>(tipo)]->setText(QString::number(Tiras.De(tipo)->count()));
+    cuentas[static_cast<int>(tipo)]->setText(QString::number(Tiras.Cuenta(tipo)));
 }
 
 void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &lineas, const QString &resultado)
 {
-    QListWidget *tira = Tiras.De(tipo);
     Tiras.Anadir(tipo, lineas);
-    const int total = tira->count();
+    const int total = Tiras.Cuenta(tipo);
     MostrarCuenta(tipo);
     // Repaints and timer ticks may run between two lines of one operation;
     // a key typed meanwhile waits until the operation has finished. Scrolling
@@ -29,14 +28,14 @@ void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &li
     // so a burst of lines (a long paste) does both a few dozen times a second
     // and the last line is brought into view once the burst is over.
     if (!ultimoBombeo_.isValid() || ultimoBombeo_.elapsed() >= IntervaloBombeoMs) {
-        tira->scrollToBottom();
+        TiraDeModo(static_cast<int>(tipo))->scrollToBottom();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ultimoBombeo_.restart();
     } else if (!desplazamientoPendiente_) {
         desplazamientoPendiente_ = true;
         QTimer::singleShot(0, this, [this] {
             desplazamientoPendiente_ = false;
-            for (QListWidget *t : {Papel, Papel1, Papel2})
+            for (QListView *t : {Papel, Papel1, Papel2})
                 t->scrollToBottom();
         });
     }

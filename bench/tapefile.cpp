@@ -8,7 +8,7 @@
 #include "LineasTira.h"
 #include "LisPapel2.h"
 #include "Pintar.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,11 +83,11 @@ int main(int argc, char **argv)
                 std::abort();
         });
         const double cargar = Mediana(veces, [&] {
-            QListWidget lista;
+            Tira::AlmacenTiras tiras;
             const Tira::Lectura l = Tira::LeerArchivo(ruta);
             if (!l.ok)
                 std::abort();
-            Tira::PonerLineas(&lista, l.contenido.lineas, l.contenido.anotaciones);
+            tiras.Cargar(Tira::TipoTira::Calculadora, l.contenido.lineas, l.contenido.anotaciones);
         });
         const double sueloCargar = Mediana(veces, [&] {
             QListWidget lista;

@@ -4,16 +4,20 @@
 #include <QPainter>
 #include <QScrollBar>
 
-ListaUniforme::ListaUniforme(QWidget *parent) : QListWidget(parent)
+ListaUniforme::ListaUniforme(QWidget *parent) : QListView(parent)
 {
     setUniformItemSizes(true);
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-int ListaUniforme::Filas() const { return model()->rowCount(rootIndex()); }
+// Until its tape is given the view has no model at all.
+int ListaUniforme::Filas() const { return model() ? model()->rowCount(rootIndex()) : 0; }
 
-QModelIndex ListaUniforme::Indice(int fila) const { return model()->index(fila, modelColumn(), rootIndex()); }
+QModelIndex ListaUniforme::Indice(int fila) const
+{
+    return model() ? model()->index(fila, modelColumn(), rootIndex()) : QModelIndex();
+}
 
 int ListaUniforme::AltoFila() const
 {
@@ -183,7 +187,7 @@ void ListaUniforme::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         alto_ = -1;
-    QListWidget::changeEvent(e);
+    QListView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         updateGeometries();
 }

@@ -1,14 +1,14 @@
 #pragma once
-// A list widget whose rows all have one height, as a paper tape's lines do.
+// A list view whose rows all have one height, as a paper tape's lines do.
 // The stock list view lays every row out again each time one is added, so a
 // key that adds a line to a 100 000-line tape took three times as long as on
 // an empty one; here a row's place is its number times the row height, and
-// only the rows in sight are ever looked at. Everything else (items, the
-// selection, clicks, keys, signals) stays the list widget's.
+// only the rows in sight are ever looked at. Everything else (the model, the
+// selection, clicks, keys, signals) stays the list view's.
 
-#include <QListWidget>
+#include <QListView>
 
-class ListaUniforme : public QListWidget
+class ListaUniforme : public QListView
 {
     Q_OBJECT
 

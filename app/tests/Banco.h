@@ -59,11 +59,11 @@ struct Banco {
         QTest::keyClick(foco, k, m);
     }
 
-    static QStringList Lineas(const QListWidget *tira)
+    static QStringList Lineas(const QListView *tira)
     {
         QStringList l;
-        for (int i = 0; i < tira->count(); ++i)
-            l << tira->item(i)->text();
+        for (int i = 0; i < tira->model()->rowCount(); ++i)
+            l << tira->model()->index(i, 0).data().toString();
         return l;
     }
     QStringList Tira() const { return Lineas(w->Papel); }

@@ -20,7 +20,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMultiHash>
 #include <QRadioButton>
 #include <functional>
@@ -310,9 +310,9 @@ private slots:
         QStringList lineas;
         for (int n = 0; n < tira->childCount(); ++n)
             lineas << tira->child(n)->text(QAccessible::Name);
-        QVERIFY2(lineas.size() == b.w->Papel->count() && lineas.size() >= 2, qPrintable(lineas.join(QLatin1Char('|'))));
-        for (int n = 0; n < b.w->Papel->count(); ++n)
-            QCOMPARE(lineas.at(n), b.w->Papel->item(n)->text());
+        QVERIFY2(lineas.size() == b.w->Papel->model()->rowCount() && lineas.size() >= 2, qPrintable(lineas.join(QLatin1Char('|'))));
+        for (int n = 0; n < b.w->Papel->model()->rowCount(); ++n)
+            QCOMPARE(lineas.at(n), b.w->Papel->model()->index(n, 0).data().toString());
     }
 
     // A screen reader's Toggle or Press runs the click handler once, as the
@@ -334,7 +334,7 @@ private slots:
         QTest::newRow("anotaciones") << 4 << QStringList{"HabAnota"}
                                      << Hecho([](TFormCalculadora &w) { return w.Papel->height() == (w.PanelConfiguracion->HabAnota->isChecked() ? 212 : 232); });
         QTest::newRow("teclas 7, 7 y +") << 0 << QStringList{"B7", "B7", "BMAS"}
-                                         << Hecho([](TFormCalculadora &w) { return w.Papel->count() > 0 && w.Papel->item(w.Papel->count() - 1)->text().contains(QLatin1String("77,00")); });
+                                         << Hecho([](TFormCalculadora &w) { return w.Papel->model()->rowCount() > 0 && w.Papel->model()->index(w.Papel->model()->rowCount() - 1, 0).data().toString().contains(QLatin1String("77,00")); });
     }
     void AccionComoClic()
     {

@@ -147,7 +147,7 @@ private slots:
         QWidget *foco = QApplication::focusWidget();
         QVERIFY(foco);
         QTest::keyClicks(foco, QStringLiteral("12+30+"));
-        QCOMPARE(arrancada.w->Papel->count(), 2);
+        QCOMPARE(arrancada.w->Papel->model()->rowCount(), 2);
         QCOMPARE(arrancada.w->TextoPantalla->text(), QStringLiteral("30"));
     }
 };

@@ -179,7 +179,7 @@ private slots:
         TrasLosModosAltos(b, modo);
         QVERIFY(b.w->height() > calc.height()); // room to spare, or the test shows nothing
         QWidget *ventana = b.w.get();
-        const QListWidget *tira = b.w->TiraDeModo(modo);
+        const QListView *tira = b.w->TiraDeModo(modo);
         QVERIFY(tira->isVisible());
         QCOMPARE(b.w->PanelAnota->isVisible(), notas);
         // Measured on what the user sees, the field and the first tool, not

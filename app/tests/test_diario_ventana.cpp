@@ -8,18 +8,18 @@
 #include "DiarioTiras.h"
 #include "Entrada.h"
 #include "LineasTira.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QDir>
 
 namespace {
 
 // Each tape's lines, with the annotations marked, as the window shows them.
-QStringList Contenido(const QListWidget *tira)
+QStringList Contenido(const QListView *tira)
 {
     QStringList l;
-    for (int i = 0; i < tira->count(); ++i)
-        l << (Tira::EsAnotacion(tira->item(i)) ? QStringLiteral("[nota] ") : QString()) + tira->item(i)->text();
+    for (int i = 0; i < tira->model()->rowCount(); ++i)
+        l << (tira->model()->index(i, 0).data(Tira::RolAnotacion).toBool() ? QStringLiteral("[nota] ") : QString()) + tira->model()->index(i, 0).data().toString();
     return l;
 }
 
@@ -67,7 +67,7 @@ QStringList Diarios(const QString &carpeta)
 // The event loop runs once, as it does after every key the user types.
 void Reposar() { QTest::qWait(0); }
 
-QListWidget *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(modo); }
+QListView *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(modo); }
 
 // The mode shown; on dates, numbers of days are typed, not dates.
 void IrA(Banco &b, int modo)
@@ -357,10 +357,10 @@ void TestDiarioVentana::estadoPerdido()
     if (modo == 2)
         return; // times are not corrected on the tape
     // The first summand corrected: only its own block, which has no total.
-    QListWidget *tira = TiraDe(*b.w, modo);
+    QListView *tira = TiraDe(*b.w, modo);
     const QStringList antes = Banco::Lineas(tira);
     Responder(b, QStringLiteral("15"));
-    tira->setCurrentRow(0);
+    tira->setCurrentIndex(tira->model()->index(0, 0));
     if (modo == 0)
         b.w->PapelDblClick();
     else

@@ -259,19 +259,19 @@ void TestOperaciones::avisosDeTamano()
     QCOMPARE(b.ui.mensajes.size(), 1);
 
     // Lines added otherwise pass the threshold silently.
-    b.w->Papel->clear();
+    b.w->Tiras.Vaciar(Tira::TipoTira::Calculadora);
     for (int i = 0; i < 1999; ++i)
-        b.w->Papel->addItem(QStringLiteral(" "));
+        b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {QStringLiteral(" ")});
     b.w->TiraPapel(QLatin1Char('T'), 1); // two lines: 2000 and 2001 at once
     QCOMPARE(b.ui.mensajes.size(), 1);
 
-    b.w->Papel->clear();
+    b.w->Tiras.Vaciar(Tira::TipoTira::Calculadora);
     for (int i = 0; i < 7999; ++i)
-        b.w->Papel->addItem(QStringLiteral(" "));
+        b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {QStringLiteral(" ")});
     b.w->TiraPapel(QLatin1Char(' '), 0);
     QCOMPARE(b.ui.Textos().last(), QStringLiteral("Todavía no quiere borrar la tira?"));
     for (int i = 0; i < 6999; ++i)
-        b.w->Papel->addItem(QStringLiteral(" "));
+        b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {QStringLiteral(" ")});
     b.w->TiraPapel(QLatin1Char(' '), 0);
     QCOMPARE(b.ui.Textos().last(), QStringLiteral("Si no borra la tira de papel puede tener problemas de memoria"));
     QCOMPARE(b.w->LPapel->text(), QStringLiteral("15000"));
@@ -286,7 +286,7 @@ void TestOperaciones::teclaDuranteUnaLineaEspera()
     int lineasAlTeclear = -1;
     QTest::qWait(30); // long enough since the last line for the tape to let events through again
     QTimer::singleShot(0, b.w.get(), [&] {
-        lineasAlTeclear = b.w->Papel->count();
+        lineasAlTeclear = b.w->Papel->model()->rowCount();
         QTest::keyClick(b.w->E, '5');
     });
     b.Teclear("T");
@@ -313,8 +313,8 @@ void TestOperaciones::laUltimaLineaQuedaALaVista()
     for (int i = 0; i < 500; ++i)
         b.w->TiraPapel(QLatin1Char('+'), i);
     QCoreApplication::processEvents();
-    QListWidget *tira = b.w->Papel;
-    const QRect ultima = tira->visualItemRect(tira->item(tira->count() - 1));
+    QListView *tira = b.w->Papel;
+    const QRect ultima = tira->visualRect(tira->model()->index(tira->model()->rowCount() - 1, 0));
     QVERIFY(tira->viewport()->rect().contains(ultima));
 }
 

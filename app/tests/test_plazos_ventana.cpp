@@ -3,7 +3,7 @@
 // and its summary kept on the date tape through files and a crash.
 
 #include "Banco.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,11 +20,11 @@ namespace {
 double Serial(const QDate &d) { return double(QDate(1899, 12, 30).daysTo(d)); }
 
 // The date tape with its notes marked.
-QStringList Contenido(const QListWidget *tira)
+QStringList Contenido(const QListView *tira)
 {
     QStringList l;
-    for (int i = 0; i < tira->count(); ++i)
-        l << (Tira::EsAnotacion(tira->item(i)) ? QStringLiteral("[nota] ") : QString()) + tira->item(i)->text();
+    for (int i = 0; i < tira->model()->rowCount(); ++i)
+        l << (tira->model()->index(i, 0).data(Tira::RolAnotacion).toBool() ? QStringLiteral("[nota] ") : QString()) + tira->model()->index(i, 0).data().toString();
     return l;
 }
 
@@ -116,7 +116,7 @@ private slots:
         const QString ruta = b.carpeta.filePath(QStringLiteral("plazo.ppp"));
         b.GuardarTira(ruta);
         b.w->BBorrarTiraClick();
-        QCOMPARE(b.w->Papel1->count(), 0);
+        QCOMPARE(b.w->Papel1->model()->rowCount(), 0);
         b.AbrirTira(ruta);
         QCOMPARE(Contenido(b.w->Papel1), kResumen);
         QVERIFY(b.ui.mensajes.isEmpty());

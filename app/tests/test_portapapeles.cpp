@@ -1,7 +1,7 @@
 // Tapes and amounts to and from the clipboard.
 
 #include "Banco.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 #include "Formato.h"
 #include "LineasTira.h"
 
@@ -46,7 +46,7 @@ void TestPortapapeles::copiarTiraDeCalculadora()
     QFETCH(QStringList, tira);
     QFETCH(QString, copiado);
     Banco b;
-    b.w->Papel->addItems(tira);
+    b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, tira);
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, copiado);
 }
@@ -55,9 +55,9 @@ void TestPortapapeles::copiarTiraDeCalculadora()
 void TestPortapapeles::copiarTiraSaltaLasAnotaciones()
 {
     Banco b;
-    b.w->Papel->addItem(V("3,00", '+'));
-    Tira::AnadirAnotacion(b.w->Papel, QStringLiteral("Factura 12 pagada T"));
-    Tira::AnadirAnotacion(b.w->Papel, V("4,00", '+'));
+    b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("3,00", '+')});
+    b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, QStringLiteral("Factura 12 pagada T"));
+    b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, V("4,00", '+'));
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("3,00\n"));
 }
@@ -69,7 +69,7 @@ void TestPortapapeles::copiarTiraVaciaNoTocaElPortapapeles()
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("de antes"));
     b.w->TTipo->setValue(3);
-    b.w->Papel->addItem(V("1,00", '+'));
+    b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("1,00", '+')});
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("de antes"));
 }
@@ -78,11 +78,11 @@ void TestPortapapeles::copiarTirasDeFechasYTiempoLiteral()
 {
     Banco b;
     b.w->TTipo->setValue(1);
-    b.w->Papel1->addItems({V("01/03/2024", 'F'), QString(), "CNT: 0"});
+    b.w->Tiras.Anadir(Tira::TipoTira::Fechas, {V("01/03/2024", 'F'), QString(), "CNT: 0"});
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, V("01/03/2024", 'F') + "\n\nCNT: 0\n");
     b.w->TTipo->setValue(2);
-    b.w->Papel2->addItem(V("05:00:00", '+'));
+    b.w->Tiras.Anadir(Tira::TipoTira::Tiempo, {V("05:00:00", '+')});
     b.w->BotCopPorta->click();
     QCOMPARE(b.ui.portapapeles, V("05:00:00", '+') + "\n");
 }
@@ -152,7 +152,7 @@ void TestPortapapeles::pegarNoSeDetieneEnLosAvisos()
     int lineasAlAvisar = -1;
     QObject::connect(b.w->Papel->model(), &QAbstractItemModel::rowsInserted, b.w.get(), [&] {
         if (!b.ui.mensajes.isEmpty() && lineasAlAvisar < 0)
-            lineasAlAvisar = b.w->Papel->count();
+            lineasAlAvisar = b.w->Papel->model()->rowCount();
     });
     b.w->BotPegPorta->click();
     QCOMPARE(b.Tira().size(), 2500);

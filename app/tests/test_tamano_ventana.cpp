@@ -29,25 +29,25 @@ void TrasVerLosModos(Banco &b, int modo)
     Asentar(b);
 }
 
-QListWidget *TiraVisible(Banco &b)
+QListView *TiraVisible(Banco &b)
 {
-    for (QListWidget *t : {b.w->Papel, b.w->Papel1, b.w->Papel2})
+    for (QListView *t : {b.w->Papel, b.w->Papel1, b.w->Papel2})
         if (t->isVisible())
             return t;
     return nullptr;
 }
 
 // Whether the widest tape line fits the tape without a horizontal scroll.
-bool CabeLaLinea(const QListWidget *t)
+bool CabeLaLinea(const QListView *t)
 {
     const int linea = QFontMetrics(t->font()).horizontalAdvance(QString(24, QLatin1Char('0')));
     return t->viewport()->width() >= linea;
 }
 
 // Whether the tape shows the whole of its newest line.
-bool UltimaALaVista(const QListWidget *t)
+bool UltimaALaVista(const QListView *t)
 {
-    const QRect r = t->visualItemRect(t->item(t->count() - 1));
+    const QRect r = t->visualRect(t->model()->index(t->model()->rowCount() - 1, 0));
     return r.isValid() && t->viewport()->rect().contains(r);
 }
 
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, modo);
         Banco b;
         TrasVerLosModos(b, modo);
-        QListWidget *tira = TiraVisible(b);
+        QListView *tira = TiraVisible(b);
         QVERIFY(tira);
         const QSize tiraAntes = tira->size();
         const QSize tecla = b.w->B7->size();
@@ -248,7 +248,7 @@ private slots:
         b.w->TTipo->setValue(modo);
         Asentar(b);
         const auto tipo = static_cast<Tira::TipoTira>(modo);
-        QListWidget *t = b.w->Tiras.De(tipo);
+        QListView *t = b.w->TiraDeModo(static_cast<int>(tipo));
         QStringList lineas;
         for (int i = 1; i <= 120; ++i)
             lineas << QStringLiteral("%1,00 +").arg(i);
@@ -257,7 +257,7 @@ private slots:
         if (alFinal)
             t->scrollToBottom();
         else
-            t->scrollToItem(t->item(arriba), QAbstractItemView::PositionAtTop);
+            t->scrollTo(t->model()->index(arriba, 0), QAbstractItemView::PositionAtTop);
         Asentar(b);
         QCOMPARE(UltimaALaVista(t), alFinal);
         for (int vez = 0; vez < 3; ++vez) {
@@ -296,7 +296,7 @@ private slots:
         }
         Asentar(b);
         QCOMPARE(b.w->PuntosTira(), puntos);
-        for (QListWidget *t : {b.w->Papel, b.w->Papel1, b.w->Papel2}) {
+        for (QListView *t : {b.w->Papel, b.w->Papel1, b.w->Papel2}) {
             QCOMPARE(t->font().pointSize(), puntos);
             QVERIFY(QFontInfo(t->font()).fixedPitch());
         }

@@ -137,7 +137,7 @@ void TestTeclasCli::igualQueLaVentana()
         b.ui.respuestas.enqueue(true);
     b.Teclear(Teclas(teclas));
 
-    QListWidget *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
+    QListView *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
     QStringList ventana = Banco::Lineas(tiras[numeroModo]);
     if (opciones.contains(QLatin1String("--pantalla"))) {
         QLabel *const pantallas[] = {b.w->TextoPantalla, b.w->TextoPantalla1, b.w->TextoPantalla2};

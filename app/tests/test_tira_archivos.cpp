@@ -5,7 +5,7 @@
 #include "ArchivosPrueba.h"
 #include "Entrada.h"
 #include "LineasTira.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QDialog>
 #include <QDir>
@@ -65,7 +65,7 @@ void TestTiraArchivos::fechasCargadasDesdeCalculadora()
     b.w->TTipo->setValue(0);
     b.Teclear("3+");
     const QStringList calculo = b.Tira();
-    b.w->Papel1->clear();
+    b.w->Tiras.Vaciar(Tira::TipoTira::Fechas);
     b.AbrirTira(ruta);
     QCOMPARE(b.w->ModoActual(), Modo::Fechas);
     QVERIFY(b.w->Papel1->isVisible());
@@ -105,12 +105,12 @@ void TestTiraArchivos::archivoAjeno()
         f.BotOKClick();
         return f.result();
     });
-    b.w->Papel->setCurrentRow(0);
+    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(0, 0));
     b.w->PapelDblClick();
     QCOMPARE(b.Tira().at(0), V("15,00", '+'));
     QCOMPARE(b.Tira().at(4), V("35,00", 'T'));
     const QString antes = b.Pantalla();
-    b.w->Papel->setCurrentRow(1);
+    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(1, 0));
     b.w->PapelClick();
     QCOMPARE(b.Pantalla(), antes);
 }
@@ -119,16 +119,16 @@ void TestTiraArchivos::anotacionSigueProtegida()
 {
     Banco b;
     b.Teclear("1+");
-    Tira::AnadirAnotacion(b.w->Papel, V("9,00", '+'));
+    b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, V("9,00", '+'));
     const QString ruta = Ruta(b, "nota.ppp");
     b.GuardarTira(ruta);
     QVERIFY(Leer(ruta).contains("\r\n\xBB " + V("9,00", '+').toLatin1() + "\r\n"));
-    b.w->Papel->clear();
+    b.w->Tiras.Vaciar(Tira::TipoTira::Calculadora);
     b.AbrirTira(ruta);
     QCOMPARE(b.Tira().last(), V("9,00", '+'));
-    QVERIFY(Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 1)));
-    QVERIFY(!Tira::EsAnotacion(b.w->Papel->item(b.w->Papel->count() - 2)));
-    b.w->Papel->setCurrentRow(b.w->Papel->count() - 1);
+    QVERIFY(b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 1, 0).data(Tira::RolAnotacion).toBool());
+    QVERIFY(!b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 2, 0).data(Tira::RolAnotacion).toBool());
+    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 1, 0));
     b.w->PapelDblClick();
     QCOMPARE(b.ui.preguntasSinRespuesta, 0); // no dialog was opened
 }
@@ -204,7 +204,7 @@ void TestTiraArchivos::extensionYReemplazo()
 void TestTiraArchivos::caracterSinCabida()
 {
     Banco b;
-    b.w->Papel->addItem(QStringLiteral("Δ total"));
+    b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {QStringLiteral("Δ total")});
     const QString ruta = Ruta(b, "griego.ppp");
     b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\n? total\r\n"));

@@ -4,7 +4,7 @@
 #include "Banco.h"
 #include "Entrada.h"
 #include "LineasTira.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QSignalSpy>
 
@@ -30,27 +30,27 @@ void Responder(Banco &b, const QString &texto, QStringList *visto = nullptr)
     });
 }
 
-int Fila(const QListWidget *tira, const QString &linea)
+int Fila(const QListView *tira, const QString &linea)
 {
-    for (int i = 0; i < tira->count(); ++i)
-        if (tira->item(i)->text() == linea)
+    for (int i = 0; i < tira->model()->rowCount(); ++i)
+        if (tira->model()->index(i, 0).data().toString() == linea)
             return i;
     return -1;
 }
 
-QPoint Centro(QListWidget *tira, int fila)
+QPoint Centro(QListView *tira, int fila)
 {
     tira->scrollTo(tira->model()->index(fila, 0));
-    return tira->visualItemRect(tira->item(fila)).center();
+    return tira->visualRect(tira->model()->index(fila, 0)).center();
 }
 
-void Clic(QListWidget *tira, int fila)
+void Clic(QListView *tira, int fila)
 {
     QVERIFY(fila >= 0);
     QTest::mouseClick(tira->viewport(), Qt::LeftButton, {}, Centro(tira, fila));
 }
 
-void DobleClic(QListWidget *tira, int fila)
+void DobleClic(QListView *tira, int fila)
 {
     QVERIFY(fila >= 0);
     const QPoint p = Centro(tira, fila);
@@ -108,7 +108,7 @@ void TestTiraEdicion::clicPasaElValor()
 void TestTiraEdicion::clicConDecimalesFijos()
 {
     Banco b([](Configuracion &c) { c.FijaDec = true; });
-    b.w->Papel->addItem(V("1.234,56", '+'));
+    b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("1.234,56", '+')});
     Clic(b.w->Papel, 0);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("123456"));
@@ -118,7 +118,7 @@ void TestTiraEdicion::clicFechasYTiempo()
 {
     Banco b;
     b.w->TTipo->setValue(1);
-    b.w->Papel1->addItems({"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
+    b.w->Tiras.Anadir(Tira::TipoTira::Fechas, {"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
     Clic(b.w->Papel1, 0);
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("15"));
     Clic(b.w->Papel1, 1);
@@ -126,7 +126,7 @@ void TestTiraEdicion::clicFechasYTiempo()
     Clic(b.w->Papel1, 2);
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
     b.w->TTipo->setValue(2);
-    b.w->Papel2->addItems({V("01:30:00", '+'), "Lap          00:01:02 L"});
+    b.w->Tiras.Anadir(Tira::TipoTira::Tiempo, {V("01:30:00", '+'), "Lap          00:01:02 L"});
     Clic(b.w->Papel2, 0);
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("01:30:00"));
     Clic(b.w->Papel2, 1);
@@ -227,7 +227,7 @@ void TestTiraEdicion::anotacionesProtegidas()
     Anotar(b, "Pagado a Juan T");
     b.Teclear("2+T");
     const int nota = Fila(b.w->Papel, V("9,00", '+'));
-    QVERIFY(Tira::EsAnotacion(b.w->Papel->item(nota)));
+    QVERIFY(b.w->Papel->model()->index(nota, 0).data(Tira::RolAnotacion).toBool());
     QVERIFY(b.Tira().contains(V("3,00", 'T')));
     b.Teclear("5");
     Clic(b.w->Papel, nota);
@@ -290,7 +290,7 @@ void TestTiraEdicion::anotacionFuera1252()
 void TestTiraEdicion::habilitarAnotaciones()
 {
     Banco b([](Configuracion &c) { c.HabAnota = false; });
-    QListWidget *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
+    QListView *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
     // Once every mode has been seen the window keeps its size.
     for (int modo : {1, 2, 0})
         b.w->TTipo->setValue(modo);
@@ -330,10 +330,10 @@ void TestTiraEdicion::teclasNoMuevenLaTira()
     b.Teclear("1+T");
     Clic(b.w->Papel, 0);
     b.w->Papel->setFocus();
-    b.w->Papel->setCurrentRow(0);
+    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(0, 0));
     QTest::keyClick(b.w->Papel, '~');
     QTest::keyClick(b.w->Papel, 'C');
-    QCOMPARE(b.w->Papel->currentRow(), 0);
+    QCOMPARE(b.w->Papel->currentIndex().row(), 0);
 }
 
 QTEST_MAIN(TestTiraEdicion)

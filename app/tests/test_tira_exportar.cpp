@@ -4,7 +4,7 @@
 
 #include "Banco.h"
 #include "ArchivosPrueba.h"
-#include "TiraLista.h"
+#include "AlmacenTiras.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,9 +118,9 @@ void TestTiraExportar::tiraDelModo()
     b.Teclear("7+"); // on another tape, which only its own mode exports
     b.w->TTipo->setValue(modo);
     b.Teclear(teclas);
-    QListWidget *tira = b.w->TiraDeModo(modo);
-    Tira::AnadirAnotacion(tira, QStringLiteral("=1+1; \"nota\""));
-    Tira::AnadirAnotacion(tira, QStringLiteral("       5 +")); // a note, though laid out as a summand
+    QListView *tira = b.w->TiraDeModo(modo);
+    b.w->Tiras.Anotar(static_cast<Tira::TipoTira>(modo), QStringLiteral("=1+1; \"nota\""));
+    b.w->Tiras.Anotar(static_cast<Tira::TipoTira>(modo), QStringLiteral("       5 +")); // a note, though laid out as a summand
     const QStringList antes = Banco::Lineas(tira);
     const QString ruta = Ruta(b, "tira.csv");
     Exportar(b, ruta);
@@ -144,8 +144,8 @@ void TestTiraExportar::leidaPorUnaHojaDeCalculo()
     b.Teclear("1000000+");
     b.Teclear("12&+");     // a negative amount added
     b.Teclear("0,5-");
-    Tira::AnadirAnotacion(b.w->Papel, QStringLiteral("Año; \"caja\" =€"));
-    Tira::AnadirAnotacion(b.w->Papel, QStringLiteral("@SUMA(A1)"));
+    b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, QStringLiteral("Año; \"caja\" =€"));
+    b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, QStringLiteral("@SUMA(A1)"));
     b.Teclear("T");
     const QString ruta = Ruta(b, "hoja.csv");
     Exportar(b, ruta);
@@ -161,7 +161,7 @@ with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QJsonArray filas = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    QCOMPARE(filas.size(), b.w->Papel->count());
+    QCOMPARE(filas.size(), b.w->Papel->model()->rowCount());
 
     QList<double> numeros;
     QStringList marcas, textos;
@@ -204,7 +204,7 @@ void TestTiraExportar::leidaPorLibreOffice()
     b.w->TTipo->setValue(2);
     b.Teclear("0130+2245+0200+S0815*1745*T");
     // A stopwatch reading, whose last field is milliseconds.
-    Tira::PonerLineas(b.w->Papel2, Banco::Lineas(b.w->Papel2) + QStringList{"Lap        00:01:02:50 L"}, {});
+    b.w->Tiras.Reponer(Tira::TipoTira::Tiempo, Banco::Lineas(b.w->Papel2) + QStringList{"Lap        00:01:02:50 L"}, {});
     Exportar(b, Ruta(b, "horas.csv"));
     QVERIFY(b.ui.mensajes.isEmpty());
 
@@ -226,14 +226,14 @@ void TestTiraExportar::leidaPorLibreOffice()
         const QStringList c = PrimeraColumna(Leer(b.carpeta.filePath(QStringLiteral("hojas/%1.fods").arg(nombre))));
         return c.mid(0, filas) + QStringList(qMax(0, filas - int(c.size())), QStringLiteral("falta"));
     };
-    QCOMPARE(columna("calculadora", b.w->Papel->count()),
+    QCOMPARE(columna("calculadora", b.w->Papel->model()->rowCount()),
              (QStringList{"float 1234.5", "float 12", "", "float 1222.5", "", ""}));
-    QCOMPARE(columna("fechas", b.w->Papel1->count()),
+    QCOMPARE(columna("fechas", b.w->Papel1->model()->rowCount()),
              (QStringList{"", "date 2024-03-15", "date 2024-02-01", "", "float 43", "", "float 30"}));
     // In seconds: three times added, their subtotal past 24 hours, a start,
     // an end and their difference, the total, and the lap.
     const QString h = QStringLiteral("time %1");
-    QCOMPARE(columna("horas", b.w->Papel2->count()),
+    QCOMPARE(columna("horas", b.w->Papel2->model()->rowCount()),
              (QStringList{h.arg(5400), h.arg(81900), h.arg(7200), "", "", h.arg(94500), "", "", h.arg(29700),
                           h.arg(63900), "", h.arg(34200), "", "", h.arg(94500), "", "", h.arg(62.05)}));
 }
@@ -254,7 +254,7 @@ void TestTiraExportar::tiraVacia()
     if (modo != 0)
         b.Teclear("5+"); // another tape has lines: only the shown one counts
     b.w->TTipo->setValue(modo);
-    b.w->TiraDeModo(modo)->clear();
+    b.w->Tiras.Vaciar(static_cast<Tira::TipoTira>(modo));
     Exportar(b, Ruta(b, "vacia.csv"));
     QCOMPARE(b.ui.mensajes.size(), 1);
     QCOMPARE(b.ui.mensajes.first().tipo, Interfaz::Tipo::Informacion);

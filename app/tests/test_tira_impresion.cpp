@@ -9,10 +9,10 @@ namespace {
 
 QString Nota(int i) { return QStringLiteral("Linea %1").arg(i, 4, 10, QLatin1Char('0')); }
 
-void Llenar(QListWidget *tira, int lineas)
+void Llenar(Banco &b, Tira::TipoTira tipo, int lineas)
 {
     for (int i = 1; i <= lineas; ++i)
-        tira->addItem(Nota(i));
+        b.w->Tiras.Anadir(tipo, {Nota(i)});
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void TestTiraImpresion::sinImpresora()
 void TestTiraImpresion::columnasYPaginas()
 {
     Banco b;
-    Llenar(b.w->Papel, 250);
+    Llenar(b, Tira::TipoTira::Calculadora, 250);
     b.ui.rutaImpresion = b.carpeta.filePath("tira.pdf");
     b.w->BotImprimirClick();
     const QStringList paginas = PaginasPdf(b.ui.rutaImpresion);
@@ -138,7 +138,7 @@ void TestTiraImpresion::mismaVersionEnTodasLasTiras()
     Banco b;
     for (int modo : {1, 2}) {
         b.w->TTipo->setValue(modo);
-        Llenar(modo == 1 ? b.w->Papel1 : b.w->Papel2, 3);
+        Llenar(b, modo == 1 ? Tira::TipoTira::Fechas : Tira::TipoTira::Tiempo, 3);
         b.ui.rutaImpresion = b.carpeta.filePath(QStringLiteral("modo%1.pdf").arg(modo));
         b.w->BotImprimirClick();
         const QStringList paginas = PaginasPdf(b.ui.rutaImpresion);

@@ -190,7 +190,7 @@ void TestVentana::cambioDeModo()
     if (v.titulo)
         QCOMPARE(w->TextoPantalla2->text(), *v.titulo);
 
-    QListWidget *const tiras[] = {w->Papel, w->Papel1, w->Papel2};
+    QListView *const tiras[] = {w->Papel, w->Papel1, w->Papel2};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(tiras[i]->isVisible(), i == v.tira);
 
@@ -298,7 +298,7 @@ void TestVentana::modosConservanSusCifras()
         fechas.sumandos = 2;
         w->Maq.Fechas.Reponer(fechas);
     }
-    w->Papel1->addItem(QStringLiteral("01/03/2024 F"));
+    w->Tiras.Anadir(Tira::TipoTira::Fechas, {QStringLiteral("01/03/2024 F")});
     QTest::mouseClick(w->LModo2, Qt::LeftButton);
     {
         MaquinaTiempo::Estado horas = w->Maq.Horas.Valores();
@@ -306,7 +306,7 @@ void TestVentana::modosConservanSusCifras()
         horas.sumandos = 1;
         w->Maq.Horas.Reponer(horas);
     }
-    w->Papel2->addItem(QStringLiteral("12:00:00 +"));
+    w->Tiras.Anadir(Tira::TipoTira::Tiempo, {QStringLiteral("12:00:00 +")});
 
     for (int modo : {3, 4, 0}) {
         QTest::mouseClick(EtiquetaModo(w, modo), Qt::LeftButton);

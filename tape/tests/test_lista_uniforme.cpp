@@ -2,9 +2,11 @@
 // or a key reaches, and where scrolling leaves the tape must agree with one
 // another and with the rows the stock list would show.
 
+#include "AlmacenTiras.h"
 #include "ListaUniforme.h"
 
 #include <QFontDatabase>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -13,13 +15,17 @@ namespace {
 
 constexpr int Lineas = 200;
 
-struct Tira {
+constexpr auto Calculadora = Tira::TipoTira::Calculadora;
+
+struct Prueba {
+    Tira::AlmacenTiras almacen;
     ListaUniforme lista;
-    Tira()
+    Prueba()
     {
+        lista.setModel(almacen.ModeloDe(Calculadora));
         lista.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         for (int i = 0; i < Lineas; ++i)
-            lista.addItem(QStringLiteral("%1,00 +").arg(i).rightJustified(24));
+            almacen.Anadir(Calculadora, {QStringLiteral("%1,00 +").arg(i).rightJustified(24)});
         lista.resize(240, 300);
         lista.show();
         (void)QTest::qWaitForWindowExposed(&lista);
@@ -43,11 +49,11 @@ private slots:
     // tape shows as many lines as it always did.
     void filasComoLaListaDeSiempre()
     {
-        Tira t;
+        Prueba t;
         QListWidget comun;
         comun.setUniformItemSizes(true);
         comun.setFont(t.lista.font());
-        comun.addItem(t.lista.item(0)->text());
+        comun.addItem(t.Fila(0).data().toString());
         comun.show();
         QVERIFY(QTest::qWaitForWindowExposed(&comun));
         QCOMPARE(t.Alto(), comun.visualItemRect(comun.item(0)).height());
@@ -74,7 +80,7 @@ private slots:
         QFETCH(int, fila);
         QFETCH(int, pista);
         QFETCH(int, arriba);
-        Tira t;
+        Prueba t;
         t.lista.scrollTo(t.Fila(fila), QAbstractItemView::ScrollHint(pista));
         // Rows counted from the top; "abajo" leaves the row's bottom at the viewport's.
         int esperado = arriba < 0 ? t.Maximo() : arriba * t.Alto();
@@ -84,21 +90,21 @@ private slots:
         const QRect r = t.lista.visualRect(t.Fila(fila));
         QVERIFY(t.lista.viewport()->rect().contains(r));
         QCOMPARE(t.lista.indexAt(r.center()), t.Fila(fila));
-        QCOMPARE(t.lista.itemAt(r.topLeft()), t.lista.item(fila));
+        QCOMPARE(t.lista.indexAt(r.topLeft()), t.Fila(fila));
         QCOMPARE(t.lista.indexAt(r.bottomLeft() + QPoint(0, 1)), t.Fila(fila + 1 < Lineas ? fila + 1 : -1));
     }
 
     // The list widget's own scrolling (not virtual) ends on the last line.
     void alFinal()
     {
-        Tira t;
+        Prueba t;
         t.lista.scrollToBottom();
         const QRect ultima = t.lista.visualRect(t.Fila(Lineas - 1));
         QCOMPARE(ultima.bottom(), t.Visto() - 1);
-        t.lista.addItem(QStringLiteral("nueva"));
+        t.almacen.Anadir(Calculadora, {QStringLiteral("nueva")});
         t.lista.scrollToBottom();
         QCOMPARE(t.lista.visualRect(t.Fila(Lineas)).bottom(), t.Visto() - 1);
-        t.lista.clear();
+        t.almacen.Vaciar(Calculadora);
         QApplication::processEvents();
         QCOMPARE(t.lista.verticalScrollBar()->maximum(), 0);
         QCOMPARE(t.lista.indexAt(QPoint(5, 5)), QModelIndex());
@@ -106,23 +112,23 @@ private slots:
 
     void clicYDobleClic()
     {
-        Tira t;
+        Prueba t;
         t.lista.scrollTo(t.Fila(120), QAbstractItemView::PositionAtTop);
-        QSignalSpy clic(&t.lista, &QListWidget::itemClicked);
-        QSignalSpy doble(&t.lista, &QListWidget::itemDoubleClicked);
-        const QPoint centro = t.lista.visualItemRect(t.lista.item(122)).center();
+        QSignalSpy clic(&t.lista, &QListView::clicked);
+        QSignalSpy doble(&t.lista, &QListView::doubleClicked);
+        const QPoint centro = t.lista.visualRect(t.Fila(122)).center();
         QTest::mouseClick(t.lista.viewport(), Qt::LeftButton, {}, centro);
-        QCOMPARE(t.lista.currentRow(), 122);
-        QCOMPARE(t.lista.selectedItems(), QList<QListWidgetItem *>{t.lista.item(122)});
+        QCOMPARE(t.lista.currentIndex().row(), 122);
+        QCOMPARE(t.lista.selectionModel()->selectedIndexes(), QModelIndexList{t.Fila(122)});
         QCOMPARE(clic.size(), 1);
-        QCOMPARE(clic.first().first().value<QListWidgetItem *>(), t.lista.item(122));
+        QCOMPARE(clic.first().first().value<QModelIndex>(), t.Fila(122));
         QTest::mouseDClick(t.lista.viewport(), Qt::LeftButton, {}, centro);
         QCOMPARE(doble.size(), 1);
-        QCOMPARE(doble.first().first().value<QListWidgetItem *>(), t.lista.item(122));
+        QCOMPARE(doble.first().first().value<QModelIndex>(), t.Fila(122));
         // Below the last line there is nothing to click.
         t.lista.scrollToBottom();
         t.lista.clearSelection();
-        QCOMPARE(t.lista.itemAt(QPoint(5, t.Visto() + 3)), nullptr);
+        QCOMPARE(t.lista.indexAt(QPoint(5, t.Visto() + 3)), QModelIndex());
     }
 
     void teclas_data()
@@ -145,20 +151,20 @@ private slots:
         QFETCH(int, desde);
         QFETCH(int, tecla);
         QFETCH(int, hasta);
-        Tira t;
+        Prueba t;
         t.lista.setFocus();
-        t.lista.setCurrentRow(desde);
+        t.lista.setCurrentIndex(t.Fila(desde));
         QTest::keyClick(&t.lista, Qt::Key(tecla));
         if (hasta < 0)
             hasta = desde + t.Visto() / t.Alto();
-        QCOMPARE(t.lista.currentRow(), hasta);
-        QVERIFY(t.lista.viewport()->rect().contains(t.lista.visualItemRect(t.lista.item(hasta))));
+        QCOMPARE(t.lista.currentIndex().row(), hasta);
+        QVERIFY(t.lista.viewport()->rect().contains(t.lista.visualRect(t.Fila(hasta))));
     }
 
     // A larger font makes taller rows, and the scroll range follows.
     void letraMayor()
     {
-        Tira t;
+        Prueba t;
         const int antes = t.Alto();
         QFont f = t.lista.font();
         f.setPointSize(f.pointSize() * 2);
@@ -173,11 +179,11 @@ private slots:
     // Selecting rows by a rectangle (a drag) takes the rows it crosses.
     void seleccionPorRectangulo()
     {
-        Tira t;
+        Prueba t;
         t.lista.setSelectionMode(QAbstractItemView::ExtendedSelection);
         t.lista.scrollTo(t.Fila(30), QAbstractItemView::PositionAtTop);
-        const QPoint desde = t.lista.visualItemRect(t.lista.item(31)).center();
-        const QPoint hasta = t.lista.visualItemRect(t.lista.item(33)).center();
+        const QPoint desde = t.lista.visualRect(t.Fila(31)).center();
+        const QPoint hasta = t.lista.visualRect(t.Fila(33)).center();
         QTest::mousePress(t.lista.viewport(), Qt::LeftButton, {}, desde);
         QMouseEvent mover(QEvent::MouseMove, hasta, t.lista.viewport()->mapToGlobal(hasta), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(t.lista.viewport(), &mover);
