@@ -14,15 +14,6 @@
 
 namespace Cli {
 
-namespace {
-
-QString Mensaje(const Nombre &que, const QString &texto, const QString &como)
-{
-    return QStringLiteral("%1: «%2» (%3)").arg(que.NoValido(), texto, como);
-}
-
-} // namespace
-
 QString Nombre::NoValido() const
 {
     static const char *const adjetivos[] = {"no válido", "no válida", "no válidos", "no válidas"};
@@ -33,19 +24,22 @@ QString Cifras(const QString &texto, int maximo, const Nombre &que)
 {
     static const QRegularExpression cifras(QStringLiteral("^[0-9]+$"));
     if (texto.size() > maximo || !cifras.match(texto).hasMatch())
-        throw EntradaNoValida(Mensaje(que, texto, QStringLiteral("de 1 a %1 cifras").arg(maximo)));
+        throw EntradaNoValida(EntradaNoValida::Clase::Cifras, {que.NoValido(), texto, QString::number(maximo)});
     return texto;
 }
 
 int Entero(const QString &texto, int minimo, int maximo, const Nombre &que)
 {
     static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,9}$"));
-    const QString como = QStringLiteral("un número entero de %1 a %2").arg(minimo).arg(maximo);
+    const auto fuera = [&] {
+        return EntradaNoValida(EntradaNoValida::Clase::Entero,
+                               {que.NoValido(), texto, QString::number(minimo), QString::number(maximo)});
+    };
     if (!entero.match(texto).hasMatch())
-        throw EntradaNoValida(Mensaje(que, texto, como));
+        throw fuera();
     const int n = texto.toInt();
     if (n < minimo || n > maximo)
-        throw EntradaNoValida(Mensaje(que, texto, como));
+        throw fuera();
     return n;
 }
 
@@ -60,13 +54,12 @@ double Numero(const QString &texto, bool signo, const Nombre &que)
     // Thousands points only in groups of three, so "1.5" is never taken for 15.
     static const QRegularExpression numero(QStringLiteral("^(-?)([0-9]{1,3}(\\.[0-9]{3})+|[0-9]+)(,[0-9]+)?$"));
     const auto m = numero.match(texto);
-    const QString como = signo ? QStringLiteral("use la coma decimal: 1234,56 o 1.234,56")
-                               : QStringLiteral("un número sin signo con coma decimal: 1234,56 o 1.234,56");
     if (!m.hasMatch() || (!signo && !m.captured(1).isEmpty()))
-        throw EntradaNoValida(Mensaje(que, texto, como));
+        throw EntradaNoValida(signo ? EntradaNoValida::Clase::NumeroConSigno : EntradaNoValida::Clase::Numero,
+                              {que.NoValido(), texto});
     const double x = Funcion::TextoANumero(SinMillares(texto));
     if (!std::isfinite(x) || std::abs(x) >= 1e15)
-        throw EntradaNoValida(Mensaje(que, texto, QStringLiteral("demasiado grande")));
+        throw EntradaNoValida(EntradaNoValida::Clase::NumeroGrande, {que.NoValido(), texto});
     return x;
 }
 
@@ -80,10 +73,10 @@ int Fecha(const QString &texto)
     static const QRegularExpression fecha(QStringLiteral("^[0-9]{1,2}/[0-9]{1,2}/[0-9]{1,4}$"));
     double serial = 0;
     if (!fecha.match(texto).hasMatch() || !Funcion::TextoAFecha(texto, serial))
-        throw EntradaNoValida(QStringLiteral("Fecha incorrecta: «%1» (dd/mm/aaaa)").arg(texto));
+        throw EntradaNoValida(EntradaNoValida::Clase::Fecha, {texto});
     const int dia = int(std::floor(serial));
     if (dia < kPrimerDia || dia > kUltimoDia)
-        throw EntradaNoValida(QStringLiteral("Fecha incorrecta: «%1» (%2)").arg(texto, FueraDeIntervalo()));
+        throw EntradaNoValida(EntradaNoValida::Clase::FechaFuera, {texto});
     return dia;
 }
 
@@ -112,7 +105,7 @@ IndiceFestivos Calendario(const QString &ruta, QList<Festivo> *conTipos)
             *conTipos = festivos;
         indice.Cargar(std::move(dias));
     } catch (const ErrorCalendario &e) {
-        throw EntradaNoValida(e.Mensaje());
+        throw EntradaNoValida(EntradaNoValida::Clase::Biblioteca, {e.Mensaje()});
     }
     return indice;
 }

@@ -2,6 +2,8 @@
 // The pieces of the command line: what a sub-command is, what it is given,
 // and the two ways its input can be wrong.
 
+#include "Error.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -15,27 +17,91 @@ inline constexpr int kBien = 0;
 inline constexpr int kEntradaNoValida = 1;
 inline constexpr int kErrorUso = 2;
 
-// A value the command cannot compute with (a bad date, a wrong check digit):
-// exit status 1, the message on standard error.
-class EntradaNoValida : public std::runtime_error {
-public:
-    explicit EntradaNoValida(const QString &mensaje)
-        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
+// Why a value cannot be computed with (a bad date, a wrong check digit):
+// exit status 1, the message on standard error. "texto" in the data is
+// what the user typed.
+enum class ClaseEntradaNoValida {
+    Biblioteca,     // datos: the message of a library's own error (calendar, iCalendar, official data, deadlines)
+    // Lectura's values; datos: the value's "… no válido" phrase, texto, then as noted
+    Cifras,         // + the most digits
+    Entero,         // + the least and the most
+    Numero,         // without a sign
+    NumeroConSigno, // a sign allowed
+    NumeroGrande,
+    Fecha,                // datos: texto; not a date as dd/mm/aaaa
+    FechaFuera,           // datos: texto; a date the calculations cannot reach
+    FechaResultanteFuera, // a computed date they cannot reach
+    DiasSemana,           // datos: texto; letters that are not weekdays, or none
+    DiasCero,
+    // Identifiers; datos: texto, then as noted
+    Nif,
+    NifSinLetra,
+    LetraNif,          // + the letter it takes
+    Cif,               // + the control character it takes, or nothing
+    Cuenta,
+    ControlCuenta,     // + the control digits it takes
+    CuentaIban,
+    Iban,
+    IbanEspanol,       // a Spanish IBAN of another length
+    ControlIban,       // + the control digits it takes
+    ControlCuentaIban, // + the account's control digits it takes
+    Expediente,
+    CuentaCotizacion,
+    // Amounts
+    ImporteFuera,   // datos: texto; no whole cent, or too much for words
+    FormulaVacia,
+    Formula,        // datos: the formula error's reason (ErrorFormula::Motivo)
+    InteresCero,
+    AnyosCero,
+    PrestamoImposible,
+    DemasiadosPlazos, // datos: the most a schedule holds
+    // Holidays and deadlines
+    AnyosInvertidos,  // datos: desde, hasta
+    SinCalendario,    // datos: the path of the program's calendar, which is not there
+};
 
-private:
-    QString mensaje_;
+class EntradaNoValida : public Funcion::ErrorDe<EntradaNoValida, ClaseEntradaNoValida> {
+public:
+    explicit EntradaNoValida(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
 };
 
 // A call the command does not understand (options that do not go together):
 // exit status 2, the message and a pointer to the help on standard error.
-class ErrorUso : public std::runtime_error {
-public:
-    explicit ErrorUso(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
-    QString Mensaje() const { return mensaje_; }
+enum class ClaseErrorUso {
+    Biblioteca,         // datos: the message of a library's own error (deadlines)
+    SoloCon,            // datos: an option, what it needs ("--habiles", "«importar»")
+    NoValeCon,          // datos: an option, the sub-command that has no use for it
+    // The keys
+    BarraAlFinal,       // datos: the sequence
+    SecuenciaDesconocida, // datos: the character after the backslash, the sequence
+    Modo,               // datos: the mode given
+    Decimales,          // datos: the value given
+    Redondeo,           // datos: the value given
+    // Identifiers
+    Afiliacion,         // not a province and a number
+    CuentaIncompleta,   // two parts of an account
+    // Holidays
+    FaltaCalendario,
+    FaltaTipo,
+    FaltaComunidad,
+    TipoFestivo,        // datos: the kind given
+    Comunidad,          // datos: the community given
+    ImportarSinArchivo,
+    ExportarConArchivo,
+    OficialesConArchivo,
+    ComunidadesConArchivo,
+    Festivos,           // datos: the word after «festivos»
+    // Deadlines
+    PagoTributario,     // a tax payment with more than the notice date
+    FaltanArgumentos,   // a deadline without its three arguments
+    ExplicarPorLinea,   // --explicar with one deadline a line
+};
 
-private:
-    QString mensaje_;
+class ErrorUso : public Funcion::ErrorDe<ErrorUso, ClaseErrorUso> {
+public:
+    explicit ErrorUso(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
 };
 
 // Lines a command answered although some of what it was given could not be

@@ -37,9 +37,9 @@ OpcionesDias Opciones(const Llamada &ll)
     // The window offers these only for business days; alone they would be
     // silently ignored, so they are refused.
     if (!o.habiles && o.sabadosNo)
-        throw ErrorUso(QStringLiteral("--sabado-no-habil solo vale con --habiles"));
+        throw ErrorUso(ErrorUso::Clase::SoloCon, {QStringLiteral("--sabado-no-habil"), QStringLiteral("--habiles")});
     if (!o.habiles && ll.Tiene(kCalendario.nombre))
-        throw ErrorUso(QStringLiteral("--calendario solo vale con --habiles"));
+        throw ErrorUso(ErrorUso::Clase::SoloCon, {QStringLiteral("--calendario"), QStringLiteral("--habiles")});
     return o;
 }
 
@@ -77,9 +77,9 @@ QStringList PorDiaSemana(const QString &letras, int desde, int hasta, const Opci
     const QString elegidas = letras.toUpper();
     for (QChar c : elegidas)
         if (!QStringLiteral("LMXJVSD").contains(c))
-            throw EntradaNoValida(QStringLiteral("Días de la semana no válidos: «%1» (letras L M X J V S D)").arg(letras));
+            throw EntradaNoValida(EntradaNoValida::Clase::DiasSemana, {letras});
     if (elegidas.isEmpty())
-        throw EntradaNoValida(QStringLiteral("Días de la semana no válidos: «» (letras L M X J V S D)"));
+        throw EntradaNoValida(EntradaNoValida::Clase::DiasSemana, {QString()});
     const ContadorSemana cuenta = NumDiasSem(desde, hasta, o, o.habiles ? festivos.Conteo() : ConteoFestivos{});
     QStringList lineas;
     for (const auto &d : semana)
@@ -96,7 +96,7 @@ QStringList Dias(const Llamada &ll)
     const bool coeficiente = ll.Tiene("--coef");
     const double coef = coeficiente ? Numero(ll.Valor("--coef"), false, {"Coeficiente", Nombre::Masculino}) : 1;
     if (ll.Tiene("--x15") && !(coeficiente && coef < 1))
-        throw ErrorUso(QStringLiteral("--x15 solo vale con un --coef menor que 1"));
+        throw ErrorUso(ErrorUso::Clase::SoloCon, {QStringLiteral("--x15"), QStringLiteral("un --coef menor que 1")});
 
     QList<Festivo> conTipos;
     const IndiceFestivos festivos = Festivos(ll, &conTipos);
@@ -123,7 +123,7 @@ QStringList FechaMasDias(const Llamada &ll)
     const int n = Entero(ll.argumentos[1], -(kUltimoDia - kPrimerDia), kUltimoDia - kPrimerDia,
                          {"Número de días", Nombre::Masculino});
     if (n == 0)
-        throw EntradaNoValida(QStringLiteral("El número de días no puede ser 0"));
+        throw EntradaNoValida(EntradaNoValida::Clase::DiasCero);
     const OpcionesDias o = Opciones(ll);
     QList<Festivo> conTipos;
     const IndiceFestivos festivos = Festivos(ll, &conTipos);
@@ -131,7 +131,7 @@ QStringList FechaMasDias(const Llamada &ll)
     try {
         resultado = CalcularFecha(fecha, n, o, festivos.Consulta());
     } catch (const std::out_of_range &) {
-        throw EntradaNoValida(QStringLiteral("La fecha resultante queda %1").arg(FueraDeIntervalo()));
+        throw EntradaNoValida(EntradaNoValida::Clase::FechaResultanteFuera);
     }
     return ConNota({TextoFecha(resultado)}, conTipos, fecha, resultado, o);
 }

@@ -44,14 +44,14 @@ QChar Tipo(const QString &tipo)
         return u'1';
     if (t == QLatin1String("local"))
         return u'2';
-    throw ErrorUso(QStringLiteral("tipo de festivo desconocido: «%1» (nacional, autonomico o local)").arg(tipo));
+    throw ErrorUso(ErrorUso::Clase::TipoFestivo, {tipo});
 }
 
 // The calendar file of --calendario, connected with its table open.
 void Abrir(BaseCalendario &bd, const Llamada &ll)
 {
     if (!ll.Tiene(kCalendario.nombre))
-        throw ErrorUso(QStringLiteral("falta --calendario"));
+        throw ErrorUso(ErrorUso::Clase::FaltaCalendario);
     const QFileInfo fichero(ll.Valor(kCalendario.nombre));
     bd.FijarDirectorio(fichero.absolutePath());
     bd.FijarNombre(fichero.fileName());
@@ -68,7 +68,7 @@ QPair<int, int> Anyos(const Llamada &ll, QPair<int, int> porOmision)
     const int hasta = ll.Tiene(kHasta.nombre)
         ? Entero(ll.Valor(kHasta.nombre), Ics::kPrimerAnyo, Ics::kUltimoAnyo, anyo) : porOmision.second;
     if (desde > hasta)
-        throw EntradaNoValida(QStringLiteral("Años no válidos: --desde %1 es posterior a --hasta %2").arg(desde).arg(hasta));
+        throw EntradaNoValida(EntradaNoValida::Clase::AnyosInvertidos, {QString::number(desde), QString::number(hasta)});
     return {desde, hasta};
 }
 
@@ -134,7 +134,7 @@ QString Anadir(BaseCalendario &bd, const Llamada &ll, const QList<Festivo> &nuev
 QStringList Importar(const Llamada &ll, const QString &ruta)
 {
     if (!ll.Tiene(kTipo.nombre))
-        throw ErrorUso(QStringLiteral("falta --tipo (nacional, autonomico o local)"));
+        throw ErrorUso(ErrorUso::Clase::FaltaTipo);
     const QChar tipo = Tipo(ll.Valor(kTipo.nombre));
     const QString filtro = ll.Valor(kFiltro.nombre);
     BaseCalendario bd;
@@ -161,12 +161,11 @@ QStringList Importar(const Llamada &ll, const QString &ruta)
 const Oficiales::Comunidad &Comunidad(const Llamada &ll)
 {
     if (!ll.Tiene(kComunidad.nombre))
-        throw ErrorUso(QStringLiteral("falta --comunidad (su código o su nombre; la lista, con «tallyra-cli festivos comunidades»)"));
+        throw ErrorUso(ErrorUso::Clase::FaltaComunidad);
     const QString dada = ll.Valor(kComunidad.nombre);
     const Oficiales::Comunidad *c = Oficiales::BuscarComunidad(dada);
     if (!c)
-        throw ErrorUso(QStringLiteral("comunidad desconocida: «%1» (los códigos y nombres, con «tallyra-cli festivos comunidades»)")
-                           .arg(dada));
+        throw ErrorUso(ErrorUso::Clase::Comunidad, {dada});
     return *c;
 }
 
@@ -195,7 +194,7 @@ QStringList DiasOficiales(const Llamada &ll)
 {
     const Oficiales::Comunidad &comunidad = Comunidad(ll);
     if (ll.Tiene(kSimular.nombre) && !ll.Tiene(kCalendario.nombre))
-        throw ErrorUso(QStringLiteral("--simular solo vale con --calendario"));
+        throw ErrorUso(ErrorUso::Clase::SoloCon, {QLatin1String(kSimular.nombre), QLatin1String(kCalendario.nombre)});
     const Oficiales::EnUso enUso = Oficiales::CargarEnUso();
     const QList<int> conDatos = enUso.datos.Anyos(comunidad.codigo);
     const auto [desde, hasta] = AnyosOficiales(ll, conDatos);
@@ -286,7 +285,7 @@ void SoloLasSuyas(const Llamada &ll, const QString &que, std::initializer_list<O
 {
     for (const Opcion &o : ajenas)
         if (ll.Tiene(o.nombre))
-            throw ErrorUso(QStringLiteral("%1 no vale con «%2»").arg(QLatin1String(o.nombre), que));
+            throw ErrorUso(ErrorUso::Clase::NoValeCon, {QLatin1String(o.nombre), que});
 }
 
 QStringList Festivos(const Llamada &ll)
@@ -295,40 +294,39 @@ QStringList Festivos(const Llamada &ll)
     try {
         if (que == QLatin1String("importar")) {
             if (ll.argumentos.size() != 2)
-                throw ErrorUso(QStringLiteral("«importar» necesita el archivo .ics"));
+                throw ErrorUso(ErrorUso::Clase::ImportarSinArchivo);
             SoloLasSuyas(ll, que, {kComunidad});
             return Importar(ll, ll.argumentos[1]);
         }
         if (que == QLatin1String("exportar")) {
             if (ll.argumentos.size() != 1)
-                throw ErrorUso(QStringLiteral("«exportar» no lleva archivo: el .ics sale por la salida estándar"));
+                throw ErrorUso(ErrorUso::Clase::ExportarConArchivo);
             for (const Opcion &o : {kTipo, kFiltro, kSimular})
                 if (ll.Tiene(o.nombre))
-                    throw ErrorUso(QStringLiteral("%1 solo vale con «importar»").arg(QLatin1String(o.nombre)));
+                    throw ErrorUso(ErrorUso::Clase::SoloCon, {QLatin1String(o.nombre), QStringLiteral("«importar»")});
             SoloLasSuyas(ll, que, {kComunidad});
             return Exportar(ll);
         }
         if (que == QLatin1String("oficiales")) {
             if (ll.argumentos.size() != 1)
-                throw ErrorUso(QStringLiteral("«oficiales» no lleva archivo: los días son los de los datos oficiales"));
+                throw ErrorUso(ErrorUso::Clase::OficialesConArchivo);
             SoloLasSuyas(ll, que, {kTipo, kFiltro});
             return DiasOficiales(ll);
         }
         if (que == QLatin1String("comunidades")) {
             if (ll.argumentos.size() != 1)
-                throw ErrorUso(QStringLiteral("«comunidades» no lleva archivo"));
+                throw ErrorUso(ErrorUso::Clase::ComunidadesConArchivo);
             SoloLasSuyas(ll, que, {kCalendario, kTipo, kDesde, kHasta, kFiltro, kSimular, kComunidad});
             return Comunidades();
         }
     } catch (const Ics::ErrorIcs &e) {
-        throw EntradaNoValida(e.Mensaje());
+        throw EntradaNoValida(EntradaNoValida::Clase::Biblioteca, {e.Mensaje()});
     } catch (const ErrorCalendario &e) {
-        throw EntradaNoValida(e.Mensaje());
+        throw EntradaNoValida(EntradaNoValida::Clase::Biblioteca, {e.Mensaje()});
     } catch (const Oficiales::Error &e) {
-        throw EntradaNoValida(e.Mensaje());
+        throw EntradaNoValida(EntradaNoValida::Clase::Biblioteca, {e.Mensaje()});
     }
-    throw ErrorUso(QStringLiteral("«festivos» va seguido de «importar», «exportar», «oficiales» o «comunidades», no de «%1»")
-                       .arg(que));
+    throw ErrorUso(ErrorUso::Clase::Festivos, {que});
 }
 
 } // namespace

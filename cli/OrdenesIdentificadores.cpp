@@ -36,13 +36,13 @@ QStringList Nif(const Llamada &ll)
     if (m.hasMatch() && !m.captured(1).isEmpty() && numero.size() == 8 && numero.startsWith(u'0'))
         numero = numero.mid(1);
     if (!m.hasMatch() || (!m.captured(1).isEmpty() && numero.size() > 7))
-        throw EntradaNoValida(QStringLiteral("NIF/NIE no válido: «%1» (hasta 8 cifras, o X, Y o Z y 7 cifras)").arg(original));
+        throw EntradaNoValida(EntradaNoValida::Clase::Nif, {original});
     const QString sinLetra = m.captured(1) + numero;
     const QString letra = LetraNIF(sinLetra);
     if (letra == QLatin1String(" "))
-        throw EntradaNoValida(QStringLiteral("El número «%1» no tiene letra de NIF").arg(original));
+        throw EntradaNoValida(EntradaNoValida::Clase::NifSinLetra, {original});
     if (!m.captured(3).isEmpty() && m.captured(3) != letra)
-        throw EntradaNoValida(QStringLiteral("Letra de NIF incorrecta en «%1»: le corresponde la %2").arg(original, letra));
+        throw EntradaNoValida(EntradaNoValida::Clase::LetraNif, {original, letra});
     return {ll.Tiene("--formato") ? FormatoNIF(sinLetra) : letra};
 }
 
@@ -61,10 +61,10 @@ QStringList Cif(const Llamada &ll)
     if (cif.size() == 9)
         for (QChar c : QStringLiteral("0123456789ABCDEFGHIJ"))
             if (ComprobarCIF(cif.left(8) + c)) {
-                debido = QStringLiteral(" (su carácter de control es %1)").arg(c);
+                debido = c;
                 break;
             }
-    throw EntradaNoValida(QStringLiteral("CIF no válido: «%1»%2").arg(ll.argumentos.first(), debido));
+    throw EntradaNoValida(EntradaNoValida::Clase::Cif, {ll.argumentos.first(), debido});
 }
 
 QStringList Naf(const Llamada &ll)
@@ -75,7 +75,7 @@ QStringList Naf(const Llamada &ll)
     if (partes.size() == 1)
         partes = partes.first().trimmed().split(separador);
     if (partes.size() != 2)
-        throw ErrorUso(QStringLiteral("dé la provincia y el número, separados por un blanco o por «/»"));
+        throw ErrorUso(ErrorUso::Clase::Afiliacion);
     const int provincia = Cifras(partes[0], 2, {"Provincia", Nombre::Femenino}).toInt();
     const int numero = Cifras(partes[1], 8, {"Número de afiliación", Nombre::Masculino}).toInt();
     return {ControlNAF(provincia, numero)};
@@ -93,15 +93,14 @@ QStringList Ccc(const Llamada &ll)
         return {ControlCCC(cuenta)};
     }
     if (a.size() == 2)
-        throw ErrorUso(QStringLiteral("dé banco, sucursal y cuenta, o la cuenta entera de 20 cifras"));
+        throw ErrorUso(ErrorUso::Clase::CuentaIncompleta);
     const QString cuenta = Limpio(a.join(QString()));
     static const QRegularExpression veinte(QStringLiteral("^[0-9]{20}$"));
     if (!veinte.match(cuenta).hasMatch())
-        throw EntradaNoValida(QStringLiteral("Cuenta no válida: «%1» (20 cifras)").arg(a.join(u' ')));
+        throw EntradaNoValida(EntradaNoValida::Clase::Cuenta, {a.join(u' ')});
     const QString control = ControlCCC(cuenta);
     if (control != QLatin1String("OK"))
-        throw EntradaNoValida(QStringLiteral("Dígitos de control incorrectos en la cuenta «%1»: deberían ser %2")
-                                  .arg(a.join(u' '), control));
+        throw EntradaNoValida(EntradaNoValida::Clase::ControlCuenta, {a.join(u' '), control});
     return {cuenta.mid(8, 2)};
 }
 
@@ -115,7 +114,7 @@ QStringList Iban(const Llamada &ll)
         static const QRegularExpression bban(QStringLiteral("^[A-Z0-9]{1,34}$"));
         const QString digitos = bban.match(cuenta).hasMatch() ? CalculaCodIBAN(pais, cuenta) : QString();
         if (digitos.isEmpty())
-            throw EntradaNoValida(QStringLiteral("Cuenta no válida para el IBAN: «%1» (letras y cifras)").arg(a[1]));
+            throw EntradaNoValida(EntradaNoValida::Clase::CuentaIban, {a[1]});
         return {digitos, pais + digitos + cuenta};
     }
     // A whole IBAN, written in one piece or in groups.
@@ -124,19 +123,18 @@ QStringList Iban(const Llamada &ll)
     static const QRegularExpression forma(QStringLiteral("^([A-Z]{2})([0-9]{2})([A-Z0-9]{1,30})$"));
     const auto m = forma.match(iban);
     if (!m.hasMatch())
-        throw EntradaNoValida(QStringLiteral("IBAN no válido: «%1» (país de 2 letras, 2 cifras de control y la cuenta)").arg(escrito));
+        throw EntradaNoValida(EntradaNoValida::Clase::Iban, {escrito});
     const QString pais = m.captured(1);
     const QString cuenta = m.captured(3);
     if (pais == QLatin1String("ES") && iban.size() != 24)
-        throw EntradaNoValida(QStringLiteral("IBAN no válido: «%1» (un IBAN español tiene 24 caracteres)").arg(escrito));
+        throw EntradaNoValida(EntradaNoValida::Clase::IbanEspanol, {escrito});
     const QString debido = CalculaCodIBAN(pais, cuenta);
     if (debido != m.captured(2))
-        throw EntradaNoValida(QStringLiteral("IBAN no válido: «%1» (sus dígitos de control deberían ser %2)").arg(escrito, debido));
+        throw EntradaNoValida(EntradaNoValida::Clase::ControlIban, {escrito, debido});
     if (pais == QLatin1String("ES")) {
         const QString ccc = ControlCCC(cuenta);
         if (ccc != QLatin1String("OK"))
-            throw EntradaNoValida(QStringLiteral("IBAN no válido: «%1» (los dígitos de control de la cuenta deberían ser %2)")
-                                      .arg(escrito, ccc));
+            throw EntradaNoValida(EntradaNoValida::Clase::ControlCuentaIban, {escrito, ccc});
     }
     return {AgruparDeCuatro(iban).trimmed()};
 }
@@ -149,7 +147,7 @@ QStringList Expediente(const Llamada &ll)
     const int numero = Cifras(a[2], 6, {"Número de expediente", Nombre::Masculino}).toInt();
     const QString control = ControlExpediente(provincia, anyo, numero);
     if (control.isEmpty())
-        throw EntradaNoValida(QStringLiteral("Número de expediente erróneo"));
+        throw EntradaNoValida(EntradaNoValida::Clase::Expediente);
     return {control};
 }
 
@@ -159,7 +157,7 @@ QStringList Cotizacion(const Llamada &ll)
     const int provincia = Cifras(a[0], 2, {"Provincia", Nombre::Femenino}).toInt();
     const QString control = ControlCuentaCotizacion(provincia, Cifras(a[1], 7, {"Número de cuenta", Nombre::Masculino}));
     if (control.isEmpty())
-        throw EntradaNoValida(QStringLiteral("Número de Código Cuenta Cotización erróneo"));
+        throw EntradaNoValida(EntradaNoValida::Clase::CuentaCotizacion);
     return {control};
 }
 

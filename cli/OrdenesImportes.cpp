@@ -21,7 +21,7 @@ QStringList Letras(const Llamada &ll)
     const QString letras = ImporteALetras(Numero(texto, false, {"Importe", Nombre::Masculino}));
     // Nothing to write: no whole cent, or more than the words can say.
     if (letras.isEmpty())
-        throw EntradaNoValida(QStringLiteral("Importe fuera del intervalo de 0,01 a 999.999.999,99: «%1»").arg(texto));
+        throw EntradaNoValida(EntradaNoValida::Clase::ImporteFuera, {texto});
     return {letras};
 }
 
@@ -39,12 +39,11 @@ QStringList Formula(const Llamada &ll)
 {
     const QString formula = ll.argumentos.join(u' ');
     if (QuitarEspacios(formula).isEmpty())
-        throw EntradaNoValida(QStringLiteral("Expresión vacía"));
+        throw EntradaNoValida(EntradaNoValida::Clase::FormulaVacia);
     try {
         return {Evaluar(formula, 0, true)};
     } catch (const ErrorFormula &e) {
-        // The evaluator's reason, after the words the window shows.
-        throw EntradaNoValida(QStringLiteral("Expresión errónea: ") + e.Motivo());
+        throw EntradaNoValida(EntradaNoValida::Clase::Formula, {e.Motivo()});
     }
 }
 

@@ -82,9 +82,9 @@ QString CalendarioActual()
     case Plazos::Error::Clase::UnidadNoAdmitida:
     case Plazos::Error::Clase::OpcionNoAdmitida:
     case Plazos::Error::Clase::DemasiadosCalendarios:
-        throw ErrorUso(e.Mensaje());
+        throw ErrorUso(ErrorUso::Clase::Biblioteca, {e.Mensaje()});
     default:
-        throw EntradaNoValida(e.Mensaje());
+        throw EntradaNoValida(EntradaNoValida::Clase::Biblioteca, {e.Mensaje()});
     }
 }
 
@@ -105,11 +105,11 @@ QStringList Plazo(const Llamada &ll)
         }
         const bool tributario = s.tipo == Plazos::Tipo::Tributario;
         if (tributario && args.size() != 1)
-            throw ErrorUso(QStringLiteral("un pago tributario se da solo con la fecha de notificación"));
+            throw ErrorUso(ErrorUso::Clase::PagoTributario);
         if (!tributario && args.size() != 3)
-            throw ErrorUso(QStringLiteral("faltan argumentos: FECHA CANTIDAD UNIDAD"));
+            throw ErrorUso(ErrorUso::Clase::FaltanArgumentos);
         if (linea && ll.Tiene(kExplicar.nombre))
-            throw ErrorUso(QStringLiteral("--explicar no vale con una línea por plazo («-»)"));
+            throw ErrorUso(ErrorUso::Clase::ExplicarPorLinea);
         s.notificacion = Funcion::SerialAFecha(Fecha(args[0]));
         if (!tributario) {
             s.cantidad = Entero(args[1], INT_MIN + 1, INT_MAX, Nombre("Cantidad", Nombre::Femenino));
@@ -139,9 +139,7 @@ QStringList Plazo(const Llamada &ll)
         if (rutas.isEmpty()) {
             rutas << CalendarioActual();
             if (!QFile::exists(rutas.first()))
-                throw EntradaNoValida(QStringLiteral("No se encuentra el calendario que usa el programa (%1): "
-                                                     "indique uno con --calendario.")
-                                          .arg(rutas.first()));
+                throw EntradaNoValida(EntradaNoValida::Clase::SinCalendario, {rutas.first()});
         }
         // The official data only names the days; without it they are counted all the same.
         const Oficiales::Datos datos = Oficiales::CargarEnUso().datos;

@@ -30,10 +30,10 @@ QStringList Calcular(const Llamada &ll, bool calcularCapital)
     Numero(a[0], false, calcularCapital ? Nombre("Cuota", Nombre::Femenino) : Nombre("Capital", Nombre::Masculino));
     d.dado = SinMillares(a[0]);
     if (Numero(a[1], false, {"Interés", Nombre::Masculino}) <= 0)
-        throw EntradaNoValida(QStringLiteral("El interés anual debe ser mayor que 0"));
+        throw EntradaNoValida(EntradaNoValida::Clase::InteresCero);
     d.interes = SinMillares(a[1]);
     if (Numero(a[2], false, {"Años", Nombre::MasculinoPlural}) <= 0)
-        throw EntradaNoValida(QStringLiteral("Los años deben ser más de 0"));
+        throw EntradaNoValida(EntradaNoValida::Clase::AnyosCero);
     d.anys = SinMillares(a[2]);
     const int m = ll.Tiene("--plazos") ? Entero(ll.Valor("--plazos"), 1, 366, {"Plazos por año", Nombre::MasculinoPlural}) : 12;
     d.plazos = QString::number(m);
@@ -41,7 +41,7 @@ QStringList Calcular(const Llamada &ll, bool calcularCapital)
 
     const Prestamo::Resultado r = Prestamo::Calcular(d);
     if (!r.valido)
-        throw EntradaNoValida(QStringLiteral("No se puede calcular el préstamo con esos datos"));
+        throw EntradaNoValida(EntradaNoValida::Clase::PrestamoImposible);
 
     if (!ll.Tiene("--cuadro")) {
         const Prestamo::Totales t = Prestamo::CalcularTotales(calcularCapital, r.texto, d.dado, d.anys, d.plazos);
@@ -67,7 +67,7 @@ QStringList Calcular(const Llamada &ll, bool calcularCapital)
     // A schedule cut short would pass for the whole loan in a script.
     const double plazos = std::trunc(m * TextoANumero(d.anys));
     if (plazos > Prestamo::kMaxPlazos)
-        throw EntradaNoValida(QStringLiteral("Máximo 600 plazos"));
+        throw EntradaNoValida(EntradaNoValida::Clase::DemasiadosPlazos, {QString::number(Prestamo::kMaxPlazos)});
     c.plazos = int(plazos);
     c.primerPago = d.primerPago;
     c.fechas = !r.fechaHasta.isEmpty();

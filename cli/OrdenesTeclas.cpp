@@ -77,7 +77,7 @@ QString Caracteres(const QString &secuencia)
             continue;
         }
         if (++i == secuencia.size())
-            throw ErrorUso(QStringLiteral("«\\» al final de «%1»: escriba «\\\\» para la barra invertida").arg(secuencia));
+            throw ErrorUso(ErrorUso::Clase::BarraAlFinal, {secuencia});
         switch (secuencia[i].unicode()) {
         case 'n':
         case 'r': s += u'\r'; break;
@@ -85,9 +85,7 @@ QString Caracteres(const QString &secuencia)
         case 'b': s += QChar(8); break;
         case '\\': s += u'\\'; break;
         default:
-            throw ErrorUso(QStringLiteral("secuencia desconocida «\\%1» en «%2» (\\n o \\r Intro, \\e Escape, "
-                                          "\\b Retroceso, \\\\ la barra)")
-                               .arg(secuencia[i], secuencia));
+            throw ErrorUso(ErrorUso::Clase::SecuenciaDesconocida, {QString(secuencia[i]), secuencia});
         }
     }
     return s;
@@ -104,7 +102,7 @@ Modo LeerModo(const Llamada &ll)
         return Modo::Fechas;
     if (m == QLatin1String("tiempo"))
         return Modo::Tiempo;
-    throw ErrorUso(QStringLiteral("modo desconocido: «%1» (calc, fechas o tiempo)").arg(m));
+    throw ErrorUso(ErrorUso::Clase::Modo, {m});
 }
 
 // Options the chosen mode has no use for would be silently ignored; they
@@ -115,7 +113,7 @@ void SoloEn(const Llamada &ll, Modo modo, Modo suyo, std::initializer_list<Opcio
         return;
     for (const Opcion &o : opciones)
         if (ll.Tiene(o.nombre))
-            throw ErrorUso(QStringLiteral("%1 solo vale con --modo %2").arg(QLatin1String(o.nombre), QLatin1String(nombreModo)));
+            throw ErrorUso(ErrorUso::Clase::SoloCon, {QLatin1String(o.nombre), QStringLiteral("--modo ") + QLatin1String(nombreModo)});
 }
 
 // The calculator's options as the window's controls give them: the
@@ -131,7 +129,7 @@ MaquinaCalculo::Opciones OpcionesCalculo(const Llamada &ll)
         else if (cifra.match(d).hasMatch())
             o.decimales = d.toInt();
         else
-            throw ErrorUso(QStringLiteral("--decimales: «%1» (de 0 a 7, u 8 o F para decimales flotantes)").arg(d));
+            throw ErrorUso(ErrorUso::Clase::Decimales, {d});
         o.flotante = o.decimales == 8;
     }
     o.fijaDecimales = ll.Tiene(kFijos.nombre);
@@ -139,7 +137,7 @@ MaquinaCalculo::Opciones OpcionesCalculo(const Llamada &ll)
     if (ll.Tiene(kRedondeo.nombre)) {
         o.redondeo = ll.Valor(kRedondeo.nombre);
         if (o.redondeo != QLatin1String("0") && o.redondeo != QLatin1String("5") && o.redondeo != QLatin1String("9"))
-            throw ErrorUso(QStringLiteral("--redondeo: «%1» (0, 5 o 9)").arg(o.redondeo));
+            throw ErrorUso(ErrorUso::Clase::Redondeo, {o.redondeo});
     }
     return o;
 }
@@ -152,7 +150,7 @@ MaquinaFechas::Opciones OpcionesFechas(const Llamada &ll)
     o.habiles = ll.Tiene(kHabiles.nombre) || ll.Tiene(kCalendario.nombre);
     o.sabadosNo = ll.Tiene(kSabados.nombre);
     if (o.sabadosNo && !o.habiles)
-        throw ErrorUso(QStringLiteral("--sabado-no-habil solo vale con --habiles o --calendario"));
+        throw ErrorUso(ErrorUso::Clase::SoloCon, {QLatin1String(kSabados.nombre), QStringLiteral("--habiles o --calendario")});
     o.ambosInc = !ll.Tiene(kSinAmbos.nombre);
     o.mascara = !ll.Tiene(kSinMascara.nombre);
     o.dma = ll.Tiene(kDma.nombre);

@@ -170,19 +170,21 @@ private slots:
         QTest::addColumn<bool>("signo");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<double>("valor");
+        QTest::addColumn<EntradaNoValida::Clase>("clase"); // why, when refused
+        using C = EntradaNoValida::Clase;
 
-        QTest::newRow("entero") << "1234" << false << true << 1234.0;
-        QTest::newRow("coma decimal") << "1234,56" << false << true << 1234.56;
-        QTest::newRow("millares") << "1.234.567,8" << false << true << 1234567.8;
-        QTest::newRow("negativo") << "-6,01" << true << true << -6.01;
-        QTest::newRow("negativo sin signo") << "-6,01" << false << false << 0.0;
-        QTest::newRow("punto decimal") << "1.5" << false << false << 0.0;
-        QTest::newRow("millares mal agrupados") << "12.34,5" << false << false << 0.0;
-        QTest::newRow("dos comas") << "1,2,3" << false << false << 0.0;
-        QTest::newRow("vacío") << "" << false << false << 0.0;
-        QTest::newRow("exponente") << "1E5" << false << false << 0.0;
-        QTest::newRow("blancos") << " 5" << false << false << 0.0;
-        QTest::newRow("enorme") << "1000000000000000" << false << false << 0.0;
+        QTest::newRow("entero") << "1234" << false << true << 1234.0 << C::Numero;
+        QTest::newRow("coma decimal") << "1234,56" << false << true << 1234.56 << C::Numero;
+        QTest::newRow("millares") << "1.234.567,8" << false << true << 1234567.8 << C::Numero;
+        QTest::newRow("negativo") << "-6,01" << true << true << -6.01 << C::NumeroConSigno;
+        QTest::newRow("negativo sin signo") << "-6,01" << false << false << 0.0 << C::Numero;
+        QTest::newRow("punto decimal") << "1.5" << false << false << 0.0 << C::Numero;
+        QTest::newRow("millares mal agrupados") << "12.34,5" << false << false << 0.0 << C::Numero;
+        QTest::newRow("dos comas") << "1,2,3" << false << false << 0.0 << C::Numero;
+        QTest::newRow("vacío") << "" << false << false << 0.0 << C::Numero;
+        QTest::newRow("exponente") << "1E5" << false << false << 0.0 << C::Numero;
+        QTest::newRow("blancos") << " 5" << false << false << 0.0 << C::Numero;
+        QTest::newRow("enorme") << "1000000000000000" << false << false << 0.0 << C::NumeroGrande;
     }
     void numeros()
     {
@@ -190,13 +192,15 @@ private slots:
         QFETCH(bool, signo);
         QFETCH(bool, valido);
         QFETCH(double, valor);
+        QFETCH(EntradaNoValida::Clase, clase);
         try {
             const double x = Numero(texto, signo, {"Importe", Nombre::Masculino});
             QVERIFY2(valido, qPrintable(texto));
             QCOMPARE(x, valor);
         } catch (const EntradaNoValida &e) {
             QVERIFY2(!valido, qPrintable(e.Mensaje()));
-            QVERIFY(e.Mensaje().startsWith(QStringLiteral("Importe no válido: «") + texto + QStringLiteral("»")));
+            QCOMPARE(e.clase(), clase);
+            QCOMPARE(e.Datos(), QStringList({QStringLiteral("Importe no válido"), texto}));
         }
     }
 
@@ -204,20 +208,20 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("fecha");  // empty: refused
-        QTest::addColumn<QString>("motivo"); // what the refusal says after the text
+        QTest::addColumn<bool>("fuera"); // refused as a date the calculations cannot reach
 
-        const QString forma = QStringLiteral("(dd/mm/aaaa)");
-        const QString fuera = QStringLiteral("(fuera de 01/01/0100 .. 31/12/9999)");
-        QTest::newRow("completa") << "15/03/2024" << "15/03/2024" << "";
-        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024" << "";
-        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024" << "";
+        const bool forma = false;
+        const bool fuera = true;
+        QTest::newRow("completa") << "15/03/2024" << "15/03/2024" << false;
+        QTest::newRow("cifras sueltas") << "1/3/2024" << "01/03/2024" << false;
+        QTest::newRow("bisiesto") << "29/02/2024" << "29/02/2024" << false;
         QTest::newRow("imposible") << "29/02/2023" << "" << forma;
         QTest::newRow("mes 13") << "01/13/2024" << "" << forma;
         QTest::newRow("guiones") << "01-03-2024" << "" << forma;
         QTest::newRow("con hora") << "01/03/2024 10:00" << "" << forma;
         QTest::newRow("año cero") << "01/03/0000" << "" << forma;
-        QTest::newRow("primer día") << "01/01/0100" << "01/01/0100" << "";
-        QTest::newRow("último día") << "31/12/9999" << "31/12/9999" << "";
+        QTest::newRow("primer día") << "01/01/0100" << "01/01/0100" << false;
+        QTest::newRow("último día") << "31/12/9999" << "31/12/9999" << false;
         // A real date the calculations cannot reach says so.
         QTest::newRow("año 99 con cuatro cifras") << "31/12/0099" << "" << fuera;
         QTest::newRow("año 99 con tres cifras") << "01/01/099" << "" << fuera;
@@ -227,12 +231,13 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(QString, fecha);
-        QFETCH(QString, motivo);
+        QFETCH(bool, fuera);
         try {
             QCOMPARE(TextoFecha(Fecha(texto)), fecha);
         } catch (const EntradaNoValida &e) {
             QVERIFY2(fecha.isEmpty(), qPrintable(e.Mensaje()));
-            QCOMPARE(e.Mensaje(), QStringLiteral("Fecha incorrecta: «%1» %2").arg(texto, motivo));
+            QCOMPARE(e.clase(), fuera ? EntradaNoValida::Clase::FechaFuera : EntradaNoValida::Clase::Fecha);
+            QCOMPARE(e.Datos(), QStringList{texto});
         }
     }
 
@@ -343,6 +348,129 @@ private slots:
         }
         QCOMPARE(r.codigo, kEntradaNoValida);
         QCOMPARE(r.error, QStringLiteral("tallyra-cli: ") + mensaje + u'\n');
+    }
+    // Every sentence the command line can write for a refused call, word
+    // for word as scripts and users have read them.
+    void mensajes_data()
+    {
+        using E = EntradaNoValida::Clase;
+        using U = ErrorUso::Clase;
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("esperado");
+        const auto e = [](E clase, const QStringList &datos = {}) { return EntradaNoValida(clase, datos).Mensaje(); };
+        const auto u = [](U clase, const QStringList &datos = {}) { return ErrorUso(clase, datos).Mensaje(); };
+        const QString cuenta = QStringLiteral("2100 0418 45 0200051332");
+        const QString iban = QStringLiteral("ES00 2100 0418 4502 0005 1332");
+
+        QTest::newRow("de una biblioteca") << e(E::Biblioteca, {"El calendario no está conectado"})
+                                           << "El calendario no está conectado";
+        QTest::newRow("cifras") << e(E::Cifras, {"Provincia no válida", "7a", "2"})
+                                << "Provincia no válida: «7a» (de 1 a 2 cifras)";
+        QTest::newRow("entero") << e(E::Entero, {"Plazos por año no válidos", "0", "1", "366"})
+                                << "Plazos por año no válidos: «0» (un número entero de 1 a 366)";
+        QTest::newRow("número") << e(E::Numero, {"Importe no válido", "-5"})
+                                << "Importe no válido: «-5» (un número sin signo con coma decimal: 1234,56 o 1.234,56)";
+        QTest::newRow("número con signo") << e(E::NumeroConSigno, {"Importe no válido", "1.5"})
+                                          << "Importe no válido: «1.5» (use la coma decimal: 1234,56 o 1.234,56)";
+        QTest::newRow("número grande") << e(E::NumeroGrande, {"Capital no válido", "1000000000000000"})
+                                       << "Capital no válido: «1000000000000000» (demasiado grande)";
+        QTest::newRow("fecha") << e(E::Fecha, {"29/02/2023"}) << "Fecha incorrecta: «29/02/2023» (dd/mm/aaaa)";
+        QTest::newRow("fecha fuera") << e(E::FechaFuera, {"01/01/0001"})
+                                     << "Fecha incorrecta: «01/01/0001» (fuera de 01/01/0100 .. 31/12/9999)";
+        QTest::newRow("fecha resultante fuera") << e(E::FechaResultanteFuera)
+                                                << "La fecha resultante queda fuera de 01/01/0100 .. 31/12/9999";
+        QTest::newRow("días de la semana") << e(E::DiasSemana, {"lq"})
+                                           << "Días de la semana no válidos: «lq» (letras L M X J V S D)";
+        QTest::newRow("ningún día de la semana") << e(E::DiasSemana, {""})
+                                                 << "Días de la semana no válidos: «» (letras L M X J V S D)";
+        QTest::newRow("cero días") << e(E::DiasCero) << "El número de días no puede ser 0";
+        QTest::newRow("NIF") << e(E::Nif, {"123456789"})
+                             << "NIF/NIE no válido: «123456789» (hasta 8 cifras, o X, Y o Z y 7 cifras)";
+        QTest::newRow("NIF sin letra") << e(E::NifSinLetra, {"0"}) << "El número «0» no tiene letra de NIF";
+        QTest::newRow("letra de NIF") << e(E::LetraNif, {"12345678A", "Z"})
+                                      << "Letra de NIF incorrecta en «12345678A»: le corresponde la Z";
+        QTest::newRow("CIF con su control") << e(E::Cif, {"B1234567X", "0"})
+                                            << "CIF no válido: «B1234567X» (su carácter de control es 0)";
+        QTest::newRow("CIF sin control posible") << e(E::Cif, {"B12", ""}) << "CIF no válido: «B12»";
+        QTest::newRow("cuenta") << e(E::Cuenta, {"2100 0418"}) << "Cuenta no válida: «2100 0418» (20 cifras)";
+        QTest::newRow("control de la cuenta") << e(E::ControlCuenta, {cuenta, "00"})
+                                              << "Dígitos de control incorrectos en la cuenta «" + cuenta + "»: deberían ser 00";
+        QTest::newRow("cuenta para el IBAN") << e(E::CuentaIban, {"1234-5"})
+                                             << "Cuenta no válida para el IBAN: «1234-5» (letras y cifras)";
+        QTest::newRow("IBAN") << e(E::Iban, {"E5"})
+                              << "IBAN no válido: «E5» (país de 2 letras, 2 cifras de control y la cuenta)";
+        QTest::newRow("IBAN español corto") << e(E::IbanEspanol, {"ES91 2100"})
+                                            << "IBAN no válido: «ES91 2100» (un IBAN español tiene 24 caracteres)";
+        QTest::newRow("control del IBAN") << e(E::ControlIban, {iban, "91"})
+                                          << "IBAN no válido: «" + iban + "» (sus dígitos de control deberían ser 91)";
+        QTest::newRow("control de la cuenta del IBAN")
+            << e(E::ControlCuentaIban, {iban, "45"})
+            << "IBAN no válido: «" + iban + "» (los dígitos de control de la cuenta deberían ser 45)";
+        QTest::newRow("expediente") << e(E::Expediente) << "Número de expediente erróneo";
+        QTest::newRow("cuenta de cotización") << e(E::CuentaCotizacion) << "Número de Código Cuenta Cotización erróneo";
+        QTest::newRow("importe fuera") << e(E::ImporteFuera, {"0,001"})
+                                       << "Importe fuera del intervalo de 0,01 a 999.999.999,99: «0,001»";
+        QTest::newRow("fórmula vacía") << e(E::FormulaVacia) << "Expresión vacía";
+        QTest::newRow("fórmula") << e(E::Formula, {"división por cero"}) << "Expresión errónea: división por cero";
+        QTest::newRow("interés cero") << e(E::InteresCero) << "El interés anual debe ser mayor que 0";
+        QTest::newRow("años cero") << e(E::AnyosCero) << "Los años deben ser más de 0";
+        QTest::newRow("préstamo imposible") << e(E::PrestamoImposible) << "No se puede calcular el préstamo con esos datos";
+        QTest::newRow("demasiados plazos") << e(E::DemasiadosPlazos, {"600"}) << "Máximo 600 plazos";
+        QTest::newRow("años invertidos") << e(E::AnyosInvertidos, {"2025", "2024"})
+                                         << "Años no válidos: --desde 2025 es posterior a --hasta 2024";
+        QTest::newRow("sin calendario") << e(E::SinCalendario, {"/home/ana/.local/share/Tallyra/Calendario.db"})
+                                        << "No se encuentra el calendario que usa el programa "
+                                           "(/home/ana/.local/share/Tallyra/Calendario.db): indique uno con --calendario.";
+
+        QTest::newRow("uso: de una biblioteca") << u(U::Biblioteca, {"unidad desconocida: «lustros»"})
+                                                << "unidad desconocida: «lustros»";
+        QTest::newRow("uso: solo con") << u(U::SoloCon, {"--x15", "un --coef menor que 1"})
+                                       << "--x15 solo vale con un --coef menor que 1";
+        QTest::newRow("uso: no vale con") << u(U::NoValeCon, {"--comunidad", "importar"})
+                                          << "--comunidad no vale con «importar»";
+        QTest::newRow("uso: barra al final") << u(U::BarraAlFinal, {R"(12\)"})
+                                             << R"(«\» al final de «12\»: escriba «\\» para la barra invertida)";
+        QTest::newRow("uso: secuencia desconocida")
+            << u(U::SecuenciaDesconocida, {"q", R"(1\q)"})
+            << R"(secuencia desconocida «\q» en «1\q» (\n o \r Intro, \e Escape, \b Retroceso, \\ la barra))";
+        QTest::newRow("uso: modo") << u(U::Modo, {"hora"}) << "modo desconocido: «hora» (calc, fechas o tiempo)";
+        QTest::newRow("uso: decimales") << u(U::Decimales, {"9"})
+                                        << "--decimales: «9» (de 0 a 7, u 8 o F para decimales flotantes)";
+        QTest::newRow("uso: redondeo") << u(U::Redondeo, {"4"}) << "--redondeo: «4» (0, 5 o 9)";
+        QTest::newRow("uso: afiliación") << u(U::Afiliacion)
+                                         << "dé la provincia y el número, separados por un blanco o por «/»";
+        QTest::newRow("uso: cuenta incompleta") << u(U::CuentaIncompleta)
+                                                << "dé banco, sucursal y cuenta, o la cuenta entera de 20 cifras";
+        QTest::newRow("uso: falta calendario") << u(U::FaltaCalendario) << "falta --calendario";
+        QTest::newRow("uso: falta tipo") << u(U::FaltaTipo) << "falta --tipo (nacional, autonomico o local)";
+        QTest::newRow("uso: falta comunidad")
+            << u(U::FaltaComunidad)
+            << "falta --comunidad (su código o su nombre; la lista, con «tallyra-cli festivos comunidades»)";
+        QTest::newRow("uso: tipo de festivo") << u(U::TipoFestivo, {"estatal"})
+                                              << "tipo de festivo desconocido: «estatal» (nacional, autonomico o local)";
+        QTest::newRow("uso: comunidad")
+            << u(U::Comunidad, {"Marte"})
+            << "comunidad desconocida: «Marte» (los códigos y nombres, con «tallyra-cli festivos comunidades»)";
+        QTest::newRow("uso: importar sin archivo") << u(U::ImportarSinArchivo) << "«importar» necesita el archivo .ics";
+        QTest::newRow("uso: exportar con archivo") << u(U::ExportarConArchivo)
+                                                   << "«exportar» no lleva archivo: el .ics sale por la salida estándar";
+        QTest::newRow("uso: oficiales con archivo")
+            << u(U::OficialesConArchivo) << "«oficiales» no lleva archivo: los días son los de los datos oficiales";
+        QTest::newRow("uso: comunidades con archivo") << u(U::ComunidadesConArchivo) << "«comunidades» no lleva archivo";
+        QTest::newRow("uso: festivos") << u(U::Festivos, {"borrar"})
+                                       << "«festivos» va seguido de «importar», «exportar», «oficiales» o «comunidades», "
+                                          "no de «borrar»";
+        QTest::newRow("uso: pago tributario") << u(U::PagoTributario)
+                                              << "un pago tributario se da solo con la fecha de notificación";
+        QTest::newRow("uso: faltan argumentos") << u(U::FaltanArgumentos) << "faltan argumentos: FECHA CANTIDAD UNIDAD";
+        QTest::newRow("uso: explicar por línea") << u(U::ExplicarPorLinea)
+                                                 << "--explicar no vale con una línea por plazo («-»)";
+    }
+    void mensajes()
+    {
+        QFETCH(QString, mensaje);
+        QFETCH(QString, esperado);
+        QCOMPARE(mensaje, esperado);
     }
 };
 
