@@ -333,8 +333,12 @@ private:
     SalidaVentana salidaTiempo_{*this, Tira::TipoTira::Tiempo};
     SalidaVentana salidaFechas_{*this, Tira::TipoTira::Fechas};
     SalidaVentana salidaCalculo_{*this, Tira::TipoTira::Calculadora};
-    // The calculator takes the option controls as values whenever they change.
-    void PasarOpcionesCalculo();
+    // The calculator's option controls as its model says.
+    void MostrarOpcionesCalculo();
+    // The decimals changed in the model: the entry and the controls redrawn.
+    void RedibujarDecimales();
+    // The peseta box opened or closed, its check box following.
+    void PonerPesetas(bool tecleando);
 
 public:
     // The adding machine: the mode, the calculator, date and time modes and

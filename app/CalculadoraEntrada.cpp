@@ -4,18 +4,27 @@
 #include "ColoresFijos.h"
 
 
-int TFormCalculadora::Decimales() const { return TDecimales->value(); }
+int TFormCalculadora::Decimales() const { return Maq.Calculo.Ajustes().decimales; }
 
-bool TFormCalculadora::Flotante() const { return TDecimales->value() == TDecimales->maximum(); }
+bool TFormCalculadora::Flotante() const { return Maq.Calculo.Ajustes().flotante; }
 
-void TFormCalculadora::PasarOpcionesCalculo()
+// Painted with their signals held: what they show is already the model's.
+void TFormCalculadora::MostrarOpcionesCalculo()
 {
-    MaquinaCalculo::Opciones o = Maq.Calculo.Ajustes();
-    o.decimales = Decimales();
-    o.flotante = Flotante();
-    o.fijaDecimales = FijaDec->isChecked();
-    o.porcentajeAcumulado = PorcenAcum->isChecked();
-    Maq.Calculo.PonerOpciones(o);
+    const MaquinaCalculo::VistaOpciones v = Maq.Calculo.VistaDeOpciones();
+    {
+        const QSignalBlocker bloqueo(TDecimales);
+        TDecimales->setMaximum(v.maxDecimales);
+        TDecimales->setValue(v.decimales);
+    }
+    for (QCheckBox *c : {FijaDec, PorcenAcum}) {
+        const QSignalBlocker bloqueo(c);
+        c->setChecked(c == FijaDec ? v.fijaDecimales : v.porcentajeAcumulado);
+    }
+    QRadioButton *const redondeos[] = {RB0, RB5, RB9};
+    redondeos[v.botonRedondeo]->setChecked(true);
+    const QSignalBlocker bloqueo(CKPtas);
+    CKPtas->setChecked(v.pesetas);
 }
 
 QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
@@ -67,23 +76,36 @@ void TFormCalculadora::BBorrarUnoClick()
 
 void TFormCalculadora::TDecimalesChange()
 {
-    PasarOpcionesCalculo();
+    Maq.Calculo.PonerDecimales(TDecimales->value());
+    RedibujarDecimales();
+}
+
+void TFormCalculadora::RedibujarDecimales()
+{
     Maq.Calculo.DecimalesCambiados();
+    MostrarOpcionesCalculo();
     ReponerFoco();
 }
 
-void TFormCalculadora::BMASDECClick() { TDecimales->setValue(TDecimales->value() + 1); }
-void TFormCalculadora::BMENOSDECClick() { TDecimales->setValue(TDecimales->value() - 1); }
+void TFormCalculadora::BMASDECClick()
+{
+    if (Maq.Calculo.PonerDecimales(Decimales() + 1))
+        RedibujarDecimales();
+}
+
+void TFormCalculadora::BMENOSDECClick()
+{
+    if (Maq.Calculo.PonerDecimales(Decimales() - 1))
+        RedibujarDecimales();
+}
 
 void TFormCalculadora::FLClick()
 {
-    if (TDecimales->value() == TDecimales->maximum())
-        TDecimalesChange();
-    else
-        TDecimales->setValue(TDecimales->maximum());
+    Maq.Calculo.PonerFlotante();
+    RedibujarDecimales();
 }
 
-void TFormCalculadora::FijaDecClick() { TDecimalesChange(); }
+void TFormCalculadora::FijaDecClick() { RedibujarDecimales(); }
 
 void TFormCalculadora::RB0Click() { RedondeoClick(0); }
 void TFormCalculadora::RB5Click() { RedondeoClick(1); }
@@ -97,9 +119,16 @@ void TFormCalculadora::RedondeoClick(int boton)
 
 void TFormCalculadora::CKPtasClick()
 {
-    Maq.PonerPesetas(CKPtas->isChecked());
+    PonerPesetas(CKPtas->isChecked());
+}
+
+void TFormCalculadora::PonerPesetas(bool tecleando)
+{
+    Maq.Calculo.AbrirPesetas(tecleando);
+    Maq.PonerPesetas(tecleando);
+    MostrarOpcionesCalculo();
     AplicarTablaTeclas();
-    if (CKPtas->isChecked()) {
+    if (tecleando) {
         ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Base);
         EditPtas->show();
         EditPtas->setEnabled(true);

@@ -126,10 +126,8 @@ void TFormCalculadora::BotonesCalculadora()
 {
     MostrarVista(Maquina::VistaDelModo(Modo::Calculadora));
     Maq.Calculo.MostrarContadores();
-    if (CKPtas->isChecked()) {
-        CKPtas->setChecked(false);
-        CKPtasClick();
-    }
+    if (Maq.Calculo.Ajustes().pesetas)
+        PonerPesetas(false);
 }
 
 void TFormCalculadora::BotonesFechas()

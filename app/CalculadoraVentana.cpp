@@ -169,8 +169,8 @@ void TFormCalculadora::Conectar()
     connect(CKPtas, &QCheckBox::clicked, this, &TFormCalculadora::CKPtasClick);
     connect(EditPtas, &QLineEdit::textChanged, this, &TFormCalculadora::EditPtasChange);
     connect(PorcenAcum, &QCheckBox::clicked, this, &TFormCalculadora::FormClick);
-    connect(PorcenAcum, &QCheckBox::toggled, this, &TFormCalculadora::PasarOpcionesCalculo);
-    connect(FijaDec, &QCheckBox::toggled, this, &TFormCalculadora::PasarOpcionesCalculo);
+    connect(PorcenAcum, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerPorcentajeAcumulado(b); });
+    connect(FijaDec, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerFijaDecimales(b); });
     connect(E, &QLineEdit::textChanged, this, &TFormCalculadora::EKeyPress);
     connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::TextoPantalla1Click);
     connect(TextoPantalla1, &EtiquetaPulsable::movida, this, &TFormCalculadora::TextoPantalla1Click);
@@ -232,11 +232,8 @@ void TFormCalculadora::FormCreate()
 void TFormCalculadora::FormShow()
 {
     PanelConfiguracion->setMinimumWidth(0);
-    {
-        const QSignalBlocker bloqueo(TDecimales);
-        TDecimales->setValue(md_.Campos.NumDecimales);
-    }
-    TDecimalesChange();
+    Maq.Calculo.PonerDecimales(md_.Campos.NumDecimales);
+    RedibujarDecimales();
     if (ModoActual() == ModoInicial)
         TTipoChange();
     else
@@ -396,26 +393,19 @@ void TFormCalculadora::LeerVariables()
     ModoInicial = ModoDeNumero(c.ModoIni);
     Maq.Memoria.Cargar(c.Memorias, c.MemoriasFecha);
     Maq.Calculo.PonerMaxDigitos(c.MaxDigitos);
-    {
-        const QSignalBlocker bloqueo(TDecimales);
-        TDecimales->setMaximum(qMax(0, c.MaxDecimales));
-    }
-    Maq.Calculo.PonerRedondeo(c.MRedondeo);
-    QRadioButton *const redondeos[] = {RB0, RB5, RB9};
-    redondeos[Maq.Calculo.BotonRedondeo()]->setChecked(true);
+    // The saved number of decimals is taken when the window shows.
+    Maq.Calculo.CargarAjustes({Decimales(), c.MaxDecimales, c.FijaDec, c.PorcenAcum, c.MRedondeo});
+    MostrarOpcionesCalculo();
     if (EditProv) {
         EditProv->setText(c.Provincia);
         EditProv2->setText(c.Provincia2);
     }
     PanelesFechas->LeerOpciones(c);
     Avisos = c.Avisos;
-    PorcenAcum->setChecked(c.PorcenAcum);
-    FijaDec->setChecked(c.FijaDec);
     PanelConfiguracion->LeerOpciones(c);
     Temporizador->LeerOpciones(c);
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
-    PasarOpcionesCalculo();
     LeerGeometria();
     PonerPuntosTira(c.PuntosTira);
 }
@@ -429,7 +419,6 @@ void TFormCalculadora::GuardarVariables()
     c.ModoIni = Numero(ModoActual());
     c.Memorias = Maq.Memoria.Numeros();
     c.MemoriasFecha = Maq.Memoria.Fechas();
-    c.NumDecimales = TDecimales->value();
     c.Avisos = Avisos;
     // Until the page is built the settings still hold what it would show.
     if (EditProv) {
@@ -437,11 +426,13 @@ void TFormCalculadora::GuardarVariables()
         c.Provincia2 = EditProv2->text();
     }
     PanelesFechas->GuardarOpciones(c);
-    c.PorcenAcum = PorcenAcum->isChecked();
-    c.FijaDec = FijaDec->isChecked();
+    const MaquinaCalculo::Guardadas calculo = Maq.Calculo.AjustesGuardados();
+    c.NumDecimales = calculo.numDecimales;
+    c.PorcenAcum = calculo.porcenAcum;
+    c.FijaDec = calculo.fijaDec;
+    c.MRedondeo = calculo.redondeo;
     PanelConfiguracion->GuardarOpciones(c);
     Temporizador->GuardarOpciones(c);
-    c.MRedondeo = Maq.Calculo.Ajustes().redondeo;
     GuardarGeometria(c);
 }
 

@@ -356,6 +356,40 @@ int MaquinaCalculo::BotonRedondeo() const
     return o_.redondeo == ModosRedondeo[2] ? 2 : 1;
 }
 
+void MaquinaCalculo::PonerMaxDecimales(int n)
+{
+    o_.maxDecimales = qMax(0, n);
+    o_.decimales = qMin(o_.decimales, o_.maxDecimales);
+    o_.flotante = o_.decimales == o_.maxDecimales;
+}
+
+bool MaquinaCalculo::PonerDecimales(int n)
+{
+    const int antes = o_.decimales;
+    o_.decimales = qBound(0, n, o_.maxDecimales);
+    o_.flotante = o_.decimales == o_.maxDecimales;
+    return o_.decimales != antes;
+}
+
+void MaquinaCalculo::CargarAjustes(const Guardadas &g)
+{
+    PonerMaxDecimales(g.maxDecimales);
+    PonerDecimales(g.numDecimales);
+    o_.fijaDecimales = g.fijaDec;
+    o_.porcentajeAcumulado = g.porcenAcum;
+    o_.redondeo = g.redondeo;
+}
+
+MaquinaCalculo::Guardadas MaquinaCalculo::AjustesGuardados() const
+{
+    return {o_.decimales, o_.maxDecimales, o_.fijaDecimales, o_.porcentajeAcumulado, o_.redondeo};
+}
+
+MaquinaCalculo::VistaOpciones MaquinaCalculo::VistaDeOpciones() const
+{
+    return {o_.decimales, o_.maxDecimales, o_.fijaDecimales, o_.porcentajeAcumulado, BotonRedondeo(), o_.pesetas};
+}
+
 void MaquinaCalculo::DobleCero()
 {
     if (e_.entrada.length() >= e_.maxDigitos)

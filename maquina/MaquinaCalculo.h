@@ -27,13 +27,17 @@ public:
 
 class MaquinaCalculo {
 public:
-    // What the option controls say; the window sets them when they change.
+    // The calculator's options: the only place they live. The window sends
+    // each change of its controls here and paints them from VistaDeOpciones();
+    // the settings are read into and written from here.
     struct Opciones {
         int decimales = 2;
         bool flotante = false;        // the decimals selector at its floating end
+        int maxDecimales = 8;         // that end: the most decimals there can be
         bool fijaDecimales = false;   // digits typed fill the decimals first
         QString redondeo = QStringLiteral("5"); // "0" down, "5" half up, "9" up
         bool porcentajeAcumulado = false;       // "%" also prints the amount plus the percentage
+        bool pesetas = false;         // the peseta box is open ("Ptas."), whatever mode is shown
     };
 
     struct Estado {
@@ -53,9 +57,42 @@ public:
     const Estado &Valores() const { return e_; }
     // Takes the state as it is, showing nothing.
     void Reponer(const Estado &e) { e_ = e; }
+    // The options as the settings keep them.
+    struct Guardadas {
+        int numDecimales = 2;
+        int maxDecimales = 8;
+        bool fijaDec = false;
+        bool porcenAcum = false;
+        QString redondeo = QStringLiteral("5");
+        bool operator==(const Guardadas &) const = default;
+    };
+    // What the option controls show.
+    struct VistaOpciones {
+        int decimales = 2, maxDecimales = 8; // the selector's position and floating end
+        bool fijaDecimales = false, porcentajeAcumulado = false;
+        int botonRedondeo = 1; // 0, 1, 2: the "0", "5" and "9" buttons
+        bool pesetas = false;
+        bool operator==(const VistaOpciones &) const = default;
+    };
+
     const Opciones &Ajustes() const { return o_; }
     // Takes new options without redrawing; DecimalesCambiados() redraws.
     void PonerOpciones(const Opciones &o) { o_ = o; }
+    // Takes the settings' options as PonerMaxDecimales and PonerDecimales
+    // bound them, without redrawing.
+    void CargarAjustes(const Guardadas &g);
+    Guardadas AjustesGuardados() const;
+    VistaOpciones VistaDeOpciones() const;
+    // The floating end of the decimals selector (never below 0); decimals
+    // beyond it come down to it. Without redrawing.
+    void PonerMaxDecimales(int n);
+    // Decimals bound to 0..maxDecimales, floating at maxDecimales; false when
+    // they stay as they were. Without redrawing.
+    bool PonerDecimales(int n);
+    void PonerFlotante() { PonerDecimales(o_.maxDecimales); }
+    void PonerFijaDecimales(bool fija) { o_.fijaDecimales = fija; }
+    void PonerPorcentajeAcumulado(bool acumulado) { o_.porcentajeAcumulado = acumulado; }
+    void AbrirPesetas(bool abierta) { o_.pesetas = abierta; }
     // The rounding mode as the settings keep it: "0", "5" or "9" (anything else rounds nothing).
     void PonerRedondeo(const QString &modo) { o_.redondeo = modo; }
     // The three rounding buttons, "0", "5" and "9" in this order: the mode a
