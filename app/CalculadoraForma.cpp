@@ -482,7 +482,7 @@ TPaginaConfiguracion *TFormCalculadora::CrearPanelConfiguracion()
         FormCreate();
         FormShow();
     };
-    ventana.sabadosNo = [this] { return PanelesFechas->SabadosNo->isChecked(); };
+    ventana.sabadosNo = [this] { return Maq.Fechas.VerOpciones().sabadosNo; };
     ventana.barraTareas = [this] { AplicarBarraTareas(); };
     ventana.icono = [this](bool ver) { CHTrayIcon1->setVisible(ver && TrayDisponible()); };
     PanelConfiguracion = new TPaginaConfiguracion(std::move(ventana), md_, ui_, this);

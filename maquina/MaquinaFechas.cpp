@@ -323,6 +323,15 @@ void MaquinaFechas::Corregir(const QString &entrada, bool contadoresVivos, int s
 
 bool MaquinaFechas::AdmiteMult15(const QString &coeficiente) { return !(TextoANumero(coeficiente) >= 1); }
 
+bool MaquinaFechas::PonerCoeficiente(const QString &coeficiente)
+{
+    o_.coeficiente = coeficiente;
+    const bool admite = AdmiteMult15(coeficiente);
+    if (!admite)
+        o_.mult15 = false;
+    return admite;
+}
+
 void MaquinaFechas::Signo()
 {
     if (e_.entrada.contains(SepFecha))

@@ -4,8 +4,9 @@
 // the selected weekdays are counted between two dates. Every step goes to
 // the date tape through the window's SalidaMaquina.
 //
-// The options are the window's check boxes as plain values, set whenever
-// the user changes them. The holidays come from the window's calendar
+// The options live here: the window's check boxes send every change and
+// show what VerOpciones() says, and the settings are read into and written
+// from here. The holidays come from the window's calendar
 // through the two lookups in Festivos; an empty lookup means no calendar.
 // A new entry after an operation is decided by the flag all modes share,
 // taken by reference from its owner as the time mode does.
@@ -64,6 +65,17 @@ public:
     void Reponer(const Estado &e) { e_ = e; }
     const Opciones &VerOpciones() const { return o_; }
     void PonerOpciones(const Opciones &o) { o_ = o; }
+    // One option as its control changed it, showing nothing (CambiarMascara
+    // also redraws the entry).
+    void PonerHabiles(bool habiles) { o_.habiles = habiles; }
+    void PonerSabadosNo(bool sabadosNo) { o_.sabadosNo = sabadosNo; }
+    void PonerAmbosInc(bool ambosInc) { o_.ambosInc = ambosInc; }
+    void PonerDma(bool dma) { o_.dma = dma; }
+    void PonerMascara(bool mascara) { o_.mascara = mascara; }
+    void PonerMult15(bool mult15) { o_.mult15 = mult15; }
+    // The coefficient as typed; "x 1,5" is dropped when it no longer
+    // applies. Whether it applies.
+    bool PonerCoeficiente(const QString &coeficiente);
     // Called with every date the tape shows, so a date picker can follow it.
     void AlAnotarFecha(std::function<void(double)> f) { alAnotarFecha_ = std::move(f); }
 

@@ -4,7 +4,9 @@
 #include "Configuracion.h"
 #include "Controles.h"
 #include "Iconos.h"
+#include "MaquinaFechas.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,20 +122,25 @@ void TPanelesFechas::Crear()
 
 void TPanelesFechas::LeerOpciones(const Configuracion &c)
 {
-    Habiles->setChecked(c.DiasHab);
-    SabadosNo->setChecked(c.Sabadosno);
-    AmbosInc->setChecked(c.AmbosInc);
-    DMA->setChecked(c.DMA);
-    MascaraFecha->setChecked(c.MascaraFecha);
+    if (fechas_.VerOpciones().habiles != c.DiasHab) {
+        fechas_.PonerHabiles(c.DiasHab);
+        HabilesClick();
+    }
+    fechas_.PonerSabadosNo(c.Sabadosno);
+    fechas_.PonerAmbosInc(c.AmbosInc);
+    fechas_.PonerDma(c.DMA);
+    fechas_.PonerMascara(c.MascaraFecha);
+    MostrarOpciones();
 }
 
 void TPanelesFechas::GuardarOpciones(Configuracion &c) const
 {
-    c.DiasHab = Habiles->isChecked();
-    c.Sabadosno = SabadosNo->isChecked();
-    c.AmbosInc = AmbosInc->isChecked();
-    c.DMA = DMA->isChecked();
-    c.MascaraFecha = MascaraFecha->isChecked();
+    const MaquinaFechas::Opciones &o = fechas_.VerOpciones();
+    c.DiasHab = o.habiles;
+    c.Sabadosno = o.sabadosNo;
+    c.AmbosInc = o.ambosInc;
+    c.DMA = o.dma;
+    c.MascaraFecha = o.mascara;
 }
 
 void TPanelesFechas::Mostrar(bool ver)
@@ -152,6 +159,11 @@ void TPanelesFechas::PonerNota(const QString &nota)
 
 void TPanelesFechas::PonerCalendario(bool abierto)
 {
+    calendario_ = abierto;
     Habiles->setEnabled(abierto);
-    Habiles->setChecked(abierto && ajustes_.DiasHab);
+    const bool habiles = abierto && ajustes_.DiasHab;
+    if (fechas_.VerOpciones().habiles != habiles) {
+        fechas_.PonerHabiles(habiles);
+        HabilesClick();
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The date mode's panels beside the keypad: how days are counted (business
 // days, Saturdays, both ends, years-months-days), the weekdays to count, the
-// part-time coefficient and the date mask. Every change reaches the adding
-// machine's date model as plain options; the window that builds the panels
+// part-time coefficient and the date mask. The options live in the adding
+// machine's date model: every change goes there, and the check boxes show
+// what it holds; the window that builds the panels
 // says where the focus goes back and when its own keys are off. The handlers
 // keep the names of the controls they serve.
 
@@ -39,9 +40,9 @@ public:
     TPanelesFechas(Ventana ventana, MaquinaFechas &fechas, const Configuracion &ajustes, QWidget *parent = nullptr);
     // Builds the panels' controls.
     void Crear();
-    // Connects the controls to the handlers and gives the date model the options shown.
+    // Connects the controls to the handlers and shows the date model's options.
     void Conectar();
-    // The panels' options into and out of the settings.
+    // The settings' options into the date model, and the model's into the settings.
     void LeerOpciones(const Configuracion &c);
     void GuardarOpciones(Configuracion &c) const;
     // Shows or hides the panels with the date mode.
@@ -84,10 +85,12 @@ public:
     void EditCoefChange();
 
 private:
-    // The date model reads its options from the check boxes whenever they change.
-    void PasarOpcionesFechas();
+    // The check boxes as the date model's options say, their signals held.
+    void MostrarOpciones();
 
     Ventana ventana_;
     MaquinaFechas &fechas_;
     const Configuracion &ajustes_;
+    // Whether a calendar is open to count business days over.
+    bool calendario_ = true;
 };

@@ -20,7 +20,19 @@ using namespace Controles;
 
 void TPanelesFechas::Conectar()
 {
-    connect(Habiles, &QCheckBox::toggled, this, [this] { HabilesClick(); });
+    // Every change, by the user or by the program, reaches the date model
+    // first; the handlers then read the model.
+    connect(Habiles, &QCheckBox::toggled, this, [this](bool b) {
+        fechas_.PonerHabiles(b);
+        HabilesClick();
+    });
+    connect(SabadosNo, &QCheckBox::toggled, this, [this](bool b) { fechas_.PonerSabadosNo(b); });
+    connect(AmbosInc, &QCheckBox::toggled, this, [this](bool b) { fechas_.PonerAmbosInc(b); });
+    connect(DMA, &QCheckBox::toggled, this, [this](bool b) { fechas_.PonerDma(b); });
+    connect(MascaraFecha, &QCheckBox::toggled, this, [this](bool b) { fechas_.PonerMascara(b); });
+    connect(Mult15, &QCheckBox::toggled, this, [this](bool b) { fechas_.PonerMult15(b); });
+    connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
+
     connect(SabadosNo, &QCheckBox::clicked, this, [this] { SabadosNoClick(); });
     connect(AmbosInc, &QCheckBox::clicked, this, [this] { AmbosIncClick(); });
     connect(DMA, &QCheckBox::clicked, this, [this] { DMAClick(); });
@@ -31,27 +43,23 @@ void TPanelesFechas::Conectar()
     for (EtiquetaPulsable *l : {L, M, X, J, V, S, D})
         connect(l, &EtiquetaPulsable::pulsada, this, [this, l] { LClick(l); });
     connect(Coef, &QCheckBox::clicked, this, [this] { CoefClick(); });
-    connect(EditCoef, &QLineEdit::textChanged, this, [this] { EditCoefChange(); });
-
-    // The date model keeps the options as values; every change, by the
-    // user or by the program, reaches it.
-    for (QCheckBox *c : {Habiles, SabadosNo, AmbosInc, DMA, MascaraFecha, Mult15})
-        connect(c, &QCheckBox::toggled, this, [this] { PasarOpcionesFechas(); });
-    connect(EditCoef, &QLineEdit::textChanged, this, [this] { PasarOpcionesFechas(); });
-    PasarOpcionesFechas();
+    MostrarOpciones();
 }
 
-void TPanelesFechas::PasarOpcionesFechas()
+void TPanelesFechas::MostrarOpciones()
 {
-    MaquinaFechas::Opciones o;
-    o.habiles = Habiles->isChecked();
-    o.sabadosNo = SabadosNo->isChecked();
-    o.ambosInc = AmbosInc->isChecked();
-    o.dma = DMA->isChecked();
-    o.mascara = MascaraFecha->isChecked();
-    o.mult15 = Mult15->isChecked();
-    o.coeficiente = EditCoef->text();
-    fechas_.PonerOpciones(o);
+    const MaquinaFechas::Opciones &o = fechas_.VerOpciones();
+    const std::pair<QCheckBox *, bool> casillas[] = {{Habiles, o.habiles}, {SabadosNo, o.sabadosNo},
+                                                     {AmbosInc, o.ambosInc}, {DMA, o.dma},
+                                                     {MascaraFecha, o.mascara}, {Mult15, o.mult15}};
+    for (const auto &[casilla, marcada] : casillas) {
+        const QSignalBlocker bloqueo(casilla);
+        casilla->setChecked(marcada);
+    }
+    if (EditCoef->text() != o.coeficiente) {
+        const QSignalBlocker bloqueo(EditCoef);
+        EditCoef->setText(o.coeficiente);
+    }
 }
 
 // ---- the days counted ----
@@ -64,11 +72,12 @@ void TPanelesFechas::LClick(EtiquetaPulsable *etiqueta)
     const auto i = std::find(std::begin(etiquetas), std::end(etiquetas), etiqueta) - std::begin(etiquetas);
     if (i >= 7)
         return;
-    Marcar(etiqueta, fechas_.Seleccionar(dias[i], Habiles->isEnabled()));
+    const bool habiles = fechas_.VerOpciones().habiles;
+    Marcar(etiqueta, fechas_.Seleccionar(dias[i], calendario_));
     BotLimDias->setVisible(fechas_.Valores().seleccionados > 0);
     BotLimDias->update();
-    if (Habiles->isChecked() != fechas_.VerOpciones().habiles)
-        Habiles->setChecked(fechas_.VerOpciones().habiles);
+    if (fechas_.VerOpciones().habiles != habiles)
+        HabilesClick();
 }
 
 void TPanelesFechas::BotLimDiasClick()
@@ -79,15 +88,14 @@ void TPanelesFechas::BotLimDiasClick()
     BotLimDias->hide();
 }
 
+// Business days switched on or off: Saturdays come back as the settings
+// have them, or go off.
 void TPanelesFechas::HabilesClick()
 {
-    if (Habiles->isChecked()) {
-        SabadosNo->setEnabled(true);
-        SabadosNo->setChecked(ajustes_.Sabadosno);
-    } else {
-        SabadosNo->setChecked(false);
-        SabadosNo->setEnabled(false);
-    }
+    const bool habiles = fechas_.VerOpciones().habiles;
+    fechas_.PonerSabadosNo(habiles && ajustes_.Sabadosno);
+    SabadosNo->setEnabled(habiles);
+    MostrarOpciones();
     ventana_.foco();
 }
 
@@ -98,7 +106,7 @@ void TPanelesFechas::DMAClick() { ventana_.foco(); }
 void TPanelesFechas::MascaraFechaClick()
 {
     ventana_.foco();
-    fechas_.CambiarMascara(MascaraFecha->isChecked());
+    fechas_.CambiarMascara(fechas_.VerOpciones().mascara);
 }
 
 void TPanelesFechas::BotCalendarClick() { ventana_.calendario(); }
@@ -150,12 +158,8 @@ void TPanelesFechas::EditCoefKeyPress(QChar &c)
 
 void TPanelesFechas::EditCoefChange()
 {
-    if (!MaquinaFechas::AdmiteMult15(EditCoef->text())) {
-        Mult15->setChecked(false);
-        Mult15->hide();
-    } else {
-        Mult15->show();
-    }
+    Mult15->setVisible(fechas_.PonerCoeficiente(EditCoef->text()));
+    MostrarOpciones();
 }
 
 bool TPanelesFechas::TratarEditCoef(QEvent *ev)

@@ -150,6 +150,14 @@ void TestPanelesFechas::opcionesAlModelo()
     QCOMPARE(guardada.AmbosInc, b.Opciones().ambosInc);
     QCOMPARE(guardada.DMA, b.Opciones().dma);
     QCOMPARE(guardada.MascaraFecha, b.Opciones().mascara);
+    // And what the check boxes show.
+    QCOMPARE(b.p->Habiles->isChecked(), b.Opciones().habiles);
+    QCOMPARE(b.p->SabadosNo->isChecked(), b.Opciones().sabadosNo);
+    QCOMPARE(b.p->AmbosInc->isChecked(), b.Opciones().ambosInc);
+    QCOMPARE(b.p->DMA->isChecked(), b.Opciones().dma);
+    QCOMPARE(b.p->MascaraFecha->isChecked(), b.Opciones().mascara);
+    QCOMPARE(b.p->Mult15->isChecked(), b.Opciones().mult15);
+    QCOMPARE(b.p->EditCoef->text(), b.Opciones().coeficiente);
 }
 
 void TestPanelesFechas::sabadosVuelveAlAjusteGuardado()
