@@ -117,7 +117,7 @@ void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
             paginas[i]->raise();
         }
     HabAnotaClick();
-    const bool copiar = v.copiar && PanelConfiguracion->BotPPP->isChecked();
+    const bool copiar = v.copiar && md_.Campos.BotPPP;
     for (QToolButton *b : {BotCopPPNum, BotCopPPNumLetras, BotCopPPPesetas})
         b->setVisible(copiar);
 }

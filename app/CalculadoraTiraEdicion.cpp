@@ -7,6 +7,7 @@
 #include "EdicionTira.h"
 #include "Entrada.h"
 #include "Interfaz.h"
+#include "MDatos.h"
 #include "PanelAnota.h"
 #include "TiraLista.h"
 #include "TragarCaracteres.h"
@@ -136,7 +137,7 @@ void TFormCalculadora::EditAnotaExit()
 
 void TFormCalculadora::HabAnotaClick()
 {
-    const bool habilitadas = PanelConfiguracion->HabAnota->isChecked();
+    const bool habilitadas = md_.Campos.HabAnota;
     PanelAnota->setVisible(habilitadas && TiraDelModo(ModoActual()));
     for (QListView *t : {Papel, Papel1, Papel2})
         t->setMinimumHeight(habilitadas ? 212 : 232);

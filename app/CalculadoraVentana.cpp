@@ -279,7 +279,7 @@ void TFormCalculadora::closeEvent(QCloseEvent *ev)
     cerrando_ = true;
     Temporizador->Cerrar();
     if (diario_)
-        diario_->Cerrar(PanelConfiguracion->ConservarTiras->isChecked());
+        diario_->Cerrar(md_.Campos.ConservarTiras);
     CHTrayIcon1->hide();
     ev->accept();
 }
@@ -332,8 +332,7 @@ bool TFormCalculadora::EntradaEnBarra(bool verBarra, bool verIcono) const
 
 void TFormCalculadora::AplicarBarraTareas()
 {
-    const bool visible =
-        EntradaEnBarra(PanelConfiguracion->VerBarraTareas->isChecked(), PanelConfiguracion->VerIcono->isChecked());
+    const bool visible = EntradaEnBarra(md_.Campos.VerBarraTareas, md_.Campos.VerIcono);
     if (visible == barraTareasVisible_)
         return;
     barraTareasVisible_ = visible;

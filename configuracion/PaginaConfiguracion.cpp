@@ -6,12 +6,14 @@
 #include "Controles.h"
 #include "Iconos.h"
 #include "Interfaz.h"
+#include "MDatos.h"
 #include "PanelConfigAlarma.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 using namespace Controles;
 
@@ -120,6 +122,15 @@ void TPaginaConfiguracion::Conectar()
     connect(VerBarraTareas, &QCheckBox::clicked, this, [this] { VerBarraTareasClick(); });
     connect(VerIcono, &QCheckBox::clicked, this, [this] { VerIconoClick(); });
     connect(InicioAutomatico, &QCheckBox::clicked, this, [this] { InicioAutomaticoClick(); });
+    // The options the window acts on while it runs live in the settings:
+    // each change goes there at once, before any handler of the box reads it.
+    const std::pair<QCheckBox *, bool Configuracion::*> opciones[] = {
+        {VerBarraTareas, &Configuracion::VerBarraTareas}, {VerIcono, &Configuracion::VerIcono},
+        {BotPPP, &Configuracion::BotPPP},                 {HabAnota, &Configuracion::HabAnota},
+        {ImpNotas, &Configuracion::ImpNotas},             {ConservarTiras, &Configuracion::ConservarTiras},
+    };
+    for (const auto &[casilla, campo] : opciones)
+        connect(casilla, &QCheckBox::toggled, this, [this, campo](bool marcada) { md_.Campos.*campo = marcada; });
 }
 
 void TPaginaConfiguracion::LeerOpciones(const Configuracion &c)
@@ -143,19 +154,19 @@ void TPaginaConfiguracion::GuardarOpciones(Configuracion &c) const
     c.GuardarSalir = GuardarSalir->isChecked();
     c.Calendario = EditCalendar->text();
     c.DirCalendar = LDirCalendar->text();
-    c.VerBarraTareas = VerBarraTareas->isChecked();
-    c.HabAnota = HabAnota->isChecked();
-    c.ImpNotas = ImpNotas->isChecked();
-    c.ConservarTiras = ConservarTiras->isChecked();
-    c.BotPPP = BotPPP->isChecked();
+    c.VerBarraTareas = md_.Campos.VerBarraTareas;
+    c.HabAnota = md_.Campos.HabAnota;
+    c.ImpNotas = md_.Campos.ImpNotas;
+    c.ConservarTiras = md_.Campos.ConservarTiras;
+    c.BotPPP = md_.Campos.BotPPP;
     c.InicioAutomatico = InicioAutomatico->isChecked();
     c.Minimizado = minimizado->isChecked();
-    c.VerIcono = VerIcono->isChecked();
+    c.VerIcono = md_.Campos.VerIcono;
 }
 
 void TPaginaConfiguracion::VerBarraTareasClick()
 {
-    if (!VerBarraTareas->isChecked() && !VerIcono->isChecked()) {
+    if (!md_.Campos.VerBarraTareas && !md_.Campos.VerIcono) {
         VerBarraTareas->setChecked(true);
         ventana_.barraTareas();
         ui_.Informacion(QStringLiteral("No se puede desactivar barra de tareas e icono simultáneamente"));
@@ -166,13 +177,13 @@ void TPaginaConfiguracion::VerBarraTareasClick()
 
 void TPaginaConfiguracion::VerIconoClick()
 {
-    if (!VerBarraTareas->isChecked() && !VerIcono->isChecked()) {
+    if (!md_.Campos.VerBarraTareas && !md_.Campos.VerIcono) {
         VerIcono->setChecked(true);
         ventana_.icono(true);
         ui_.Informacion(QStringLiteral("No se puede desactivar barra de tareas e icono simultáneamente"));
         return;
     }
-    ventana_.icono(VerIcono->isChecked());
+    ventana_.icono(md_.Campos.VerIcono);
     ventana_.barraTareas();
 }
 

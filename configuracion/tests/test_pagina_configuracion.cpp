@@ -6,6 +6,7 @@
 #include "NuevoCalen.h"
 #include "PaginaConfiguracion.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,49 @@ private slots:
     void reconstruirUnFicheroSano();
     void reconstruirSinCalendarioUnSoloMensaje();
     void reconstruirUnCalendarioDanado();
+    void opcionesAlCambiar_data();
+    void opcionesAlCambiar();
+    void barraOIconoSiempreQueda_data();
+    void barraOIconoSiempreQueda();
 };
+
+namespace {
+using Campo = bool Configuracion::*;
+}
+Q_DECLARE_METATYPE(Campo)
+
+void TestPaginaConfiguracion::opcionesAlCambiar_data()
+{
+    QTest::addColumn<QString>("casilla");
+    QTest::addColumn<Campo>("campo");
+    QTest::addColumn<bool>("icono"); // the tray icon shown beforehand, so that the task bar may go
+
+    QTest::newRow("barra de tareas") << "VerBarraTareas" << &Configuracion::VerBarraTareas << true;
+    QTest::newRow("icono") << "VerIcono" << &Configuracion::VerIcono << false;
+    QTest::newRow("botones del portapapeles") << "BotPPP" << &Configuracion::BotPPP << false;
+    QTest::newRow("anotaciones") << "HabAnota" << &Configuracion::HabAnota << false;
+    QTest::newRow("imprimir sin previsualizar") << "ImpNotas" << &Configuracion::ImpNotas << false;
+    QTest::newRow("conservar las tiras") << "ConservarTiras" << &Configuracion::ConservarTiras << false;
+}
+
+// The options the window acts on while it runs reach the settings at the
+// click, with nothing saved yet, and both ways.
+void TestPaginaConfiguracion::opcionesAlCambiar()
+{
+    QFETCH(QString, casilla);
+    QFETCH(Campo, campo);
+    QFETCH(bool, icono);
+    PaginaSola p([icono](TMD &md) { md.Campos.VerIcono = icono; });
+    auto *c = p.pagina->findChild<QCheckBox *>(casilla);
+    QVERIFY(c);
+    const bool antes = p.md.Campos.*campo;
+    QCOMPARE(c->isChecked(), antes);
+    c->click();
+    QCOMPARE(p.md.Campos.*campo, !antes);
+    c->click();
+    QCOMPARE(p.md.Campos.*campo, antes);
+    QVERIFY(p.ui.mensajes.isEmpty());
+}
 
 void TestPaginaConfiguracion::elegirCalendarioDeOtraCarpeta()
 {
@@ -88,6 +131,32 @@ void TestPaginaConfiguracion::cancelarNoCambiaNada()
     QVERIFY(p.md.Campos == antes);
     QVERIFY(p.md.CalendarioAbierto);
     QVERIFY(p.ui.mensajes.isEmpty());
+}
+
+void TestPaginaConfiguracion::barraOIconoSiempreQueda_data()
+{
+    QTest::addColumn<QString>("casilla");
+    QTest::newRow("quitar la barra sin icono") << "VerBarraTareas";
+    QTest::newRow("quitar el icono sin barra") << "VerIcono";
+}
+
+// The last way back to the window cannot go: the box and the settings keep
+// it, and the user is told once.
+void TestPaginaConfiguracion::barraOIconoSiempreQueda()
+{
+    QFETCH(QString, casilla);
+    const bool barra = casilla == QLatin1String("VerBarraTareas");
+    PaginaSola p([barra](TMD &md) {
+        md.Campos.VerBarraTareas = barra;
+        md.Campos.VerIcono = !barra;
+    });
+    auto *c = p.pagina->findChild<QCheckBox *>(casilla);
+    QVERIFY(c && c->isChecked());
+    c->click();
+    QVERIFY(c->isChecked());
+    QCOMPARE(p.md.Campos.VerBarraTareas, barra);
+    QCOMPARE(p.md.Campos.VerIcono, !barra);
+    QCOMPARE(p.ui.Textos(), QStringList{"No se puede desactivar barra de tareas e icono simultáneamente"});
 }
 
 // A chosen file the store refuses leaves the calendar in use named in the
