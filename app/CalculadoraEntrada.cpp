@@ -40,11 +40,8 @@ void TFormCalculadora::SalidaVentana::Cifras(int digitos, int decimales)
     w_.LDecimales->setText(QString::number(decimales));
 }
 
-// While pesetas are being typed the box keeps what the user typed.
 void TFormCalculadora::SalidaVentana::Pesetas(const QString &caja, const QString &etiqueta)
 {
-    if (w_.EditPtas->hasFocus())
-        return;
     const QSignalBlocker bloqueo(w_.EditPtas);
     w_.EditPtas->setText(caja);
     w_.LPtas->setText(etiqueta);

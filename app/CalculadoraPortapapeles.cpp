@@ -48,18 +48,18 @@ void TFormCalculadora::BotPegPortaClick()
 
 void TFormCalculadora::BotCopPPNumClick()
 {
-    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::Numero(TextoPantalla->text())}));
+    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::Numero(Maq.Calculo.Pantalla())}));
     ReponerFoco();
 }
 
 void TFormCalculadora::BotCopPPNumLetrasClick()
 {
-    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::EnLetras(TextoPantalla->text())}));
+    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::EnLetras(Maq.Calculo.Pantalla())}));
     ReponerFoco();
 }
 
 void TFormCalculadora::BotCopPPPesetasClick()
 {
-    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::Pesetas(EditPtas->text())}));
+    ui_.EscribirPortapapeles(Portapapeles::Unir({Portapapeles::Pesetas(Maq.Calculo.CajaPesetas())}));
     ReponerFoco();
 }

@@ -168,6 +168,9 @@ void TFormCalculadora::Conectar()
     connect(RB9, &QRadioButton::clicked, this, &TFormCalculadora::RB9Click);
     connect(CKPtas, &QCheckBox::clicked, this, &TFormCalculadora::CKPtasClick);
     connect(EditPtas, &QLineEdit::textChanged, this, &TFormCalculadora::EditPtasChange);
+    // While the peseta box has the focus it keeps what the user types in it.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *ahora) { Maq.Calculo.TeclearPesetas(ahora == EditPtas); });
     connect(PorcenAcum, &QCheckBox::clicked, this, &TFormCalculadora::FormClick);
     connect(PorcenAcum, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerPorcentajeAcumulado(b); });
     connect(FijaDec, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerFijaDecimales(b); });

@@ -44,6 +44,7 @@ void MaquinaCalculo::VerPantalla(QString &t)
         t.remove(0, 1);
     if (t == QLatin1String(","))
         t = QStringLiteral("0,");
+    pantalla_ = t;
     salida_.Pantalla(t);
     EnviarPesetas(t);
     salida_.Tecleado(t);
@@ -341,7 +342,12 @@ void MaquinaCalculo::PonerPesetas(double pesetas)
     VerPantalla(e_.entrada);
 }
 
-void MaquinaCalculo::PonerPesetas(const QString &tecleado) { PonerPesetas(TextoANumero(tecleado)); }
+void MaquinaCalculo::PonerPesetas(const QString &tecleado)
+{
+    PonerPesetas(TextoANumero(tecleado));
+    if (tecleandoPesetas_)
+        cajaPesetas_ = tecleado;
+}
 
 namespace {
 const QString ModosRedondeo[] = {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("9")};
@@ -455,8 +461,11 @@ void MaquinaCalculo::MostrarPesetas() { EnviarPesetas(e_.entrada); }
 
 void MaquinaCalculo::EnviarPesetas(const QString &euros)
 {
+    if (tecleandoPesetas_)
+        return;
     const double pesetas = static_cast<double>(EurosAPesetas(TextoANumero(euros)));
-    salida_.Pesetas(FormatoGeneral(pesetas), FormatearNumero(pesetas, QStringLiteral("#,##0")));
+    cajaPesetas_ = FormatoGeneral(pesetas);
+    salida_.Pesetas(cajaPesetas_, FormatearNumero(pesetas, QStringLiteral("#,##0")));
 }
 
 void MaquinaCalculo::MostrarContadores()

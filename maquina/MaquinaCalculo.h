@@ -136,8 +136,16 @@ public:
     void PonerEntrada(const QString &texto);
     // Pesetas typed in the peseta box become the entry in euros.
     void PonerPesetas(double pesetas);
-    // The same from what the peseta box holds as typed.
+    // The same from what the peseta box holds as typed; while it is being
+    // typed in, that is what the box holds.
     void PonerPesetas(const QString &tecleado);
+    // The peseta box is being typed in (it has the focus): it keeps what the
+    // user types, and the equivalents computed meanwhile are not sent to it.
+    void TeclearPesetas(bool tecleando) { tecleandoPesetas_ = tecleando; }
+    // What the peseta box holds: the last equivalent sent, or what was typed.
+    const QString &CajaPesetas() const { return cajaPesetas_; }
+    // What the display shows.
+    const QString &Pantalla() const { return pantalla_; }
     // Writes one calculator line with the current count and options.
     void Anotar(QChar marca, double valor);
     // Right arrow: "00" appended, as the double-zero key of a desk machine.
@@ -183,4 +191,7 @@ private:
     SalidaCalculo &salida_;
     Estado e_;
     Opciones o_;
+    QString pantalla_ = QStringLiteral("0");
+    QString cajaPesetas_;
+    bool tecleandoPesetas_ = false;
 };

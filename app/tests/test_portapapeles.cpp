@@ -177,7 +177,8 @@ void TestPortapapeles::copiarNumero()
     QFETCH(QString, numero);
     QFETCH(bool, demasiadoLargo);
     Banco b;
-    b.w->TextoPantalla->setText(pantalla);
+    b.Teclear(pantalla);
+    QCOMPARE(b.w->TextoPantalla->text(), pantalla);
     b.w->BotCopPPNum->click();
     QCOMPARE(b.ui.portapapeles, numero);
     b.w->BotCopPPNumLetras->click();
