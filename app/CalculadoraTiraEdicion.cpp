@@ -78,27 +78,18 @@ std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(TipoTira tipo)
         ui_.Modal(f);
         nuevo = f.Resultado;
     }
-    auto e = Tira::EditarSumando(tipo, m.Lineas(), m.Anotaciones(), i, nuevo, Maq.Calculo.AjustesEdicion());
-    if (e)
-        Tiras.Cambiar(tipo, e->cambios);
-    return e;
+    return Maq.EditarSumando(Tiras, tipo, i, nuevo);
 }
 
 void TFormCalculadora::PapelDblClick()
 {
-    const auto e = EditarSumandoDe(TipoTira::Calculadora);
-    if (e) {
-        Maq.Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
-    }
+    EditarSumandoDe(TipoTira::Calculadora);
     ReponerFoco();
 }
 
 void TFormCalculadora::Papel1DblClick()
 {
-    const auto e = EditarSumandoDe(TipoTira::Fechas);
-    if (e) {
-        Maq.Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma);
-    }
+    EditarSumandoDe(TipoTira::Fechas);
     ReponerFoco();
 }
 

@@ -367,3 +367,20 @@ bool Maquina::Pulsar(const Pulsacion &p)
     }
     return false;
 }
+
+std::optional<Tira::Edicion> Maquina::EditarSumando(Tira::AlmacenTiras &tiras, Tira::TipoTira tira, int fila,
+                                                    const QString &nuevo)
+{
+    if (tira == Tira::TipoTira::Tiempo || fila < 0 || fila >= tiras.Cuenta(tira))
+        return std::nullopt;
+    const Tira::ModeloTira &m = tiras.Modelo(tira);
+    auto e = Tira::EditarSumando(tira, m.Lineas(), m.Anotaciones(), fila, nuevo, Calculo.AjustesEdicion());
+    if (!e)
+        return e;
+    tiras.Cambiar(tira, e->cambios);
+    if (tira == Tira::TipoTira::Calculadora)
+        Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
+    else
+        Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma);
+    return e;
+}

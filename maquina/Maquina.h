@@ -12,6 +12,7 @@
 #include "MaquinaTiempo.h"
 #include "RegistrosMemoria.h"
 #include "Teclas.h"
+#include "AlmacenTiras.h"
 
 #include <optional>
 
@@ -92,6 +93,15 @@ public:
 
     // A value picked on a tape becomes that mode's entry.
     void TomarDeLaTira(Tira::TipoTira tira, const QString &texto);
+
+    // The summand at row fila of tape tira in tiras takes the value typed in
+    // nuevo: every later subtotal and the total of its block are rewritten
+    // in tiras, and when the block is the one still being summed the mode's
+    // count and sum follow it. Nothing when nuevo cannot be read or equals
+    // the old value, the row is not a summand, or the tape is the time's,
+    // whose lines are never corrected.
+    std::optional<Tira::Edicion> EditarSumando(Tira::AlmacenTiras &tiras, Tira::TipoTira tira, int fila,
+                                               const QString &nuevo);
 
     // The entry the memory keys read in the current mode.
     QString EntradaDelModo() const;
