@@ -62,8 +62,8 @@ void TFormCalculadora::BotAbrirPPClick()
         if (ruta.isEmpty())
             return;
         l = Tira::LeerArchivo(ruta);
-        if (!l.ok) {
-            ui_.Aviso(l.error);
+        if (l.error) {
+            ui_.Aviso(l.error->Mensaje());
             return;
         }
     }

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         const double cargar = Mediana(veces, [&] {
             Tira::AlmacenTiras tiras;
             const Tira::Lectura l = Tira::LeerArchivo(ruta);
-            if (!l.ok)
+            if (l.error)
                 std::abort();
             tiras.Cargar(Tira::TipoTira::Calculadora, l.contenido.lineas, l.contenido.anotaciones);
         });

@@ -154,7 +154,7 @@ void DiarioTiras::TomarHuerfano(Recuperacion &r)
             continue;
         }
         const LecturaDiario l = LeerDiario(h.ruta);
-        if (!l.ok)
+        if (l.error)
             continue;
         tomado = true;
         r.hay = !l.tiras.Vacias() || l.danado;

@@ -406,7 +406,6 @@ QByteArray Instantanea(const TirasDiario &tiras, bool cierre)
 LecturaDiario LeerBytes(QByteArrayView bytes)
 {
     LecturaDiario l;
-    l.ok = true;
     bool ultimoCierre = false;
     qsizetype desde = 0;
     bool primero = true;
@@ -437,22 +436,38 @@ LecturaDiario LeerBytes(QByteArrayView bytes)
     return l;
 }
 
+QString ErrorDiario::Texto(Clase clase, const QStringList &datos)
+{
+    const QString ruta = datos.value(0);
+    switch (clase) {
+    case Clase::Enlace:
+        return QStringLiteral("No se puede leer %1: es un enlace simbólico.").arg(ruta);
+    case Clase::NoEsArchivo:
+        return QStringLiteral("No se puede leer %1: no es un archivo normal.").arg(ruta);
+    case Clase::DemasiadoGrande:
+        return QStringLiteral("No se puede leer %1: es demasiado grande.").arg(ruta);
+    case Clase::Sistema:
+        return QStringLiteral("No se puede leer %1 (%2).").arg(ruta, TextoError(datos.value(1).toInt()));
+    }
+    return QString();
+}
+
 LecturaDiario LeerDiario(const QString &ruta)
 {
+    using C = ErrorDiario::Clase;
     LecturaDiario l;
     const QByteArray nativa = QFile::encodeName(ruta);
     const int fd = ::open(nativa.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        l.error = errno == ELOOP ? QStringLiteral("No se puede leer %1: es un enlace simbólico.").arg(ruta)
-                                 : QStringLiteral("No se puede leer %1 (%2).").arg(ruta, TextoError(errno));
+        l.error = errno == ELOOP ? ErrorDiario(C::Enlace, {ruta}) : ErrorDiario(C::Sistema, {ruta, QString::number(errno)});
         return l;
     }
     struct stat st;
     QByteArray bytes;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        l.error = QStringLiteral("No se puede leer %1: no es un archivo normal.").arg(ruta);
+        l.error = ErrorDiario(C::NoEsArchivo, {ruta});
     } else if (st.st_size > TamanoMaximo) {
-        l.error = QStringLiteral("No se puede leer %1: es demasiado grande.").arg(ruta);
+        l.error = ErrorDiario(C::DemasiadoGrande, {ruta});
     } else {
         bytes.resize(st.st_size);
         qint64 leidos = 0;
@@ -461,7 +476,7 @@ LecturaDiario LeerDiario(const QString &ruta)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                l.error = QStringLiteral("No se puede leer %1 (%2).").arg(ruta, TextoError(errno));
+                l.error = ErrorDiario(C::Sistema, {ruta, QString::number(errno)});
                 break;
             }
             if (n == 0)
@@ -471,7 +486,7 @@ LecturaDiario LeerDiario(const QString &ruta)
         bytes.truncate(leidos);
     }
     ::close(fd);
-    if (!l.error.isEmpty())
+    if (l.error)
         return l;
     return LeerBytes(bytes);
 }

@@ -37,11 +37,14 @@
 // parse, or that names a tape or row that does not exist is damaged; reading
 // stops there.
 
+#include "Error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Diario {
@@ -106,9 +109,22 @@ bool Aplicar(TirasDiario &tiras, const Registro &registro);
 // marker when cierre.
 QByteArray Instantanea(const TirasDiario &tiras, bool cierre);
 
+// Why a journal could not be read at all; datos: the file, then as noted.
+enum class ClaseErrorDiario {
+    Enlace,          // a symbolic link, never followed
+    NoEsArchivo,     // a folder, a device, a pipe...
+    DemasiadoGrande, // over TamanoMaximo
+    Sistema,         // + the system's error number
+};
+
+class ErrorDiario : public Funcion::ErrorDe<ErrorDiario, ClaseErrorDiario> {
+public:
+    explicit ErrorDiario(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
+};
+
 struct LecturaDiario {
-    bool ok = false;   // the file could be read at all
-    QString error;     // in Spanish, naming the file, when not ok
+    std::optional<ErrorDiario> error; // nothing when the file could be read at all
     TirasDiario tiras; // every record before the first damaged one, replayed
     bool danado = false;
     // Tape lines carried by the damaged record and every record after it,

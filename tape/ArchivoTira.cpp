@@ -21,10 +21,10 @@ const QString FinDeLinea = QStringLiteral("\r\n");
 
 QString Nombre(const QString &ruta) { return QDir::toNativeSeparators(ruta); }
 
-Lectura Fallo(const QString &texto)
+Lectura Fallo(ErrorArchivo::Clase clase, const QString &ruta, const QStringList &mas = {})
 {
     Lectura l;
-    l.error = texto + QStringLiteral(" Las tiras de papel no se han cambiado.");
+    l.error = ErrorArchivo(clase, QStringList{ruta} + mas);
     return l;
 }
 
@@ -162,37 +162,72 @@ QString Decodificar1252(QByteArrayView bytes)
     return dec.decode(bytes);
 }
 
+QString ErrorArchivo::Texto(Clase clase, const QStringList &datos)
+{
+    const QString nombre = Nombre(datos.value(0));
+    QString texto;
+    switch (clase) {
+    case Clase::EsCarpeta:
+        texto = QStringLiteral("\"%1\" es una carpeta, no un archivo de tira de papel.").arg(nombre);
+        break;
+    case Clase::NoEncontrado:
+        texto = QStringLiteral("No se encuentra el archivo \"%1\".").arg(nombre);
+        break;
+    case Clase::NoEsArchivo:
+        texto = QStringLiteral("\"%1\" no es un archivo de tira de papel.").arg(nombre);
+        break;
+    case Clase::NoSeAbre:
+        texto = QStringLiteral("No se puede leer el archivo \"%1\": no existe o no tiene permiso para leerlo.").arg(nombre);
+        break;
+    case Clase::NoLeido:
+        texto = QStringLiteral("No se puede leer el archivo \"%1\".").arg(nombre);
+        break;
+    case Clase::DemasiadoGrande:
+        texto = QStringLiteral("El archivo \"%1\" es demasiado grande para ser una tira de papel "
+                               "(el máximo son %2 MB).")
+                    .arg(nombre, datos.value(1));
+        break;
+    case Clase::Vacio:
+        texto = QStringLiteral("El archivo \"%1\" está vacío: no es una tira de papel.").arg(nombre);
+        break;
+    case Clase::NoEsTexto:
+        texto = QStringLiteral("El archivo \"%1\" no es una tira de papel: no es un archivo de texto.").arg(nombre);
+        break;
+    case Clase::LineasLargas:
+        texto = QStringLiteral("El archivo \"%1\" no es una tira de papel: tiene líneas de más de %2 caracteres.")
+                    .arg(nombre, datos.value(1));
+        break;
+    }
+    return texto + QStringLiteral(" Las tiras de papel no se han cambiado.");
+}
+
 Lectura LeerArchivo(const QString &ruta)
 {
+    using C = ErrorArchivo::Clase;
     const QFileInfo info(ruta);
     if (info.isDir())
-        return Fallo(QStringLiteral("\"%1\" es una carpeta, no un archivo de tira de papel.").arg(Nombre(ruta)));
+        return Fallo(C::EsCarpeta, ruta);
     if (!info.exists())
-        return Fallo(QStringLiteral("No se encuentra el archivo \"%1\".").arg(Nombre(ruta)));
+        return Fallo(C::NoEncontrado, ruta);
     if (!info.isFile())
-        return Fallo(QStringLiteral("\"%1\" no es un archivo de tira de papel.").arg(Nombre(ruta)));
+        return Fallo(C::NoEsArchivo, ruta);
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
-        return Fallo(QStringLiteral("No se puede leer el archivo \"%1\": no existe o no tiene permiso para leerlo.")
-                         .arg(Nombre(ruta)));
+        return Fallo(C::NoSeAbre, ruta);
     const auto demasiado = [&] {
-        return Fallo(QStringLiteral("El archivo \"%1\" es demasiado grande para ser una tira de papel "
-                                    "(el máximo son %2 MB).")
-                         .arg(Nombre(ruta))
-                         .arg(TamanoMaximoArchivo / (1024 * 1024)));
+        return Fallo(C::DemasiadoGrande, ruta, {QString::number(TamanoMaximoArchivo / (1024 * 1024))});
     };
     if (f.size() > TamanoMaximoArchivo)
         return demasiado();
     QByteArray bytes = f.read(TamanoMaximoArchivo + 1);
     if (f.error() != QFileDevice::NoError)
-        return Fallo(QStringLiteral("No se puede leer el archivo \"%1\".").arg(Nombre(ruta)));
+        return Fallo(C::NoLeido, ruta);
     if (bytes.size() > TamanoMaximoArchivo)
         return demasiado();
     if (bytes.isEmpty())
-        return Fallo(QStringLiteral("El archivo \"%1\" está vacío: no es una tira de papel.").arg(Nombre(ruta)));
+        return Fallo(C::Vacio, ruta);
     if (bytes.contains('\0'))
-        return Fallo(QStringLiteral("El archivo \"%1\" no es una tira de papel: no es un archivo de texto.")
-                         .arg(Nombre(ruta)));
+        return Fallo(C::NoEsTexto, ruta);
     // A byte-order mark says another program wrote the text in UTF-8.
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
     const QString texto = utf8 ? QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3) : Decodificar1252(bytes);
@@ -201,10 +236,7 @@ Lectura LeerArchivo(const QString &ruta)
     l.contenido = LeerTexto(texto);
     for (const QString &linea : std::as_const(l.contenido.lineas))
         if (linea.size() > LargoMaximoLinea)
-            return Fallo(QStringLiteral("El archivo \"%1\" no es una tira de papel: tiene líneas de más de %2 caracteres.")
-                             .arg(Nombre(ruta))
-                             .arg(LargoMaximoLinea));
-    l.ok = true;
+            return Fallo(C::LineasLargas, ruta, {QString::number(LargoMaximoLinea)});
     return l;
 }
 

@@ -8,10 +8,13 @@
 // ordinary character of the code page that no tape line starts with, so the
 // file stays readable anywhere; files without it load as they are.
 
+#include "Error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace Tira {
@@ -46,10 +49,29 @@ QByteArray Codificar1252(const QString &s, QString *perdidos = nullptr);
 // Bytes of code page 1252 as text.
 QString Decodificar1252(QByteArrayView bytes);
 
+// Why a file cannot be loaded as a tape; datos: the file, then as noted.
+// Every message ends by saying that the tapes were left as they were.
+enum class ClaseErrorArchivo {
+    EsCarpeta,
+    NoEncontrado,
+    NoEsArchivo,     // a device, a pipe...
+    NoSeAbre,        // missing by now, or not readable
+    NoLeido,         // the system failed while reading
+    DemasiadoGrande, // + the limit in MB
+    Vacio,
+    NoEsTexto,       // NUL bytes
+    LineasLargas,    // + the longest a line may be
+};
+
+class ErrorArchivo : public Funcion::ErrorDe<ErrorArchivo, ClaseErrorArchivo> {
+public:
+    explicit ErrorArchivo(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
+};
+
 struct Lectura {
-    bool ok = false;
     ContenidoTira contenido;
-    QString error; // in Spanish, naming the file, when not ok
+    std::optional<ErrorArchivo> error; // why it was refused; nothing when it was read
 };
 
 // Reads a tape file whole. Refuses, with the reason, a missing or unreadable

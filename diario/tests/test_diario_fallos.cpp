@@ -148,10 +148,15 @@ void TestDiarioFallos::nombresOcupadosSeSaltan()
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tiras-4.diario"))).constData(), 0600), 0);
 
     QVERIFY(DiariosHuerfanos(c_->estado).isEmpty());
+    // A folder and a pipe are not plain files; the links are never followed.
+    const ErrorDiario::Clase clases[] = {ErrorDiario::Clase::NoEsArchivo, ErrorDiario::Clase::Enlace,
+                                         ErrorDiario::Clase::Enlace, ErrorDiario::Clase::NoEsArchivo};
     for (int n = 1; n <= 4; ++n) {
-        const LecturaDiario l = LeerDiario(dir.filePath(QStringLiteral("tiras-%1.diario").arg(n)));
-        QVERIFY(!l.ok);
-        QVERIFY2(l.error.contains(QStringLiteral("tiras-%1.diario").arg(n)), qPrintable(l.error));
+        const QString ruta = dir.filePath(QStringLiteral("tiras-%1.diario").arg(n));
+        const LecturaDiario l = LeerDiario(ruta);
+        QVERIFY(l.error);
+        QCOMPARE(l.error->clase(), clases[n - 1]);
+        QCOMPARE(l.error->Datos(), QStringList{ruta});
     }
 
     DiarioTiras d(c_->estado);

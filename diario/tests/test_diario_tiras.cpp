@@ -114,7 +114,7 @@ void TestDiarioTiras::reproduccion()
     paso(d);
     QCOMPARE(Describir(d.Tiras()), Describir(esperado));
     const LecturaDiario l = LeerDiario(d.Ruta());
-    QVERIFY2(l.ok, qPrintable(l.error));
+    QVERIFY2(!l.error, qPrintable(l.error ? l.error->Mensaje() : QString()));
     QVERIFY(!l.danado);
     QCOMPARE(Describir(l.tiras), Describir(esperado));
     QVERIFY(l.tiras == esperado);

@@ -60,6 +60,8 @@ private slots:
     void crcConocido();
     void textoError_data();
     void textoError();
+    void mensajes_data();
+    void mensajes();
 };
 
 void TestRegistroDiario::reproduccion_data()
@@ -151,7 +153,7 @@ void TestRegistroDiario::reproduccion()
     QFETCH(bool, cierre);
 
     const LecturaDiario l = LeerBytes(Bytes(registros));
-    QVERIFY(l.ok);
+    QVERIFY(!l.error);
     QVERIFY2(!l.danado, qPrintable(QStringLiteral("dañado en el byte %1").arg(l.bytesValidos)));
     QCOMPARE(Describir(l.tiras), Describir(esperado));
     QVERIFY(l.tiras == esperado);
@@ -336,6 +338,30 @@ void TestRegistroDiario::textoError()
     QFETCH(int, numero);
     QFETCH(QString, texto);
     QCOMPARE(TextoError(numero), texto);
+}
+
+// Why a journal could not be read, in the words of the start-up notice.
+void TestRegistroDiario::mensajes_data()
+{
+    using C = ErrorDiario::Clase;
+    QTest::addColumn<ErrorDiario::Clase>("clase");
+    QTest::addColumn<QStringList>("datos");
+    QTest::addColumn<QString>("mensaje");
+    const QString r = QStringLiteral("/home/ana/.local/state/tallyra/tiras-1.diario");
+    QTest::newRow("enlace") << C::Enlace << QStringList{r} << "No se puede leer " + r + ": es un enlace simbólico.";
+    QTest::newRow("no es archivo") << C::NoEsArchivo << QStringList{r} << "No se puede leer " + r + ": no es un archivo normal.";
+    QTest::newRow("demasiado grande") << C::DemasiadoGrande << QStringList{r}
+                                      << "No se puede leer " + r + ": es demasiado grande.";
+    QTest::newRow("del sistema") << C::Sistema << QStringList{r, QString::number(EACCES)}
+                                 << "No se puede leer " + r + " (Permiso denegado).";
+}
+
+void TestRegistroDiario::mensajes()
+{
+    QFETCH(ErrorDiario::Clase, clase);
+    QFETCH(QStringList, datos);
+    QFETCH(QString, mensaje);
+    QCOMPARE(ErrorDiario(clase, datos).Mensaje(), mensaje);
 }
 
 QTEST_GUILESS_MAIN(TestRegistroDiario)

@@ -25,6 +25,8 @@ private slots:
     void rechazos_data();
     void rechazos();
     void demasiadoGrande();
+    void mensajes_data();
+    void mensajes();
     void fuera1252();
     void guardadoFallidoDejaElAnterior();
 
@@ -52,7 +54,7 @@ void TestArchivoTira::idaYVuelta()
     const QString ruta = dir_.filePath(QStringLiteral("vuelta.ppp"));
     QCOMPARE(EscribirArchivo(ruta, Codificar1252(TextoArchivo(1, lineas, {false, true, true}))), QString());
     const Lectura l = LeerArchivo(ruta);
-    QVERIFY2(l.ok, qPrintable(l.error));
+    QVERIFY2(!l.error, qPrintable(l.error ? l.error->Mensaje() : QString()));
     QCOMPARE(l.contenido.modo, 1);
     QCOMPARE(l.contenido.lineas, lineas);
     QCOMPARE(l.contenido.anotaciones, (QList<int>{1, 2}));
@@ -89,7 +91,7 @@ void TestArchivoTira::lectura()
     const QString ruta = dir_.filePath(QStringLiteral("ajena.ppp"));
     Escribir(ruta, bytes);
     const Lectura l = LeerArchivo(ruta);
-    QVERIFY2(l.ok, qPrintable(l.error));
+    QVERIFY2(!l.error, qPrintable(l.error ? l.error->Mensaje() : QString()));
     QCOMPARE(l.contenido.modo, modo);
     QCOMPARE(l.contenido.lineas, lineas);
     QCOMPARE(l.contenido.anotaciones, anotaciones);
@@ -99,29 +101,33 @@ void TestArchivoTira::rechazos_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("motivo");
-    QTest::newRow("missing") << "no-existe.ppp" << QByteArray() << "No se encuentra";
-    QTest::newRow("folder") << "carpeta.ppp" << QByteArray() << "es una carpeta";
-    QTest::newRow("empty") << "vacio.ppp" << QByteArray("") << "vacío";
-    QTest::newRow("NUL bytes") << "binario.ppp" << QByteArray("0\r\nab\0cd\r\n", 10) << "no es un archivo de texto";
-    QTest::newRow("endless line") << "linea.ppp" << QByteArray("0\r\n") + QByteArray(5000, 'x') << "más de 4096";
+    QTest::addColumn<ErrorArchivo::Clase>("clase");
+    QTest::addColumn<QStringList>("mas"); // the data after the file
+    using C = ErrorArchivo::Clase;
+    QTest::newRow("missing") << "no-existe.ppp" << QByteArray() << C::NoEncontrado << QStringList();
+    QTest::newRow("folder") << "carpeta.ppp" << QByteArray() << C::EsCarpeta << QStringList();
+    QTest::newRow("empty") << "vacio.ppp" << QByteArray("") << C::Vacio << QStringList();
+    QTest::newRow("NUL bytes") << "binario.ppp" << QByteArray("0\r\nab\0cd\r\n", 10) << C::NoEsTexto << QStringList();
+    QTest::newRow("endless line") << "linea.ppp" << QByteArray("0\r\n") + QByteArray(5000, 'x') << C::LineasLargas
+                                  << QStringList{"4096"};
 }
 
 void TestArchivoTira::rechazos()
 {
     QFETCH(QString, nombre);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, motivo);
+    QFETCH(ErrorArchivo::Clase, clase);
+    QFETCH(QStringList, mas);
     const QString ruta = dir_.filePath(nombre);
     if (nombre == QLatin1String("carpeta.ppp"))
         QVERIFY(QDir(dir_.path()).mkpath(nombre));
     else if (nombre != QLatin1String("no-existe.ppp"))
         Escribir(ruta, bytes);
     const Lectura l = LeerArchivo(ruta);
-    QVERIFY(!l.ok);
-    QVERIFY2(l.error.contains(motivo), qPrintable(l.error));
-    QVERIFY(l.error.contains(QDir::toNativeSeparators(ruta)));
-    QVERIFY(l.error.contains(QStringLiteral("no se han cambiado")));
+    QVERIFY(l.error);
+    QCOMPARE(l.error->clase(), clase);
+    QCOMPARE(l.error->Datos(), QStringList{ruta} + mas);
+    QVERIFY(l.contenido.lineas.isEmpty());
 }
 
 // Refused from its size alone, without reading it; a 100 000-line tape is far below.
@@ -133,8 +139,9 @@ void TestArchivoTira::demasiadoGrande()
     QVERIFY(f.resize(TamanoMaximoArchivo + 1));
     f.close();
     const Lectura l = LeerArchivo(ruta);
-    QVERIFY(!l.ok);
-    QVERIFY2(l.error.contains(QStringLiteral("demasiado grande")), qPrintable(l.error));
+    QVERIFY(l.error);
+    QCOMPARE(l.error->clase(), ErrorArchivo::Clase::DemasiadoGrande);
+    QCOMPARE(l.error->Datos(), QStringList({ruta, "32"}));
 
     QByteArray cien("0\r\n");
     for (int i = 0; i < 100000; ++i)
@@ -142,8 +149,50 @@ void TestArchivoTira::demasiadoGrande()
     const QString normal = dir_.filePath(QStringLiteral("cienmil.ppp"));
     Escribir(normal, cien);
     const Lectura c = LeerArchivo(normal);
-    QVERIFY2(c.ok, qPrintable(c.error));
+    QVERIFY2(!c.error, qPrintable(c.error ? c.error->Mensaje() : QString()));
     QCOMPARE(c.contenido.lineas.size(), 100000);
+}
+
+// Every refusal in the words the user reads, each ending in the promise
+// that the tapes were left alone.
+void TestArchivoTira::mensajes_data()
+{
+    using C = ErrorArchivo::Clase;
+    QTest::addColumn<ErrorArchivo::Clase>("clase");
+    QTest::addColumn<QStringList>("datos");
+    QTest::addColumn<QString>("mensaje");
+    const QString r = QStringLiteral("/home/ana/tiras/marzo.ppp");
+    const QString fin = QStringLiteral(" Las tiras de papel no se han cambiado.");
+    QTest::newRow("carpeta") << C::EsCarpeta << QStringList{r}
+                             << "\"/home/ana/tiras/marzo.ppp\" es una carpeta, no un archivo de tira de papel." + fin;
+    QTest::newRow("no encontrado") << C::NoEncontrado << QStringList{r}
+                                   << "No se encuentra el archivo \"/home/ana/tiras/marzo.ppp\"." + fin;
+    QTest::newRow("no es archivo") << C::NoEsArchivo << QStringList{r}
+                                   << "\"/home/ana/tiras/marzo.ppp\" no es un archivo de tira de papel." + fin;
+    QTest::newRow("no se abre") << C::NoSeAbre << QStringList{r}
+                                << "No se puede leer el archivo \"/home/ana/tiras/marzo.ppp\": no existe o no tiene "
+                                   "permiso para leerlo." + fin;
+    QTest::newRow("no leído") << C::NoLeido << QStringList{r}
+                              << "No se puede leer el archivo \"/home/ana/tiras/marzo.ppp\"." + fin;
+    QTest::newRow("demasiado grande") << C::DemasiadoGrande << QStringList{r, "32"}
+                                      << "El archivo \"/home/ana/tiras/marzo.ppp\" es demasiado grande para ser una "
+                                         "tira de papel (el máximo son 32 MB)." + fin;
+    QTest::newRow("vacío") << C::Vacio << QStringList{r}
+                           << "El archivo \"/home/ana/tiras/marzo.ppp\" está vacío: no es una tira de papel." + fin;
+    QTest::newRow("no es texto") << C::NoEsTexto << QStringList{r}
+                                 << "El archivo \"/home/ana/tiras/marzo.ppp\" no es una tira de papel: no es un "
+                                    "archivo de texto." + fin;
+    QTest::newRow("líneas largas") << C::LineasLargas << QStringList{r, "4096"}
+                                   << "El archivo \"/home/ana/tiras/marzo.ppp\" no es una tira de papel: tiene líneas "
+                                      "de más de 4096 caracteres." + fin;
+}
+
+void TestArchivoTira::mensajes()
+{
+    QFETCH(ErrorArchivo::Clase, clase);
+    QFETCH(QStringList, datos);
+    QFETCH(QString, mensaje);
+    QCOMPARE(ErrorArchivo(clase, datos).Mensaje(), mensaje);
 }
 
 // What code page 1252 cannot hold becomes "?" and is named, an emoji once.
