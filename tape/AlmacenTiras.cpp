@@ -1,7 +1,5 @@
 #include "AlmacenTiras.h"
 
-#include <algorithm>
-
 namespace Tira {
 
 AlmacenTiras::AlmacenTiras()
@@ -50,20 +48,20 @@ void AlmacenTiras::Cambiar(TipoTira tira, const QList<QPair<int, QString>> &camb
 {
     ModeloTira &m = *modelos_[Indice(tira)];
     QList<QPair<int, QString>> validos;
-    int desde = m.Cuenta(), hasta = -1;
     for (const auto &c : cambios) {
         if (c.first < 0 || c.first >= m.Cuenta())
             continue;
         validos << c;
         m.textos_[c.first] = c.second;
-        desde = std::min(desde, c.first);
-        hasta = std::max(hasta, c.first);
     }
     if (validos.isEmpty())
         return;
     if (observador_)
         observador_->LineasCambiadas(tira, validos);
-    emit m.dataChanged(m.index(desde), m.index(hasta), {Qt::DisplayRole});
+    // Row by row: a summand and the total of its block may lie 100 000
+    // lines apart, and a range would have the view go over all between.
+    for (const auto &c : validos)
+        emit m.dataChanged(m.index(c.first), m.index(c.first), {Qt::DisplayRole});
 }
 
 void AlmacenTiras::Sustituir(TipoTira tira, const QStringList &lineas, const QList<int> &anotaciones, bool contar)

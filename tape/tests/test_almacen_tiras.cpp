@@ -114,15 +114,15 @@ private slots:
         QCOMPARE(Contenido(a, TipoTira::Fechas), tira);
         // Told once the store holds the change, before any view hears of it.
         QCOMPARE(r.llamadas, dicho);
-        QCOMPARE(vistas(), Contenido(a, TipoTira::Fechas) == "a|n*" && dicho.isEmpty() ? 0 : 1);
+        QCOMPARE(vistas() > 0, !(Contenido(a, TipoTira::Fechas) == "a|n*" && dicho.isEmpty()));
         // The other tapes never move.
         QCOMPARE(a.Cuenta(TipoTira::Calculadora), 0);
         QCOMPARE(a.Cuenta(TipoTira::Tiempo), 0);
     }
 
     // A burst of lines is one insertion of exactly its rows, and an edit
-    // redraws only the rows between the first and last it changed: what a
-    // view of a 100 000-line tape must not pay for per existing line.
+    // redraws only the rows it changed: what a view of a 100 000-line tape
+    // must not pay for per existing line.
     void senalesAcotadas()
     {
         AlmacenTiras a;
@@ -138,9 +138,11 @@ private slots:
         QCOMPARE(insertadas.first().at(2).toInt(), 4);
 
         a.Cambiar(TipoTira::Calculadora, {{3, "x"}, {1, "y"}});
-        QCOMPARE(cambiadas.count(), 1);
-        QCOMPARE(cambiadas.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(cambiadas.first().at(1).toModelIndex().row(), 3);
+        QCOMPARE(cambiadas.count(), 2);
+        for (const QList<QVariant> &s : cambiadas)
+            QCOMPARE(s.at(0).toModelIndex(), s.at(1).toModelIndex());
+        QCOMPARE(cambiadas.at(0).at(0).toModelIndex().row(), 3);
+        QCOMPARE(cambiadas.at(1).at(0).toModelIndex().row(), 1);
         QCOMPARE(reiniciadas.count(), 0);
         QCOMPARE(a.Lineas(TipoTira::Calculadora), (QStringList{"1", "y", "3", "x", "5"}));
     }
