@@ -153,7 +153,7 @@ void TPaginaConfiguracion::GuardarOpciones(Configuracion &c) const
 {
     c.GuardarSalir = GuardarSalir->isChecked();
     c.Calendario = EditCalendar->text();
-    c.DirCalendar = LDirCalendar->text();
+    c.DirCalendar = md_.Campos.DirCalendar;
     c.VerBarraTareas = md_.Campos.VerBarraTareas;
     c.HabAnota = md_.Campos.HabAnota;
     c.ImpNotas = md_.Campos.ImpNotas;

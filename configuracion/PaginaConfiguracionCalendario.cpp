@@ -48,11 +48,13 @@ void TPaginaConfiguracion::BotCalendarioClick()
     // A name typed for a calendar that does not exist yet is accepted, so
     // that the user can be offered to create it.
     const QString elegido = ui_.ArchivoElegir(QStringLiteral("Calendario"), QStringLiteral("Calendarios (*.udb)"),
-                                              LDirCalendar->text());
+                                              md_.Campos.DirCalendar);
     if (!elegido.isEmpty()) {
         const QFileInfo info(elegido);
-        EditCalendar->setText(info.fileName());
-        LDirCalendar->setText(ConBarra(info.absolutePath()));
+        QString nombre = info.fileName();
+        QString carpeta = ConBarra(info.absolutePath());
+        EditCalendar->setText(nombre);
+        LDirCalendar->setText(carpeta);
         if (!info.exists()) {
             md_.Campos.SiempreVisible = false;
             if (ui_.Confirmar(QStringLiteral("El calendario") + info.fileName()
@@ -63,21 +65,27 @@ void TPaginaConfiguracion::BotCalendarioClick()
                 EditCalendar->setText(md_.Campos.Calendario);
                 LDirCalendar->setText(md_.Campos.DirCalendar);
                 BotNuevoClick(info.completeBaseName());
+                nombre = md_.Campos.Calendario;
+                carpeta = md_.Campos.DirCalendar;
             }
         }
         md_.BD.Desconectar();
-        md_.BD.FijarNombre(EditCalendar->text());
-        md_.BD.FijarDirectorio(LDirCalendar->text());
+        md_.BD.FijarNombre(nombre);
+        md_.BD.FijarDirectorio(carpeta);
         try {
             md_.BD.Conectar();
         } catch (const ErrorCalendario &e) {
+            // The settings keep the calendar they named, and the page shows
+            // it: a refused file is never saved as the calendar to open.
+            EditCalendar->setText(md_.Campos.Calendario);
+            LDirCalendar->setText(md_.Campos.DirCalendar);
             LSinCalendario->show();
             md_.CalendarioAbierto = false;
             ui_.Error(QStringLiteral("Error al abrir el calendario") + QLatin1Char('\n') + e.Mensaje());
             return;
         }
-        md_.Campos.Calendario = EditCalendar->text();
-        md_.Campos.DirCalendar = LDirCalendar->text();
+        md_.Campos.Calendario = nombre;
+        md_.Campos.DirCalendar = carpeta;
         LSinCalendario->hide();
     }
     md_.CalendarioAbierto = ExisteCalendario(md_.Campos);

@@ -213,6 +213,13 @@ void TestPaginaConfiguracion::calendarioQueNoSePuedeAbrir()
     QVERIFY(p.pagina->LSinCalendario->isVisible());
     QCOMPARE(p.md.Campos.Calendario, ajustes.Calendario);
     QCOMPARE(p.md.Campos.DirCalendar, ajustes.DirCalendar);
+    // Nor does saving the page name the refused file, which the page no longer shows.
+    Configuracion guardada;
+    p.pagina->GuardarOpciones(guardada);
+    QCOMPARE(guardada.Calendario, ajustes.Calendario);
+    QCOMPARE(guardada.DirCalendar, ajustes.DirCalendar);
+    QCOMPARE(p.pagina->EditCalendar->text(), ajustes.Calendario);
+    QCOMPARE(p.pagina->LDirCalendar->text(), ajustes.DirCalendar);
     QFile f(ruta);
     QCOMPARE(f.exists(), !archivo.isEmpty());
     if (f.open(QIODevice::ReadOnly))
