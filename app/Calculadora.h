@@ -41,6 +41,7 @@ class TMD;
 class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
+class TTeclado;
 namespace Diario {
 class DiarioTiras;
 class ObservadorDiario;
@@ -97,6 +98,8 @@ public:
     QToolButton *BSIGNO = nullptr, *BBorrarTodo = nullptr, *BBorrarUltimo = nullptr, *BBorrarUno = nullptr;
     QToolButton *Bkk = nullptr;
     QButtonGroup *GrupoTeclado = nullptr;
+    // The keypad, whose buttons the pointers above are.
+    TTeclado *PanelTeclado = nullptr;
 
     QLabel *Label7 = nullptr, *LSumandos = nullptr, *Label8 = nullptr, *LRe1 = nullptr;
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;

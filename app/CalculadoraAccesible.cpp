@@ -1,68 +1,17 @@
 // Screen-reader names of the main window's controls that show a symbol and
-// no hint, of the keys whose meaning follows the mode, and what its changing
-// displays and figures are.
+// no hint, and what its changing displays and figures are; the keypad names
+// its own keys.
 
 #include "Accesible.h"
 #include "Calculadora.h"
-#include "NombresTeclas.h"
-
-namespace {
-
-struct TeclaSegunModo {
-    const char *boton;
-    NombreTecla modos[5]; // calculator, dates, time, "Varios", configuration
-};
-
-const NombreTecla Por{QStringLiteral("Por"), QStringLiteral("Multiplica  (x o *)")};
-const NombreTecla Dividir{QStringLiteral("Dividido entre"), QStringLiteral("Divide  (/)")};
-const NombreTecla PorCiento{QStringLiteral("Por ciento"), QStringLiteral("Porcentaje  (%)")};
-// Disabled, or under another mode's page: named by the caption, doing nothing.
-const NombreTecla PorSinUso{QStringLiteral("Por"), {}};
-const NombreTecla DividirSinUso{QStringLiteral("Dividido entre"), {}};
-const NombreTecla PorCientoSinUso{QStringLiteral("Por ciento"), {}};
-const NombreTecla DosPuntosSinUso{QStringLiteral("Dos puntos"), {}};
-
-const TeclaSegunModo kTeclas[] = {
-    {"BPOR",
-     {Por,
-      {QStringLiteral("Tecla de fecha"),
-       QStringLiteral("Toma la fecha o los días; tras una fecha da los días hasta la segunda o la fecha a tantos "
-                      "días  (*, F o Intro)")},
-      {QStringLiteral("Diferencia de horas"),
-       QStringLiteral("Toma la hora de inicio y luego la de fin, y da el tiempo entre las dos  (*, H o Intro)")},
-      PorSinUso, PorSinUso}},
-    {"BDIV",
-     {Dividir,
-      {QStringLiteral("Barra de fecha"), QStringLiteral("Escribe la barra que separa el día, el mes y el año  (/)")},
-      DividirSinUso, DividirSinUso, DividirSinUso}},
-    {"BPORCENT",
-     {PorCiento, PorCientoSinUso,
-      {QStringLiteral("Dos puntos"),
-       QStringLiteral("Escribe los dos puntos que separan horas, minutos y segundos  (:)")},
-      PorCientoSinUso, DosPuntosSinUso}},
-};
-
-} // namespace
-
-NombreTecla NombreDeTecla(const QString &boton, int modo)
-{
-    for (const TeclaSegunModo &t : kTeclas)
-        if (boton == QLatin1String(t.boton))
-            return t.modos[modo >= 0 && modo < 5 ? modo : 0];
-    return {};
-}
+#include "TecladoCalculadora.h"
 
 void TFormCalculadora::NombrarControles(QWidget *panel)
 {
     static const Accesible::Nombres nombres{
         {QStringLiteral("E"), QStringLiteral("Teclado de la calculadora")},
-        {QStringLiteral("BMAS"), QStringLiteral("Más")},
-        {QStringLiteral("BMENOS"), QStringLiteral("Menos")},
-        {QStringLiteral("BIGUAL"), QStringLiteral("Igual")},
-        {QStringLiteral("BCOMA"), QStringLiteral("Coma decimal")},
         {QStringLiteral("BMASDEC"), QStringLiteral("Más decimales")},
         {QStringLiteral("BMENOSDEC"), QStringLiteral("Menos decimales")},
-        {QStringLiteral("Bkk"), QStringLiteral("Ninguna tecla")},
         {QStringLiteral("EditPtas"), QStringLiteral("Importe en pesetas")},
         {QStringLiteral("Fecha"), QStringLiteral("Fecha")},
         {QStringLiteral("EditCoef"), QStringLiteral("Coeficiente")},
@@ -92,11 +41,4 @@ void TFormCalculadora::NombrarControles(QWidget *panel)
         NombrarTeclasDelModo();
 }
 
-void TFormCalculadora::NombrarTeclasDelModo()
-{
-    for (QToolButton *tecla : {BPOR, BDIV, BPORCENT}) {
-        const NombreTecla t = NombreDeTecla(tecla->objectName(), Numero(ModoActual()));
-        tecla->setAccessibleName(t.nombre);
-        tecla->setAccessibleDescription(t.descripcion);
-    }
-}
+void TFormCalculadora::NombrarTeclasDelModo() { PanelTeclado->NombrarSegunModo(ModoActual()); }

@@ -9,6 +9,7 @@
 #include "MDatos.h"
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
+#include "TecladoCalculadora.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -78,15 +79,12 @@ QToolButton *TFormCalculadora::TeclaNueva(const QString &texto, const QString &n
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumSize(38, 30);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    GrupoTeclado->addButton(b);
     return b;
 }
 
 void TFormCalculadora::CrearControles()
 {
     setObjectName(QStringLiteral("FormCalculadora"));
-    GrupoTeclado = new QButtonGroup(this);
-    GrupoTeclado->setExclusive(true);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
@@ -332,57 +330,21 @@ QWidget *TFormCalculadora::CrearPanelesCalculadora()
 
 QWidget *TFormCalculadora::CrearTeclado()
 {
-    auto *teclado = new QWidget(this);
-    auto *g = new QGridLayout(teclado);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(2);
-    QToolButton **digitos[] = {&B0, &B1, &B2, &B3, &B4, &B5, &B6, &B7, &B8, &B9};
-    for (int i = 0; i < 10; ++i) {
-        *digitos[i] = TeclaNueva(QString::number(i), QStringLiteral("B%1").arg(i));
-        (*digitos[i])->setProperty("tag", 48 + i);
-    }
-    BCOMA = TeclaNueva(QStringLiteral(","), QStringLiteral("BCOMA"));
-    BMAS = TeclaNueva(QStringLiteral("+"), QStringLiteral("BMAS"));
-    BMENOS = TeclaNueva(QStringLiteral("-"), QStringLiteral("BMENOS"));
-    BPOR = TeclaNueva(QStringLiteral("x"), QStringLiteral("BPOR"));
-    BDIV = TeclaNueva(QStringLiteral("/"), QStringLiteral("BDIV"));
-    BIGUAL = TeclaNueva(QStringLiteral("="), QStringLiteral("BIGUAL"));
-    BPORCENT = TeclaNueva(QStringLiteral("%"), QStringLiteral("BPORCENT"));
-    BTOTAL = TeclaNueva(QStringLiteral("T"), QStringLiteral("BTOTAL"));
-    BTOTAL->setToolTip(QStringLiteral("Totaliza  (T)"));
-    BSS = TeclaNueva(QStringLiteral("Ss"), QStringLiteral("BSS"));
-    BSS->setToolTip(QStringLiteral("Subtotal  (S)"));
-    BCNT = TeclaNueva(QStringLiteral("CNT"), QStringLiteral("BCNT"));
-    BCNT->setToolTip(QStringLiteral("Nº sumandos  (N)"));
-    BSIGNO = TeclaNueva(QStringLiteral("+/-"), QStringLiteral("BSIGNO"));
-    BSIGNO->setToolTip(QStringLiteral("Cambiar signo  (&)"));
-    BBorrarTodo = TeclaNueva(QStringLiteral("C"), QStringLiteral("BBorrarTodo"));
-    BBorrarTodo->setToolTip(QStringLiteral("Borrar todo   (Esc)"));
-    BBorrarUltimo = TeclaNueva(QStringLiteral("CE"), QStringLiteral("BBorrarUltimo"));
-    BBorrarUltimo->setToolTip(QStringLiteral("Borrar último  (Suprimir)"));
-    BBorrarUno = TeclaNueva(QStringLiteral("<-"), QStringLiteral("BBorrarUno"));
-    BBorrarUno->setToolTip(QStringLiteral("Borrar   (Retroceso)"));
-    Bkk = TeclaNueva(QString(), QStringLiteral("Bkk"));
-    Bkk->hide();
-    Bkk->setChecked(true);
-
-    QToolButton *rejilla[5][5] = {
-        {BBorrarTodo, BBorrarUltimo, BBorrarUno, BSIGNO, BCNT},
-        {B7, B8, B9, BDIV, BPORCENT},
-        {B4, B5, B6, BPOR, BSS},
-        {B1, B2, B3, BMENOS, BTOTAL},
-        {B0, BCOMA, BIGUAL, BMAS, nullptr},
+    PanelTeclado = new TTeclado(this);
+    GrupoTeclado = PanelTeclado->Grupo();
+    // The memory's store and recall latch with the keys, as G and R press them.
+    PanelTeclado->Unir(BGM, {Tecla::GuardarMemoria, QChar()});
+    PanelTeclado->Unir(RM, {Tecla::RecuperarMemoria, QChar()});
+    const std::pair<QToolButton **, const char *> botones[] = {
+        {&B0, "B0"}, {&B1, "B1"}, {&B2, "B2"}, {&B3, "B3"}, {&B4, "B4"}, {&B5, "B5"}, {&B6, "B6"}, {&B7, "B7"},
+        {&B8, "B8"}, {&B9, "B9"}, {&BCOMA, "BCOMA"}, {&BMAS, "BMAS"}, {&BMENOS, "BMENOS"}, {&BPOR, "BPOR"},
+        {&BDIV, "BDIV"}, {&BIGUAL, "BIGUAL"}, {&BPORCENT, "BPORCENT"}, {&BTOTAL, "BTOTAL"}, {&BSS, "BSS"},
+        {&BCNT, "BCNT"}, {&BSIGNO, "BSIGNO"}, {&BBorrarTodo, "BBorrarTodo"}, {&BBorrarUltimo, "BBorrarUltimo"},
+        {&BBorrarUno, "BBorrarUno"}, {&Bkk, "Bkk"},
     };
-    for (int f = 0; f < 5; ++f)
-        for (int c = 0; c < 5; ++c)
-            if (rejilla[f][c])
-                g->addWidget(rejilla[f][c], f, c);
-    QFont negrita = BMAS->font();
-    negrita.setBold(true);
-    negrita.setPointSize(negrita.pointSize() + 2);
-    for (QAbstractButton *b : GrupoTeclado->buttons())
-        b->setFont(negrita);
-    return teclado;
+    for (const auto &[boton, nombre] : botones)
+        *boton = PanelTeclado->Boton(QLatin1String(nombre));
+    return PanelTeclado;
 }
 
 QWidget *TFormCalculadora::CrearTiras()

@@ -6,6 +6,7 @@
 #include "Formato.h"
 #include "Funcion.h"
 #include "PanelDigitos.h"
+#include "TecladoCalculadora.h"
 #include "TeclasEspeciales.h"
 #include "ZoomTira.h"
 
@@ -40,58 +41,54 @@ void TFormCalculadora::Pulsar(const Pulsacion &p)
 {
     using Manejador = void (TFormCalculadora::*)();
     using ManejadorTiempo = void (TControlTiempos::*)();
-    // The keypad's buttons show pressed as their key works; the timers'
-    // controls work their controller's handlers only.
+    // What each key runs: a handler of the window's, or of the timers' controller.
     static const struct {
         Tecla tecla;
-        QToolButton *TFormCalculadora::*boton;
         Manejador manejador;
         ManejadorTiempo deTiempo = nullptr;
-    } botones[] = {
-        {Tecla::Coma, &TFormCalculadora::BCOMA, &TFormCalculadora::BCOMAClick},
-        {Tecla::Mas, &TFormCalculadora::BMAS, &TFormCalculadora::BMASClick},
-        {Tecla::Menos, &TFormCalculadora::BMENOS, &TFormCalculadora::BMENOSClick},
-        {Tecla::Por, &TFormCalculadora::BPOR, &TFormCalculadora::BPORClick},
-        {Tecla::Dividir, &TFormCalculadora::BDIV, &TFormCalculadora::BDIVClick},
-        {Tecla::Igual, &TFormCalculadora::BIGUAL, &TFormCalculadora::BIGUALClick},
-        {Tecla::Porcentaje, &TFormCalculadora::BPORCENT, &TFormCalculadora::BPORCENTClick},
-        {Tecla::Total, &TFormCalculadora::BTOTAL, &TFormCalculadora::BTOTALClick},
-        {Tecla::Subtotal, &TFormCalculadora::BSS, &TFormCalculadora::BSSClick},
-        {Tecla::Cuenta, &TFormCalculadora::BCNT, &TFormCalculadora::BCNTClick},
-        {Tecla::Signo, &TFormCalculadora::BSIGNO, &TFormCalculadora::BSIGNOClick},
-        {Tecla::BorrarTodo, &TFormCalculadora::BBorrarTodo, &TFormCalculadora::BBorrarTodoClick},
-        {Tecla::BorrarUltimo, &TFormCalculadora::BBorrarUltimo, &TFormCalculadora::BBorrarUltimoClick},
-        {Tecla::BorrarUno, &TFormCalculadora::BBorrarUno, &TFormCalculadora::BBorrarUnoClick},
-        {Tecla::GuardarMemoria, &TFormCalculadora::BGM, &TFormCalculadora::BGMClick},
-        {Tecla::RecuperarMemoria, &TFormCalculadora::RM, &TFormCalculadora::RMClick},
-        {Tecla::Cronometro, nullptr, nullptr, &TControlTiempos::BotGoClick},
-        {Tecla::Vuelta, nullptr, nullptr, &TControlTiempos::BotLapClick},
-        {Tecla::Marca, nullptr, nullptr, &TControlTiempos::BotMarcaClick},
-        {Tecla::Parar, nullptr, nullptr, &TControlTiempos::BotStopClick},
-        {Tecla::Alarma, nullptr, nullptr, &TControlTiempos::BotAlarmaClick},
-        {Tecla::ActivarAlarma, nullptr, nullptr, &TControlTiempos::BotAlarmaONClick},
-        {Tecla::DesactivarAlarma, nullptr, nullptr, &TControlTiempos::BotAlarmaOFFClick},
-        {Tecla::CuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasClick},
-        {Tecla::ActivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasONClick},
-        {Tecla::DesactivarCuentaAtras, nullptr, nullptr, &TControlTiempos::BotCuentaAtrasOFFClick},
-        {Tecla::Plazos, nullptr, &TFormCalculadora::AbrirPlazos},
+    } manejadores[] = {
+        {Tecla::Coma, &TFormCalculadora::BCOMAClick},
+        {Tecla::Mas, &TFormCalculadora::BMASClick},
+        {Tecla::Menos, &TFormCalculadora::BMENOSClick},
+        {Tecla::Por, &TFormCalculadora::BPORClick},
+        {Tecla::Dividir, &TFormCalculadora::BDIVClick},
+        {Tecla::Igual, &TFormCalculadora::BIGUALClick},
+        {Tecla::Porcentaje, &TFormCalculadora::BPORCENTClick},
+        {Tecla::Total, &TFormCalculadora::BTOTALClick},
+        {Tecla::Subtotal, &TFormCalculadora::BSSClick},
+        {Tecla::Cuenta, &TFormCalculadora::BCNTClick},
+        {Tecla::Signo, &TFormCalculadora::BSIGNOClick},
+        {Tecla::BorrarTodo, &TFormCalculadora::BBorrarTodoClick},
+        {Tecla::BorrarUltimo, &TFormCalculadora::BBorrarUltimoClick},
+        {Tecla::BorrarUno, &TFormCalculadora::BBorrarUnoClick},
+        {Tecla::GuardarMemoria, &TFormCalculadora::BGMClick},
+        {Tecla::RecuperarMemoria, &TFormCalculadora::RMClick},
+        {Tecla::Cronometro, nullptr, &TControlTiempos::BotGoClick},
+        {Tecla::Vuelta, nullptr, &TControlTiempos::BotLapClick},
+        {Tecla::Marca, nullptr, &TControlTiempos::BotMarcaClick},
+        {Tecla::Parar, nullptr, &TControlTiempos::BotStopClick},
+        {Tecla::Alarma, nullptr, &TControlTiempos::BotAlarmaClick},
+        {Tecla::ActivarAlarma, nullptr, &TControlTiempos::BotAlarmaONClick},
+        {Tecla::DesactivarAlarma, nullptr, &TControlTiempos::BotAlarmaOFFClick},
+        {Tecla::CuentaAtras, nullptr, &TControlTiempos::BotCuentaAtrasClick},
+        {Tecla::ActivarCuentaAtras, nullptr, &TControlTiempos::BotCuentaAtrasONClick},
+        {Tecla::DesactivarCuentaAtras, nullptr, &TControlTiempos::BotCuentaAtrasOFFClick},
+        {Tecla::Plazos, &TFormCalculadora::AbrirPlazos},
     };
+    // A typed key shows its button pressed, as a click does.
+    PanelTeclado->Marcar(p);
     if (p.tecla == Tecla::Digito) {
-        if (QToolButton *b = BotonDigito(p.caracter)) {
-            b->setChecked(true);
+        if (QToolButton *b = PanelTeclado->Boton(p))
             B1Click(b);
-        }
         return;
     }
-    for (const auto &b : botones) {
-        if (b.tecla != p.tecla)
+    for (const auto &m : manejadores) {
+        if (m.tecla != p.tecla)
             continue;
-        if (b.boton)
-            (this->*b.boton)->setChecked(true);
-        if (b.deTiempo)
-            ((*Temporizador).*b.deTiempo)();
+        if (m.deTiempo)
+            ((*Temporizador).*m.deTiempo)();
         else
-            (this->*b.manejador)();
+            (this->*m.manejador)();
         return;
     }
     Maq.Pulsar(p);

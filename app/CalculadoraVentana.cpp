@@ -13,6 +13,7 @@
 #include "Secundaria.h"
 #include "Temas.h"
 #include "VersionTallyra.h"
+#include "TecladoCalculadora.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,21 +144,8 @@ void TFormCalculadora::Conectar()
     }
     connect(TTipo, &QSlider::valueChanged, this, &TFormCalculadora::TTipoChange);
 
-    for (QToolButton *b : {B0, B1, B2, B3, B4, B5, B6, B7, B8, B9})
-        connect(b, &QToolButton::clicked, this, [this, b] { B1Click(b); });
-    const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
-        {BMAS, &TFormCalculadora::BMASClick},         {BMENOS, &TFormCalculadora::BMENOSClick},
-        {BPOR, &TFormCalculadora::BPORClick},         {BDIV, &TFormCalculadora::BDIVClick},
-        {BIGUAL, &TFormCalculadora::BIGUALClick},     {BPORCENT, &TFormCalculadora::BPORCENTClick},
-        {BTOTAL, &TFormCalculadora::BTOTALClick},     {BSS, &TFormCalculadora::BSSClick},
-        {BCNT, &TFormCalculadora::BCNTClick},         {BSIGNO, &TFormCalculadora::BSIGNOClick},
-        {BBorrarTodo, &TFormCalculadora::BBorrarTodoClick}, {BBorrarTira, &TFormCalculadora::BBorrarTiraClick},
-    };
-    for (const auto &[boton, manejador] : botones)
-        connect(boton, &QToolButton::clicked, this, manejador);
-    connect(BCOMA, &QToolButton::clicked, this, &TFormCalculadora::BCOMAClick);
-    connect(BBorrarUltimo, &QToolButton::clicked, this, &TFormCalculadora::BBorrarUltimoClick);
-    connect(BBorrarUno, &QToolButton::clicked, this, &TFormCalculadora::BBorrarUnoClick);
+    connect(PanelTeclado, &TTeclado::Pulsada, this, &TFormCalculadora::Pulsar);
+    connect(BBorrarTira, &QToolButton::clicked, this, &TFormCalculadora::BBorrarTiraClick);
     connect(TDecimales, &QSlider::valueChanged, this, &TFormCalculadora::TDecimalesChange);
     connect(BMASDEC, &QToolButton::clicked, this, &TFormCalculadora::BMASDECClick);
     connect(BMENOSDEC, &QToolButton::clicked, this, &TFormCalculadora::BMENOSDECClick);

@@ -189,45 +189,8 @@ private slots:
         QCOMPARE(Accesible::SinTecla(pista), nombre);
     }
 
-    // The keys whose caption and meaning change with the mode are named by
-    // what they do in each one.
-    void NombreDeTecla_data()
-    {
-        QTest::addColumn<QString>("boton");
-        QTest::addColumn<int>("modo");
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<QString>("descripcion");
-        QTest::newRow("x multiplica") << "BPOR" << 0 << "Por" << "Multiplica  (x o *)";
-        QTest::newRow("* de fechas") << "BPOR" << 1 << "Tecla de fecha"
-                                     << "Toma la fecha o los días; tras una fecha da los días hasta la segunda o la "
-                                        "fecha a tantos días  (*, F o Intro)";
-        QTest::newRow("* de tiempo") << "BPOR" << 2 << "Diferencia de horas"
-                                     << "Toma la hora de inicio y luego la de fin, y da el tiempo entre las dos  (*, H o Intro)";
-        QTest::newRow("/ divide") << "BDIV" << 0 << "Dividido entre" << "Divide  (/)";
-        QTest::newRow("/ de fechas") << "BDIV" << 1 << "Barra de fecha"
-                                     << "Escribe la barra que separa el día, el mes y el año  (/)";
-        QTest::newRow("/ sin uso en tiempo") << "BDIV" << 2 << "Dividido entre" << "";
-        QTest::newRow("% porcentaje") << "BPORCENT" << 0 << "Por ciento" << "Porcentaje  (%)";
-        QTest::newRow("% sin uso en fechas") << "BPORCENT" << 1 << "Por ciento" << "";
-        QTest::newRow(": de tiempo") << "BPORCENT" << 2 << "Dos puntos"
-                                     << "Escribe los dos puntos que separan horas, minutos y segundos  (:)";
-        QTest::newRow("% en Varios") << "BPORCENT" << 3 << "Por ciento" << "";
-        QTest::newRow(": en Config.") << "BPORCENT" << 4 << "Dos puntos" << "";
-        QTest::newRow("modo fuera de rango") << "BPOR" << 7 << "Por" << "Multiplica  (x o *)";
-        QTest::newRow("tecla de nombre fijo") << "BMAS" << 1 << "" << "";
-    }
-    void NombreDeTecla()
-    {
-        QFETCH(QString, boton);
-        QFETCH(int, modo);
-        QFETCH(QString, nombre);
-        QFETCH(QString, descripcion);
-        const ::NombreTecla t = ::NombreDeTecla(boton, modo);
-        QCOMPARE(t.nombre, nombre);
-        QCOMPARE(t.descripcion, descripcion);
-    }
-
-    // The window renames those keys on every mode switch, there and back.
+    // The keys whose caption and meaning change with the mode are renamed
+    // by what they do on every mode switch, there and back.
     void TeclasNombradasSegunElModo()
     {
         Banco b;
