@@ -11,7 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
+
+// Thrown after the failure is recorded when a test asks for a control the
+// window does not have: nothing of the test can run on without it.
+struct ControlAusente : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct Banco {
     InterfazFalsa ui; // outlives the data module that reports through it
@@ -80,4 +87,23 @@ struct Banco {
         QTest::mouseClick(w->BotAbrirPP, Qt::LeftButton);
     }
     QString Pantalla() const { return w->TextoPantalla->text(); }
+
+    // The window's control called nombre, found as a user's tool finds it;
+    // the test fails naming it when there is none or it is not a T.
+    template <class T>
+    T *Control(const QString &nombre) const
+    {
+        QObject *o = w->findChild<QObject *>(nombre);
+        if (T *c = qobject_cast<T *>(o))
+            return c;
+        const QByteArray falta = o ? "control " + nombre.toUtf8() + " is a " + o->metaObject()->className()
+                                         + ", not a " + T::staticMetaObject.className()
+                                   : "the window has no control named " + nombre.toUtf8();
+        QTest::qFail(falta.constData(), __FILE__, __LINE__);
+        throw ControlAusente(falta.toStdString());
+    }
+    // Clicks the button called nombre with the mouse.
+    void Clic(const QString &nombre) { QTest::mouseClick(Control<QWidget>(nombre), Qt::LeftButton); }
+    // Shows a mode by moving the mode slider, as the user does.
+    void PonerModo(Modo m) { Control<QSlider>(QStringLiteral("TTipo"))->setValue(static_cast<int>(m)); }
 };
