@@ -25,10 +25,10 @@ TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QSt
         ruta = ui_.ConExtension(ruta, extension);
     if (ruta.isEmpty())
         return Escritura::Cancelada;
-    const QString error = Tira::EscribirArchivo(ruta, bytes());
-    if (error.isEmpty())
+    const auto error = Tira::EscribirArchivo(ruta, bytes());
+    if (!error)
         return Escritura::Hecha;
-    ui_.Aviso(error);
+    ui_.Aviso(error->Mensaje());
     return Escritura::Fallida;
 }
 

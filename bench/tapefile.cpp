@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         const int veces = n >= 100000 ? 7 : 21;
         const double guardar = Mediana(veces, [&] {
             const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(0, lineas, notas));
-            if (!Tira::EscribirArchivo(ruta, bytes).isEmpty())
+            if (Tira::EscribirArchivo(ruta, bytes))
                 std::abort();
         });
         const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(0, lineas, notas));

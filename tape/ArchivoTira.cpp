@@ -197,6 +197,10 @@ QString ErrorArchivo::Texto(Clase clase, const QStringList &datos)
         texto = QStringLiteral("El archivo \"%1\" no es una tira de papel: tiene líneas de más de %2 caracteres.")
                     .arg(nombre, datos.value(1));
         break;
+    case Clase::NoGuardado:
+        return QStringLiteral("No se ha podido guardar la tira de papel en \"%1\" (carpeta sin permiso de escritura, "
+                              "disco lleno o archivo protegido). El archivo anterior, si lo había, no se ha cambiado.")
+            .arg(nombre);
     }
     return texto + QStringLiteral(" Las tiras de papel no se han cambiado.");
 }
@@ -240,15 +244,13 @@ Lectura LeerArchivo(const QString &ruta)
     return l;
 }
 
-QString EscribirArchivo(const QString &ruta, const QByteArray &bytes)
+std::optional<ErrorArchivo> EscribirArchivo(const QString &ruta, const QByteArray &bytes)
 {
     QSaveFile f(ruta);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
-        return QString();
+        return std::nullopt;
     f.cancelWriting();
-    return QStringLiteral("No se ha podido guardar la tira de papel en \"%1\" (carpeta sin permiso de escritura, "
-                          "disco lleno o archivo protegido). El archivo anterior, si lo había, no se ha cambiado.")
-        .arg(Nombre(ruta));
+    return ErrorArchivo(ErrorArchivo::Clase::NoGuardado, {ruta});
 }
 
 } // namespace Tira

@@ -49,8 +49,9 @@ QByteArray Codificar1252(const QString &s, QString *perdidos = nullptr);
 // Bytes of code page 1252 as text.
 QString Decodificar1252(QByteArrayView bytes);
 
-// Why a file cannot be loaded as a tape; datos: the file, then as noted.
-// Every message ends by saying that the tapes were left as they were.
+// Why a file cannot be loaded as a tape, or a tape saved; datos: the file,
+// then as noted. Every message ends by saying what was left as it was: the
+// tapes, or the earlier file.
 enum class ClaseErrorArchivo {
     EsCarpeta,
     NoEncontrado,
@@ -61,6 +62,7 @@ enum class ClaseErrorArchivo {
     Vacio,
     NoEsTexto,       // NUL bytes
     LineasLargas,    // + the longest a line may be
+    NoGuardado,      // the save failed
 };
 
 class ErrorArchivo : public Funcion::ErrorDe<ErrorArchivo, ClaseErrorArchivo> {
@@ -80,8 +82,7 @@ struct Lectura {
 Lectura LeerArchivo(const QString &ruta);
 
 // Writes bytes over ruta through a temporary file renamed into place, so a
-// failure leaves any earlier file as it was. The Spanish message on failure,
-// empty on success.
-QString EscribirArchivo(const QString &ruta, const QByteArray &bytes);
+// failure leaves any earlier file as it was. Nothing on success.
+std::optional<ErrorArchivo> EscribirArchivo(const QString &ruta, const QByteArray &bytes);
 
 } // namespace Tira

@@ -41,7 +41,7 @@ void TestArchivoTira::escrituraExacta()
     const QString ruta = dir_.filePath(QStringLiteral("exacta.ppp"));
     const QString texto = TextoArchivo(0, {QStringLiteral("                 10,00 +"), QStringLiteral("Señor €"), QString()},
                                        {false, true});
-    QCOMPARE(EscribirArchivo(ruta, Codificar1252(texto)), QString());
+    QVERIFY(!EscribirArchivo(ruta, Codificar1252(texto)));
     QCOMPARE(Leer(ruta), QByteArray("0\r\n                 10,00 +\r\n\xBB Se\xF1or \x80\r\n\r\n"));
     QCOMPARE(TextoArchivo(0, {}, {}), QStringLiteral("0\r\n"));
     QCOMPARE(TextoArchivo(4, {}, {}), QStringLiteral("4\r\n"));
@@ -52,7 +52,7 @@ void TestArchivoTira::idaYVuelta()
     const QStringList lineas{QStringLiteral("                 10,00 +"), QStringLiteral("Pagado a Juan T"),
                              QStringLiteral("» ya con marca"), QString(), QStringLiteral("CNT: 1")};
     const QString ruta = dir_.filePath(QStringLiteral("vuelta.ppp"));
-    QCOMPARE(EscribirArchivo(ruta, Codificar1252(TextoArchivo(1, lineas, {false, true, true}))), QString());
+    QVERIFY(!EscribirArchivo(ruta, Codificar1252(TextoArchivo(1, lineas, {false, true, true}))));
     const Lectura l = LeerArchivo(ruta);
     QVERIFY2(!l.error, qPrintable(l.error ? l.error->Mensaje() : QString()));
     QCOMPARE(l.contenido.modo, 1);
@@ -185,6 +185,10 @@ void TestArchivoTira::mensajes_data()
     QTest::newRow("líneas largas") << C::LineasLargas << QStringList{r, "4096"}
                                    << "El archivo \"/home/ana/tiras/marzo.ppp\" no es una tira de papel: tiene líneas "
                                       "de más de 4096 caracteres." + fin;
+    QTest::newRow("no guardado") << C::NoGuardado << QStringList{r}
+                                 << "No se ha podido guardar la tira de papel en \"/home/ana/tiras/marzo.ppp\" (carpeta "
+                                    "sin permiso de escritura, disco lleno o archivo protegido). El archivo anterior, "
+                                    "si lo había, no se ha cambiado.";
 }
 
 void TestArchivoTira::mensajes()
@@ -215,18 +219,19 @@ void TestArchivoTira::guardadoFallidoDejaElAnterior()
 {
     const QString ruta = dir_.filePath(QString(246, u'a') + QStringLiteral(".ppp"));
     Escribir(ruta, "0\r\nantigua\r\n");
-    const QString error = EscribirArchivo(ruta, "0\r\nnueva\r\n");
-    QVERIFY(error.contains(QStringLiteral("No se ha podido guardar")));
-    QVERIFY(error.contains(QStringLiteral("no se ha cambiado")));
+    const auto error = EscribirArchivo(ruta, "0\r\nnueva\r\n");
+    QVERIFY(error);
+    QCOMPARE(error->clase(), ErrorArchivo::Clase::NoGuardado);
+    QCOMPARE(error->Datos(), QStringList{ruta});
     QCOMPARE(Leer(ruta), QByteArray("0\r\nantigua\r\n"));
 
     const QString sinCarpeta = dir_.filePath(QStringLiteral("no-hay/tira.ppp"));
-    QVERIFY(!EscribirArchivo(sinCarpeta, "0\r\n").isEmpty());
+    QVERIFY(EscribirArchivo(sinCarpeta, "0\r\n"));
     QVERIFY(!QFile::exists(sinCarpeta));
 
     const QString buena = dir_.filePath(QStringLiteral("buena.ppp"));
     Escribir(buena, "1\r\nvieja\r\n");
-    QCOMPARE(EscribirArchivo(buena, "0\r\nnueva\r\n"), QString());
+    QVERIFY(!EscribirArchivo(buena, "0\r\nnueva\r\n"));
     QCOMPARE(Leer(buena), QByteArray("0\r\nnueva\r\n"));
 }
 
