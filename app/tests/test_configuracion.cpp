@@ -6,6 +6,7 @@
 #include "Sesion.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@ private slots:
     void atajosDeLaPaginaUnicos();
     void atajosDeLaPaginaPulsan_data();
     void atajosDeLaPaginaPulsan();
+    void botonesCopiarAlMomento_data();
+    void botonesCopiarAlMomento();
 };
 
 namespace {
@@ -175,6 +178,33 @@ void TestConfiguracion::atajosDeLaPaginaPulsan()
     QTRY_COMPARE(pulsados.value(esperado)->count(), 1);
     for (auto i = pulsados.cbegin(); i != pulsados.cend(); ++i)
         QVERIFY2(i.key() == esperado || i.value()->isEmpty(), qPrintable(i.key()->objectName()));
+}
+
+void TestConfiguracion::botonesCopiarAlMomento_data()
+{
+    QTest::addColumn<bool>("guardado");
+    QTest::newRow("quitarlos") << true;
+    QTest::newRow("ponerlos") << false;
+}
+
+// "Ver botones copiar portapapeles" acts as soon as it is clicked, with
+// nothing saved: the calculator shows the copy keys as the box now says.
+void TestConfiguracion::botonesCopiarAlMomento()
+{
+    QFETCH(bool, guardado);
+    Banco b([guardado](Configuracion &c) { c.BotPPP = guardado; });
+    auto *copiar = b.w->findChild<QToolButton *>(QStringLiteral("BotCopPPNum"));
+    QVERIFY(copiar);
+    QCOMPARE(copiar->isVisible(), guardado);
+    EnConfiguracion(b);
+    auto *casilla = b.w->findChild<QCheckBox *>(QStringLiteral("BotPPP"));
+    QVERIFY(casilla);
+    QTest::mouseClick(casilla, Qt::LeftButton);
+    QCOMPARE(casilla->isChecked(), !guardado);
+    QTest::mouseClick(b.w->findChild<QWidget *>(QStringLiteral("LModo0")), Qt::LeftButton);
+    QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
+    for (const char *nombre : {"BotCopPPNum", "BotCopPPNumLetras", "BotCopPPPesetas"})
+        QVERIFY2(b.w->findChild<QToolButton *>(QLatin1String(nombre))->isVisible() == !guardado, nombre);
 }
 
 QTEST_MAIN(TestConfiguracion)
