@@ -23,6 +23,7 @@ private slots:
     void pegarNoSeDetieneEnLosAvisos();
     void copiarNumero_data();
     void copiarNumero();
+    void copiarPesetas_data();
     void copiarPesetas();
 };
 
@@ -190,13 +191,31 @@ void TestPortapapeles::copiarNumero()
     }
 }
 
+void TestPortapapeles::copiarPesetas_data()
+{
+    QTest::addColumn<bool>("enLaCaja"); // typed into the open peseta box
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("caja");
+    QTest::newRow("equivalente de los euros") << false << "6,01" << "1000";
+    // The box keeps what was typed, not the equivalent of the euros it gave (1000).
+    QTest::newRow("tecleadas en la caja") << true << "1000,5" << "1000,5";
+}
+
+// The amount the peseta box shows is the one copied.
 void TestPortapapeles::copiarPesetas()
 {
+    QFETCH(bool, enLaCaja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, caja);
     Banco b;
-    b.Teclear("6,01");
-    QCOMPARE(b.w->EditPtas->text(), QStringLiteral("1000"));
+    if (enLaCaja) {
+        b.w->CKPtas->click();
+        b.w->EditPtas->clear();
+    }
+    b.Teclear(tecleado);
+    QCOMPARE(b.w->EditPtas->text(), caja);
     b.w->BotCopPPPesetas->click();
-    QCOMPARE(b.ui.portapapeles, QStringLiteral("1000\n"));
+    QCOMPARE(b.ui.portapapeles, caja + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestPortapapeles)
