@@ -93,7 +93,12 @@ struct Banco {
     template <class T>
     T *Control(const QString &nombre) const
     {
-        QObject *o = w->findChild<QObject *>(nombre);
+        return ControlDe<T>(w.get(), nombre);
+    }
+    template <class T>
+    static T *ControlDe(const QWidget *ventana, const QString &nombre)
+    {
+        QObject *o = ventana->findChild<QObject *>(nombre);
         if (T *c = qobject_cast<T *>(o))
             return c;
         const QByteArray falta = o ? "control " + nombre.toUtf8() + " is a " + o->metaObject()->className()

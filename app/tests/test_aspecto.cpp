@@ -18,7 +18,7 @@ void TrasLosModosAltos(Banco &b, int modo)
     // makes the window taller himself.
     b.w->resize(b.w->width(), b.w->height() + 100);
     for (int m : {1, 2, modo})
-        b.w->TTipo->setValue(m);
+        b.PonerModo(ModoDeNumero(m));
     QApplication::processEvents();
     b.w->layout()->activate();
 }
@@ -94,8 +94,10 @@ private slots:
     void iconoDeBandeja()
     {
         Banco b;
-        QVERIFY(!b.w->CHTrayIcon1->icon().isNull());
-        QVERIFY(!b.w->CHTrayIcon1->icon().pixmap(22).isNull());
+        const QSystemTrayIcon *bandeja = b.w->findChild<QSystemTrayIcon *>();
+        QVERIFY(bandeja);
+        QVERIFY(!bandeja->icon().isNull());
+        QVERIFY(!bandeja->icon().pixmap(22).isNull());
     }
 
     // The tools a mode or a setting hides leave no hole: the shown ones fill
@@ -122,7 +124,7 @@ private slots:
         QFETCH(QStringList, vistas);
         Banco b([copiar](Configuracion &c) { c.BotPPP = copiar; });
         TrasLosModosAltos(b, modo);
-        QWidget *barra = b.w->BBorrarTira->parentWidget();
+        QWidget *barra = b.Control<QToolButton>("BBorrarTira")->parentWidget();
         auto *rejilla = qobject_cast<QGridLayout *>(barra->layout());
         QVERIFY(rejilla);
         const int columnas = rejilla->columnCount();
@@ -181,15 +183,15 @@ private slots:
         QWidget *ventana = b.w.get();
         const QListView *tira = b.w->TiraDeModo(modo);
         QVERIFY(tira->isVisible());
-        QCOMPARE(b.w->PanelAnota->isVisible(), notas);
+        QCOMPARE(b.Control<QWidget>("PanelAnota")->isVisible(), notas);
         // Measured on what the user sees, the field and the first tool, not
         // on the panels that hold them, which may be taller than their contents.
         const QRect rTira = EnVentana(tira, ventana);
-        const QRect rBarra = EnVentana(b.w->BBorrarTira->parentWidget(), ventana);
-        const QRect rHerramienta = EnVentana(b.w->BBorrarTira, ventana);
+        const QRect rBarra = EnVentana(b.Control<QToolButton>("BBorrarTira")->parentWidget(), ventana);
+        const QRect rHerramienta = EnVentana(b.Control<QToolButton>("BBorrarTira"), ventana);
         int debajo = rTira.bottom();
         if (notas) {
-            const QRect rNotas = EnVentana(b.w->EditAnota, ventana);
+            const QRect rNotas = EnVentana(b.Control<QLineEdit>("EditAnota"), ventana);
             QVERIFY2(rNotas.top() > debajo && rNotas.top() - debajo <= 8, qPrintable(QString::number(rNotas.top() - debajo)));
             QCOMPARE(rNotas.right(), rTira.right());
             debajo = rNotas.bottom();
@@ -208,7 +210,9 @@ private slots:
     {
         Banco b;
         const QSize inicial = b.w->size();
-        EtiquetaPulsable *modos[] = {b.w->LModo0, b.w->LModo1, b.w->LModo2, b.w->LModo3, b.w->LModo4};
+        EtiquetaPulsable *modos[5];
+        for (int i = 0; i < 5; ++i)
+            modos[i] = b.Control<EtiquetaPulsable>(QStringLiteral("LModo%1").arg(i));
         QList<QSize> tamanos;
         for (EtiquetaPulsable *m : modos) {
             QTest::mouseClick(m, Qt::LeftButton);

@@ -55,7 +55,7 @@ void TestExpresion::resultado()
     QFETCH(QStringList, mensajes);
     Banco b;
     Responder(b, formula);
-    b.w->BExpresion->click();
+    b.Control<QToolButton>("BExpresion")->click();
     QCOMPARE(b.ui.modales.size(), 0);
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
     QCOMPARE(b.Pantalla(), pantalla);
@@ -70,7 +70,7 @@ void TestExpresion::cancelarCopiaLaLineaVacia()
     Banco b;
     b.Teclear("7");
     Responder(b, QString());
-    b.w->BExpresion->click();
+    b.Control<QToolButton>("BExpresion")->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral(" = 7\n"));
     QVERIFY(!b.w->Maq.Calculo.Valores().nuevaEntrada);
     b.Teclear("1");
@@ -86,7 +86,7 @@ void TestExpresion::formulaLarga()
     for (int i = 1; i < 50000; ++i)
         formula += QStringLiteral("+1");
     Responder(b, formula);
-    b.w->BExpresion->click();
+    b.Control<QToolButton>("BExpresion")->click();
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("50000"));
 }
 
@@ -94,7 +94,7 @@ void TestExpresion::laPantallaEmpiezaDeNuevoTrasElResultado()
 {
     Banco b;
     Responder(b, QStringLiteral("1/4"));
-    b.w->BExpresion->click();
+    b.Control<QToolButton>("BExpresion")->click();
     QCOMPARE(b.Pantalla(), QStringLiteral("0,25"));
     b.Teclear("+");
     b.Teclear("3+");

@@ -23,7 +23,7 @@ namespace {
 
 QLineEdit *Campo(Banco &b, const char *nombre)
 {
-    return b.w->PanelDigitos->findChild<QLineEdit *>(QLatin1String(nombre));
+    return b.Control<QLineEdit>(QLatin1String(nombre));
 }
 
 void Entrar(Banco &b, const char *nombre)
@@ -38,7 +38,7 @@ void Entrar(Banco &b, const char *nombre)
 void TestDigitos::teclasALaPagina()
 {
     Banco b;
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     Entrar(b, "EditNIFNumero");
     b.Teclear(QStringLiteral("x1234567"));
     QCOMPARE(Campo(b, "CodNIF")->text(), QStringLiteral("L"));
@@ -65,9 +65,9 @@ void TestDigitos::suprimirVaciaElCampo()
     QFETCH(QString, campo);
     Banco b;
     b.Teclear(QStringLiteral("45"));
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     if (campo == QLatin1String("EditResultado"))
-        QTest::mouseClick(b.w->PanelDigitos->findChild<QWidget *>(QStringLiteral("BCalNum")), Qt::LeftButton);
+        b.Clic(QStringLiteral("BCalNum"));
     QLineEdit *c = Campo(b, campo.toLatin1().constData());
     QTest::mouseClick(c, Qt::LeftButton);
     QTRY_VERIFY(c->hasFocus());
@@ -81,8 +81,8 @@ void TestDigitos::suprimirVaciaElCampo()
 void TestDigitos::botonesDeOtrasVentanas()
 {
     Banco b;
-    b.w->TTipo->setValue(3);
-    QSignalSpy prestamos(b.w->PanelDigitos, &TPanelDigitos::PrestamosPedidos);
+    b.PonerModo(Modo::Varios);
+    QSignalSpy prestamos(b.Control<TPanelDigitos>("PanelDigitos"), &TPanelDigitos::PrestamosPedidos);
     QString abierta;
     QPoint dondePrestamos;
     b.ui.modales.enqueue([&](QDialog &d) {
@@ -90,7 +90,7 @@ void TestDigitos::botonesDeOtrasVentanas()
         dondePrestamos = d.pos();
         return 0;
     });
-    QTest::mouseClick(b.w->PanelDigitos->findChild<QWidget *>(QStringLiteral("BVarios")), Qt::LeftButton);
+    b.Clic(QStringLiteral("BVarios"));
     QCOMPARE(prestamos.count(), 1);
     QCOMPARE(abierta, QStringLiteral("TFormVarios"));
     QCOMPARE(dondePrestamos, b.w->frameGeometry().topLeft() + QPoint(96, 60));
@@ -101,7 +101,7 @@ void TestDigitos::botonesDeOtrasVentanas()
         donde = d.pos();
         return 0;
     });
-    QTest::mouseClick(b.w->PanelDigitos->findChild<QWidget *>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+    b.Clic(QStringLiteral("SpeedButton5"));
     QVERIFY(b.ui.modales.isEmpty());
     QCOMPARE(donde, b.w->frameGeometry().topLeft() + QPoint(96, 60));
 }
@@ -109,10 +109,10 @@ void TestDigitos::botonesDeOtrasVentanas()
 void TestDigitos::igualDaElFocoAlTeclado()
 {
     Banco b;
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     Entrar(b, "EditPor");
-    QTest::mouseClick(b.w->PanelDigitos->findChild<QWidget *>(QStringLiteral("Label20")), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), b.w->E);
+    b.Clic(QStringLiteral("Label20"));
+    QTRY_COMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 }
 
 void TestDigitos::provinciasGuardadas()
@@ -121,7 +121,7 @@ void TestDigitos::provinciasGuardadas()
         c.Provincia = QStringLiteral("28");
         c.Provincia2 = QStringLiteral("08");
     });
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     QCOMPARE(Campo(b, "EditProv")->text(), QStringLiteral("28"));
     QCOMPARE(Campo(b, "EditProv2")->text(), QStringLiteral("08"));
     Campo(b, "EditProv")->setText(QStringLiteral("33"));

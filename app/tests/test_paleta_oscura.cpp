@@ -125,7 +125,7 @@ QStringList DiasIlegibles(QWidget *ventana)
 
 void Mostrar(Banco &b, int modo)
 {
-    b.w->TTipo->setValue(modo);
+    b.PonerModo(ModoDeNumero(modo));
     QApplication::processEvents();
 }
 
@@ -187,13 +187,13 @@ private slots:
         QApplication::setPalette(PaletaOscura());
         Banco b;
         Mostrar(b, 0);
-        b.w->CKPtas->click();
+        b.Control<QCheckBox>("CKPtas")->click();
         QStringList malos = Ilegibles(b.w.get());
-        b.w->CKPtas->click();
+        b.Control<QCheckBox>("CKPtas")->click();
         b.Teclear("5G");
         malos << Ilegibles(b.w.get());
         Mostrar(b, 1);
-        for (QWidget *l : b.w->PanelesFechas->findChildren<EtiquetaPulsable *>())
+        for (QWidget *l : b.Control<TPanelesFechas>("PanelesFechas")->findChildren<EtiquetaPulsable *>())
             QTest::mouseClick(l, Qt::LeftButton);
         malos << Ilegibles(b.w.get());
         Mostrar(b, 4);
@@ -269,23 +269,23 @@ private slots:
             Mostrar(b, 1);
             QApplication::setPalette(PaletaOscura());
             QApplication::processEvents();
-            QVERIFY(Texto(b.w->TextoPantalla, QPalette::WindowText) != Marino);
+            QVERIFY(Texto(b.Control<QLabel>("TextoPantalla"), QPalette::WindowText) != Marino);
             QApplication::setPalette(clara_);
             QApplication::processEvents();
         }
         Mostrar(b, 0);
-        QCOMPARE(Texto(b.w->TextoPantalla, QPalette::WindowText), Marino);
-        QCOMPARE(Texto(b.w->LPtas, QPalette::WindowText), VerdeAzulado);
-        QCOMPARE(Texto(b.w->BPOR, QPalette::ButtonText), Marino);
-        QCOMPARE(Texto(b.w->CTM, QPalette::ButtonText), Rojo);
+        QCOMPARE(Texto(b.Control<QLabel>("TextoPantalla"), QPalette::WindowText), Marino);
+        QCOMPARE(Texto(b.Control<QLabel>("LPtas"), QPalette::WindowText), VerdeAzulado);
+        QCOMPARE(Texto(b.Control<QToolButton>("BPOR"), QPalette::ButtonText), Marino);
+        QCOMPARE(Texto(b.Control<QToolButton>("CTM"), QPalette::ButtonText), Rojo);
         QCOMPARE(Texto(sinCalendario, QPalette::WindowText), Rojo);
         Mostrar(b, 1);
-        QCOMPARE(Texto(b.w->TextoPantalla1, QPalette::WindowText), Marino);
-        QCOMPARE(Texto(b.w->BPOR, QPalette::ButtonText), Rojo);
+        QCOMPARE(Texto(b.Control<EtiquetaPulsable>("TextoPantalla1"), QPalette::WindowText), Marino);
+        QCOMPARE(Texto(b.Control<QToolButton>("BPOR"), QPalette::ButtonText), Rojo);
         // The labels of the modes take the desktop's tooltip and button colours.
-        QCOMPARE(Texto(b.w->LModo1, QPalette::Window), clara_.color(QPalette::ToolTipBase));
-        QCOMPARE(Texto(b.w->LModo0, QPalette::Window), clara_.color(QPalette::Button));
-        QCOMPARE(b.w->EditPtas->palette().color(QPalette::Base), clara_.color(QPalette::Light));
+        QCOMPARE(Texto(b.Control<EtiquetaPulsable>("LModo1"), QPalette::Window), clara_.color(QPalette::ToolTipBase));
+        QCOMPARE(Texto(b.Control<EtiquetaPulsable>("LModo0"), QPalette::Window), clara_.color(QPalette::Button));
+        QCOMPARE(b.Control<QLineEdit>("EditPtas")->palette().color(QPalette::Base), clara_.color(QPalette::Light));
     }
 };
 

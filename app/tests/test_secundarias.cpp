@@ -50,16 +50,16 @@ int EditarCalendario(QDialog &d, const QList<Clics> &pasos, QString *titulo = nu
 struct BancoFechas : Banco {
     BancoFechas() : Banco([](TMD &md) { ConCalendario(md, QList<double>{Funcion::FechaASerial(D(6, 1))}); })
     {
-        w->TTipo->setValue(1);
-        w->PanelesFechas->MascaraFecha->setChecked(false);
-        w->PanelesFechas->AmbosInc->setChecked(false);
-        w->PanelesFechas->DMA->setChecked(false);
-        w->PanelesFechas->Habiles->setChecked(true);
+        PonerModo(Modo::Fechas);
+        Control<QCheckBox>("MascaraFecha")->setChecked(false);
+        Control<QCheckBox>("AmbosInc")->setChecked(false);
+        Control<QCheckBox>("DMA")->setChecked(false);
+        Control<QCheckBox>("Habiles")->setChecked(true);
     }
     int Habiles()
     {
         Teclear("01/01/2024*31/01/2024*");
-        return w->TextoPantalla1->text().toInt();
+        return Control<EtiquetaPulsable>("TextoPantalla1")->text().toInt();
     }
     QString F1(QWidget *control)
     {
@@ -92,12 +92,12 @@ private slots:
             return EditarCalendario(d, {{"PanelProvincial", {D(9, 1), D(10, 1), D(11, 1)}},
                                         {"PanelLocal", {D(6, 1), D(14, 1)}}}, &titulo);
         });
-        QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BotCalendar"), Qt::LeftButton);
         QCOMPARE(titulo, QStringLiteral("Calendario Laboral:  Calendar"));
         QCOMPARE(b.Habiles(), antes - 3); // the Sunday stays as it was; Epiphany only changed kind
 
         b.ui.modales.enqueue([&](QDialog &d) { return EditarCalendario(d, {{"PanelProvincial", {D(10, 1)}}, {"PanelLocal", {D(6, 1)}}}); });
-        QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BotCalendar"), Qt::LeftButton);
         QCOMPARE(b.Habiles(), antes - 1);
         QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
         QVERIFY(!b.md.BD.Abierta());
@@ -107,10 +107,10 @@ private slots:
     {
         BancoFechas b;
         for (bool sabados : {true, false}) {
-            b.w->PanelesFechas->SabadosNo->setChecked(sabados);
+            b.Control<QCheckBox>("SabadosNo")->setChecked(sabados);
             QColor sabado;
             b.ui.modales.enqueue([&](QDialog &d) { return EditarCalendario(d, {}, nullptr, &sabado); });
-            QTest::mouseClick(b.w->PanelesFechas->BotCalendar, Qt::LeftButton);
+            QTest::mouseClick(b.Control<QToolButton>("BotCalendar"), Qt::LeftButton);
             QCOMPARE(sabado, sabados ? QColor(192, 192, 192) : QColor());
         }
     }
@@ -119,8 +119,8 @@ private slots:
     {
         Banco b;
         QVERIFY(!b.md.CalendarioAbierto);
-        b.w->TTipo->setValue(4);
-        QTest::mouseClick(b.w->PanelConfiguracion->BotCalendar2, Qt::LeftButton);
+        b.PonerModo(Modo::Configuracion);
+        QTest::mouseClick(b.Control<QToolButton>("BotCalendar2"), Qt::LeftButton);
         QCOMPARE(b.ui.Textos(), QStringList{"No se puede localizar el fichero de calendarios \n\r selecciónelo en la pantalla de configuración"});
         QCOMPARE(b.ui.mensajes[0].nivelBajado, 1);
         QCOMPARE(b.ui.preguntasSinRespuesta, 0);
@@ -135,30 +135,30 @@ private slots:
             return 0;
         };
         b.ui.modales.enqueue(captura);
-        QTest::mouseClick(b.w->btnHelpTOC, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("btnHelpTOC"), Qt::LeftButton);
         QCOMPARE(pagina, QStringLiteral("qrc:/ayuda/indice.html"));
         b.ui.modales.enqueue(captura);
-        QTest::mouseClick(b.w->BotGuiaRef, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BotGuiaRef"), Qt::LeftButton);
         QCOMPARE(pagina, QStringLiteral("qrc:/ayuda/teclado.html"));
 
         const char *paginas[] = {"calculadora.html", "fechas.html", "tiempo.html", "varios.html", "configuracion.html"};
         for (int modo = 0; modo < 5; ++modo) {
-            b.w->TTipo->setValue(modo);
+            b.PonerModo(ModoDeNumero(modo));
             QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : b.w.get();
             if (modo == 3) // the focus may rest on one of the page's identifier groups
-                foco = b.w->PanelDigitos;
+                foco = b.Control<TPanelDigitos>("PanelDigitos");
             QCOMPARE(b.F1(foco), QStringLiteral("qrc:/ayuda/") + QLatin1String(paginas[modo]));
         }
-        b.w->TTipo->setValue(3);
+        b.PonerModo(Modo::Varios);
         QCOMPARE(b.F1(b.w->findChild<QLineEdit *>(QStringLiteral("EditNAFNumero"))), QStringLiteral("qrc:/ayuda/varios.html#naf"));
         QVERIFY(b.ui.mensajes.isEmpty());
 
-        b.w->TTipo->setValue(0);
-        QTest::mouseClick(b.w->btnWhatsThis, Qt::LeftButton);
+        b.PonerModo(Modo::Calculadora);
+        QTest::mouseClick(b.Control<QToolButton>("btnWhatsThis"), Qt::LeftButton);
         QVERIFY(QWhatsThis::inWhatsThisMode());
         QWhatsThis::leaveWhatsThisMode();
-        QCOMPARE(b.w->BTOTAL->whatsThis(), b.w->BTOTAL->toolTip());
-        QVERIFY(!b.w->BTOTAL->toolTip().isEmpty());
+        QCOMPARE(b.Control<QToolButton>("BTOTAL")->whatsThis(), b.Control<QToolButton>("BTOTAL")->toolTip());
+        QVERIFY(!b.Control<QToolButton>("BTOTAL")->toolTip().isEmpty());
     }
 
     void acercaDe()
@@ -171,7 +171,7 @@ private slots:
             textos << d.windowTitle();
             return 0;
         });
-        QTest::mouseClick(b.w->BotAcerca, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BotAcerca"), Qt::LeftButton);
         QCOMPARE(textos, (QStringList{"Version: ", "1.20", "Actualización :", "17/08/2020", "Acerca de ..."}));
     }
 
@@ -203,7 +203,7 @@ private slots:
             d.findChild<QPushButton *>(QStringLiteral("BotActualiza"))->click();
             return fin.wait(5000) ? 1 : 0;
         });
-        QTest::mouseClick(b.w->BotAcerca, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BotAcerca"), Qt::LeftButton);
         qunsetenv("TALLYRA_SERVIDOR_ACTUALIZACION");
 
         QCOMPARE(b.ui.abiertos, instalar ? QStringList{servidor.Direccion() + "/public/Tyrsa.exe"} : QStringList());
