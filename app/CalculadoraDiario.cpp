@@ -58,9 +58,8 @@ public:
         std::array<QString, Diario::NumeroTiras> estados;
         std::array<EstadosDiario::TiraAnotada, Diario::NumeroTiras> tiras;
         for (int t = 0; t < Diario::NumeroTiras; ++t) {
-            const Diario::TiraDiario &tira = diario_->Tiras().tiras[size_t(t)];
             estados[size_t(t)] = Estado(t);
-            tiras[size_t(t)] = {tira.lineasEstado == tira.lineas.size(), estados[size_t(t)] == tira.estado};
+            tiras[size_t(t)] = {diario_->EstadoAlDia(t), estados[size_t(t)] == diario_->EstadoEscrito(t)};
         }
         const EstadosDiario::Anotacion a = EstadosDiario::QueAnotar(cuando, tiras);
         for (int t : a.escribir)
@@ -124,15 +123,14 @@ private:
 
 void TFormCalculadora::ProtegerTiras(const QString &carpeta)
 {
-    diario_ = std::make_unique<Diario::DiarioTiras>(carpeta);
+    diario_ = std::make_unique<Diario::DiarioTiras>(carpeta, Tiras);
     const Diario::Recuperacion r = diario_->Abrir();
     std::array<EstadosDiario::TiraRecuperada, Diario::NumeroTiras> recuperadas;
     for (int t = 0; t < Diario::NumeroTiras; ++t) {
         const Diario::TiraDiario &tira = r.tiras.tiras[size_t(t)];
         const auto tipo = static_cast<Tira::TipoTira>(t);
         if (r.hay) {
-            // Straight onto the tape: the journal already holds them.
-            Tiras.Reponer(tipo, tira.lineas, tira.IndicesAnotaciones());
+            // Already in the store, which the journal filled as it took them over.
             MostrarCuenta(tipo);
             TiraDeModo(t)->scrollToBottom();
         }

@@ -7,6 +7,7 @@
 // left by a crash.
 
 #include "DiarioTiras.h"
+#include "ObservadorDiario.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -41,17 +42,30 @@ QString Estado(int i)
     return QStringLiteral("C1;%1;1;+;%2;%1;%3;0;0;0;0;%4;0").arg(i).arg(i * 1.5 + 0.25).arg(i % 500).arg(QString::number(i).size());
 }
 
+// A journal over a tape store of its own, told of each change by the store
+// as the window's is.
+struct Diario1 {
+    Tira::AlmacenTiras t;
+    Diario::DiarioTiras d;
+    Diario::ObservadorDiario o{d, {}};
+    explicit Diario1(const QString &carpeta) : d(carpeta, t) { t.Observar(&o); }
+    ~Diario1() { t.Observar(nullptr); }
+};
+
+Tira::TipoTira Tipo(int i) { return static_cast<Tira::TipoTira>(i % 3); }
+
 Resultado Medir(int lineas, Politica politica, bool conEstado)
 {
     QTemporaryDir dir;
-    Diario::DiarioTiras d(dir.path());
+    Diario1 j(dir.path());
+    Diario::DiarioTiras &d = j.d;
     d.PonerIntervaloSincronizacion(politica == Politica::Nunca ? 24 * 3600 * 1000 : 1000);
     d.Abrir();
     const auto desde = Reloj::now();
     for (int i = 0; i < lineas; ++i) {
-        d.LineasAnadidas(i % 3, {QStringLiteral("%1,%2 +").arg(i, 18).arg(i % 100, 2, 10, QLatin1Char('0'))});
+        j.t.Anadir(Tipo(i), {QStringLiteral("%1,%2 +").arg(i, 18).arg(i % 100, 2, 10, QLatin1Char('0'))});
         if (i % 50 == 49)
-            d.FilasReescritas(i % 3, {{0, QStringLiteral("%1,00 T").arg(i, 18)}});
+            j.t.Cambiar(Tipo(i), {{0, QStringLiteral("%1,00 T").arg(i, 18)}});
         if (conEstado)
             d.EstadoAnotado(i % 3, Estado(i));
         if (politica == Politica::CadaLinea)
@@ -89,16 +103,17 @@ int main(int argc, char **argv)
     // A crash with 100 000 lines on the tapes, then the next start.
     QTemporaryDir dir;
     {
-        Diario::DiarioTiras d(dir.path());
-        d.Abrir();
+        Diario1 j(dir.path());
+        j.d.Abrir();
         for (int i = 0; i < 100000; ++i) {
-            d.LineasAnadidas(i % 3, {QStringLiteral("%1,00 +").arg(i, 18)});
-            d.EstadoAnotado(i % 3, Estado(i));
+            j.t.Anadir(Tipo(i), {QStringLiteral("%1,00 +").arg(i, 18)});
+            j.d.EstadoAnotado(i % 3, Estado(i));
         }
-        d.Sincronizar();
+        j.d.Sincronizar();
     } // left behind without Cerrar, as after a crash
     const auto desde = Reloj::now();
-    Diario::DiarioTiras d(dir.path());
+    Tira::AlmacenTiras tiras;
+    Diario::DiarioTiras d(dir.path(), tiras);
     const Diario::Recuperacion r = d.Abrir();
     const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
     qsizetype lineas = 0;

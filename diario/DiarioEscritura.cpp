@@ -59,7 +59,7 @@ void DiarioTiras::FilasReescritas(int tira, const QList<QPair<int, QString>> &fi
     if (!Activo() || tira < 0 || tira >= NumeroTiras)
         return;
     Registro r{Tipo::Filas, tira, {}, {}};
-    const qsizetype largo = tiras_.tiras[tira].lineas.size();
+    const qsizetype largo = almacen_.Cuenta(static_cast<Tira::TipoTira>(tira));
     for (const auto &[fila, texto] : filas) {
         if (fila >= 0 && fila < largo) {
             r.enteros.append(fila);
@@ -87,10 +87,9 @@ void DiarioTiras::EstadoAnotado(int tira, const QString &estado)
 {
     if (!Activo() || tira < 0 || tira >= NumeroTiras)
         return;
-    const TiraDiario &t = tiras_.tiras[tira];
-    if (t.lineasEstado == t.lineas.size() && t.estado == estado)
+    if (EstadoAlDia(tira) && EstadoEscrito(tira) == estado)
         return;
-    Escribir({Tipo::Estado, tira, {int(t.lineas.size())}, {estado}});
+    Escribir({Tipo::Estado, tira, {int(almacen_.Cuenta(static_cast<Tira::TipoTira>(tira)))}, {estado}});
 }
 
 bool DiarioTiras::EscribirBytes(const QByteArray &bytes)
@@ -122,10 +121,10 @@ bool DiarioTiras::Escribir(const Registro &r)
 
     qint64 vivo = 0;
     for (int i = 0; i < NumeroTiras; ++i)
-        vivo += tamanoTira_[i] + tiras_.tiras[i].estado.size();
+        vivo += tamanoTira_[i] + estados_[size_t(i)].texto.size();
     // Tapes emptied leave a journal that shrinks at once to almost nothing;
     // states written on empty tapes (an entry typed) wait for the usual growth.
-    const bool crecido = tiras_.Vacias() && r.tipo != Tipo::Estado
+    const bool crecido = Vacias() && r.tipo != Tipo::Estado
                              ? tamanoDiario_ > tamanoTrasCompactar_
                              : tamanoDiario_ > VecesTamanoVivo * vivo + TamanoMinimoCompactar;
     if (r.tipo != Tipo::Cierre && crecido && tamanoDiario_ > noCompactarHasta_)
@@ -133,6 +132,8 @@ bool DiarioTiras::Escribir(const Registro &r)
     return Activo();
 }
 
+// The lines are the store's; the journal follows only what is its own: the
+// sizes it compacts by and the states, as a replay of the record would.
 void DiarioTiras::Anotar(const Registro &r)
 {
     const bool tira = r.numero >= 0 && r.numero < NumeroTiras;
@@ -143,25 +144,37 @@ void DiarioTiras::Anotar(const Registro &r)
         break;
     case Tipo::Vaciado:
         tamanoTira_[r.numero] = 0;
+        estados_[size_t(r.numero)] = {};
         break;
     case Tipo::Filas:
-        for (qsizetype i = 0; i < r.enteros.size(); ++i)
-            tamanoTira_[r.numero] += Peso(r.textos[i]) - Peso(tiras_.tiras[r.numero].lineas[r.enteros[i]]);
+        // A corrected value keeps its line's width near enough to leave
+        // the size alone; the state before it speaks of other figures.
+        estados_[size_t(r.numero)] = {};
         break;
     case Tipo::Carga:
     case Tipo::Tira:
-        if (tira)
+        if (tira) {
             tamanoTira_[r.numero] = Peso(r.textos);
+            estados_[size_t(r.numero)] = {};
+        }
+        if (r.tipo == Tipo::Carga)
+            modoCargado_ = r.numero;
         break;
-    default:
+    case Tipo::Estado:
+        estados_[size_t(r.numero)] = {r.textos[0], r.enteros[0]};
+        break;
+    case Tipo::Modo:
+        modoCargado_ = r.numero;
+        break;
+    case Tipo::Cabecera:
+    case Tipo::Cierre:
         break;
     }
-    Aplicar(tiras_, r);
 }
 
 bool DiarioTiras::Compactar(bool cierre)
 {
-    const QByteArray instantanea = Instantanea(tiras_, cierre);
+    const QByteArray instantanea = Instantanea(Tiras(), cierre);
     bool ok;
     {
         QSaveFile f(ruta_);

@@ -159,6 +159,11 @@ void DiarioTiras::TomarHuerfano(Recuperacion &r)
         tomado = true;
         r.hay = !l.tiras.Vacias() || l.danado;
         r.tiras = l.tiras;
+        // On the tapes before the snapshot is written, which reads them there.
+        for (int i = 0; i < NumeroTiras; ++i) {
+            const TiraDiario &t = l.tiras.tiras[size_t(i)];
+            almacen_.Reponer(static_cast<Tira::TipoTira>(i), t.lineas, t.IndicesAnotaciones());
+        }
         r.cierreNormal = l.cierreNormal;
         r.lineasNoLeidas = l.lineasNoLeidas;
         for (int i = 0; i < NumeroTiras; ++i) {

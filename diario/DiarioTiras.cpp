@@ -11,7 +11,8 @@ namespace Diario {
 
 using namespace Interno;
 
-DiarioTiras::DiarioTiras(const QString &carpeta, QObject *parent) : QObject(parent), carpeta_(carpeta)
+DiarioTiras::DiarioTiras(const QString &carpeta, Tira::AlmacenTiras &tiras, QObject *parent)
+    : QObject(parent), carpeta_(carpeta), almacen_(tiras)
 {
     temporizador_.setSingleShot(true);
     temporizador_.setInterval(1000);
@@ -34,7 +35,7 @@ void DiarioTiras::Cerrar(bool conservar)
     if (conservar && fuenteEstados_)
         for (int i = 0; i < NumeroTiras; ++i)
             EstadoAnotado(i, fuenteEstados_(i));
-    if (conservar && Activo() && !tiras_.Vacias()) {
+    if (conservar && Activo() && !Vacias()) {
         if (!Compactar(true) && Escribir({Tipo::Cierre, 0, {}, {}}))
             SincronizarAhora();
         CerrarDescriptor();
@@ -48,6 +49,29 @@ void DiarioTiras::Cerrar(bool conservar)
     if (cerrojo_)
         cerrojo_->unlock();
     cerrado_ = true;
+}
+
+bool DiarioTiras::Vacias() const
+{
+    for (int i = 0; i < NumeroTiras; ++i)
+        if (almacen_.Cuenta(static_cast<Tira::TipoTira>(i)) > 0)
+            return false;
+    return true;
+}
+
+TirasDiario DiarioTiras::Tiras() const
+{
+    TirasDiario t;
+    for (int i = 0; i < NumeroTiras; ++i) {
+        const Tira::ModeloTira &m = almacen_.Modelo(static_cast<Tira::TipoTira>(i));
+        TiraDiario &d = t.tiras[size_t(i)];
+        d.lineas = m.Lineas();
+        d.anotaciones = m.Anotaciones();
+        d.estado = estados_[size_t(i)].texto;
+        d.lineasEstado = estados_[size_t(i)].lineas;
+    }
+    t.modoCargado = modoCargado_;
+    return t;
 }
 
 int DiarioTiras::AbrirSistema(const char *ruta, int flags, int modo)

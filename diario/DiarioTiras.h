@@ -14,12 +14,19 @@
 // thread (at its event loop, or at the next call, whichever comes first).
 // Abrir() and Cerrar() flush before they return.
 //
+// The journal keeps no copy of the tapes: it reads them from the tape store
+// it was given, which tells it of every change (through ObservadorDiario)
+// once the store holds the change and before any view shows it. What it
+// keeps of its own is what is not a line: each tape's last state written,
+// the mode of the last tape file loaded, and the sizes it compacts by.
+//
 // Use:
-//     DiarioTiras diario(Diario::CarpetaEstado());
-//     Diario::Recuperacion r = diario.Abrir();
-//     if (r.hay) { put r.tiras on the tapes; show Diario::MensajeRecuperacion(r) when not empty }
+//     DiarioTiras diario(Diario::CarpetaEstado(), almacen);
+//     Diario::Recuperacion r = diario.Abrir(); // the recovered tapes are in almacen now
+//     if (r.hay) show Diario::MensajeRecuperacion(r) when not empty;
 //     if (!diario.Aviso().isEmpty()) show it once;
-//     ... diario.LineasAnadidas(0, {...}); then write the lines on the tape ...
+//     almacen.Observar(&observador); // an ObservadorDiario over diario
+//     ... almacen.Anadir(...): the store tells the journal ...
 //     between two operations: diario.EstadoAnotado(0, the machine's state of that tape);
 //     on a total, a file load, a mode switch, hiding the window: diario.Sincronizar();
 //     on closing: diario.Cerrar(conservar);
@@ -33,7 +40,8 @@
 // touched). Of several orphans the most recently written is recovered; the
 // others are renamed "<name>.bak" and listed in Recuperacion::apartados, so
 // nothing is lost and no tapes of two sessions are mixed. The recovered tapes
-// are written as a snapshot into the new instance's journal; then the orphan
+// are put in the tape store (which tells nobody) and written as a snapshot
+// into the new instance's journal; then the orphan
 // and its lock are removed, or, when it was damaged, the orphan is kept
 // as "<name>.bak" (Recuperacion::copiaDanada).
 //
@@ -42,6 +50,7 @@
 // a tape brought back goes on adding where it was left; the tapes of a
 // Recuperacion carry it (TiraDiario::EstadoVigente).
 
+#include "AlmacenTiras.h"
 #include "RegistroDiario.h"
 
 #include <QList>
@@ -94,18 +103,19 @@ public:
     static constexpr qint64 TamanoMinimoCompactar = 64 * 1024;
     static constexpr int VecesTamanoVivo = 4;
 
-    // Opens nothing yet: call Abrir().
-    explicit DiarioTiras(const QString &carpeta, QObject *parent = nullptr);
+    // Opens nothing yet: call Abrir(). tiras: the store whose tapes it keeps,
+    // which must outlive it.
+    DiarioTiras(const QString &carpeta, Tira::AlmacenTiras &tiras, QObject *parent = nullptr);
     // Leaves the journal behind as after a crash (only the lock is released),
     // so that the next start recovers it: call Cerrar() on a normal close.
     // Waits for the last flush.
     ~DiarioTiras() override;
 
     // Creates the folder when missing, takes a journal of its own and takes
-    // over the newest orphan, if any. Call once.
+    // over the newest orphan, if any, putting its tapes in the store. Call once.
     Recuperacion Abrir();
-    // Changes of tape tira (0 calculator, 1 dates, 2 time); any other tira,
-    // or a row beyond the tape, is ignored.
+    // Changes of tape tira (0 calculator, 1 dates, 2 time), told once the
+    // store holds them; any other tira, or a row beyond the tape, is ignored.
     void LineasAnadidas(int tira, const QStringList &lineas);
     void AnotacionAnadida(int tira, const QString &texto);
     void TiraVaciada(int tira);
@@ -134,8 +144,16 @@ public:
     // Why the tapes are not protected, in Spanish; empty while all is well.
     QString Aviso() const { return aviso_; }
     QString Ruta() const { return ruta_; }
-    // The tapes as the journal holds them.
-    const TirasDiario &Tiras() const { return tiras_; }
+    // The tapes as a snapshot of the journal would hold them now: the
+    // store's lines with the states and loaded mode written.
+    TirasDiario Tiras() const;
+    // The last state written for tape tira, and whether it was written with
+    // the tape's present count of lines and no row rewritten since.
+    QString EstadoEscrito(int tira) const { return estados_[size_t(tira)].texto; }
+    bool EstadoAlDia(int tira) const
+    {
+        return estados_[size_t(tira)].lineas == almacen_.Cuenta(static_cast<Tira::TipoTira>(tira));
+    }
     qint64 TamanoDiario() const { return tamanoDiario_; }
 
     // Longest time appended data waits before being flushed; 1 s by default.
@@ -179,8 +197,15 @@ private:
     qint64 tamanoDiario_ = 0;
     qint64 tamanoTrasCompactar_ = 0;
     qint64 noCompactarHasta_ = 0;
+    bool Vacias() const;
     std::array<qint64, NumeroTiras> tamanoTira_{};
-    TirasDiario tiras_;
+    Tira::AlmacenTiras &almacen_;
+    struct Estado {
+        QString texto;
+        qsizetype lineas = -1; // the tape's lines when written; -1: none, or rows rewritten since
+    };
+    std::array<Estado, NumeroTiras> estados_;
+    int modoCargado_ = -1;
     std::function<QString(int)> fuenteEstados_;
     QTimer temporizador_;
 

@@ -6,6 +6,7 @@
 
 #include "Banco.h"
 #include "DiarioTiras.h"
+#include "ObservadorDiario.h"
 #include "Entrada.h"
 #include "LineasTira.h"
 #include "AlmacenTiras.h"
@@ -107,14 +108,17 @@ private slots:
     void estadoPerdido();
 };
 
-// The journal's own picture of the tapes is the window's, change after change.
+// What the journal has written, read back as a restart would, is the
+// window's tapes, change after change.
 void TestDiarioVentana::cadaCambioEstaEnElDiario()
 {
     QTemporaryDir estado;
     Banco b;
     b.w->ProtegerTiras(estado.path());
     Trabajar(b);
-    const Diario::TirasDiario &d = b.w->DiarioDeTiras()->Tiras();
+    const Diario::LecturaDiario escrito = Diario::LeerDiario(b.w->DiarioDeTiras()->Ruta());
+    QVERIFY(!escrito.error && !escrito.danado);
+    const Diario::TirasDiario &d = escrito.tiras;
     const auto ventana = Tiras(*b.w);
     for (int t = 0; t < 3; ++t)
         QCOMPARE(Contenido(d.tiras[size_t(t)]), ventana[size_t(t)]);
@@ -123,8 +127,9 @@ void TestDiarioVentana::cadaCambioEstaEnElDiario()
     QVERIFY(b.ui.mensajes.isEmpty());
     // Once the work is done, what each tape goes on from is there too.
     Reposar();
+    const Diario::TirasDiario despues = Diario::LeerDiario(b.w->DiarioDeTiras()->Ruta()).tiras;
     for (int t = 0; t < 3; ++t)
-        QCOMPARE(d.tiras[size_t(t)].EstadoVigente(), b.w->Maq.Estado(static_cast<Tira::TipoTira>(t)));
+        QCOMPARE(despues.tiras[size_t(t)].EstadoVigente(), b.w->Maq.Estado(static_cast<Tira::TipoTira>(t)));
 }
 
 void TestDiarioVentana::vuelveTrasUnCierreBrusco()
@@ -318,9 +323,13 @@ void TestDiarioVentana::estadoPerdido()
                                            : QStringList{V("10,00", '+'), V("20,00", '+')};
     QTemporaryDir estado;
     {
-        Diario::DiarioTiras d(estado.path());
+        // A session's journal as the window binds it: the lines through the store.
+        Tira::AlmacenTiras tiras;
+        Diario::DiarioTiras d(estado.path(), tiras);
+        Diario::ObservadorDiario observador(d, {});
+        tiras.Observar(&observador);
         d.Abrir();
-        d.LineasAnadidas(modo, sumandos.mid(0, 1));
+        tiras.Anadir(tipo, sumandos.mid(0, 1));
         if (dano == QLatin1String("línea de más"))
             d.EstadoAnotado(modo, [&] {
                 Banco otra;
@@ -330,7 +339,7 @@ void TestDiarioVentana::estadoPerdido()
             }());
         else if (dano == QLatin1String("ilegible"))
             d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
-        d.LineasAnadidas(modo, sumandos.mid(1));
+        tiras.Anadir(tipo, sumandos.mid(1));
         if (dano == QLatin1String("ilegible"))
             d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
         // Left as a crash leaves it.

@@ -3,7 +3,7 @@
 // and what a crashed instance leaves in a folder, for the journal's tests.
 
 #include "ArchivosPrueba.h"
-#include "DiarioTiras.h"
+#include "DiarioAtado.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,9 +19,9 @@
 
 // writer's thread: what they read or count is atomic, and they can be held
 // as a slow disk would hold them.
-class DiarioProbado : public Diario::DiarioTiras {
+class DiarioProbado : public DiarioAtado {
 public:
-    using Diario::DiarioTiras::DiarioTiras;
+    using DiarioAtado::DiarioAtado;
     ~DiarioProbado() override
     {
         soltar.release(1000);

@@ -52,7 +52,7 @@ void TestDiarioFallos::carpetasInservibles()
         Escribir(c_->estado, "x");
         carpeta = c_->estado + QStringLiteral("/Tallyra");
     }
-    DiarioTiras d(carpeta);
+    DiarioAtado d(carpeta);
     QVERIFY(!d.Abrir().hay);
     QVERIFY(!d.Activo());
     QVERIFY2(d.Aviso().startsWith(QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: ")),
@@ -72,7 +72,7 @@ void TestDiarioFallos::carpetaSinPermiso()
         QSKIP("Como root los permisos de la carpeta no impiden escribir");
     QVERIFY(QDir().mkpath(c_->estado));
     QVERIFY(QFile::setPermissions(c_->estado, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     d.Abrir();
     QFile::setPermissions(c_->estado, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!d.Activo());
@@ -127,7 +127,7 @@ void TestDiarioFallos::cerrojoImposible()
         carpeta += QLatin1Char('/') + QString(qMin(200, int(largo - carpeta.size() - 1)), u'd');
     QCOMPARE(carpeta.size(), largo);
     QVERIFY(QDir().mkpath(carpeta));
-    DiarioTiras d(carpeta);
+    DiarioAtado d(carpeta);
     d.Abrir();
     QVERIFY(!d.Activo());
     QCOMPARE(d.Aviso(), QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: "
@@ -159,7 +159,7 @@ void TestDiarioFallos::nombresOcupadosSeSaltan()
         QCOMPARE(l.error->Datos(), QStringList{ruta});
     }
 
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     QVERIFY(!d.Abrir().hay);
     QVERIFY2(d.Activo(), qPrintable(d.Aviso()));
     QCOMPARE(d.Ruta(), dir.filePath(QStringLiteral("tiras-5.diario")));

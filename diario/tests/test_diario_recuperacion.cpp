@@ -37,7 +37,7 @@ private:
 // so is one without any lock. Files that are not journals are not.
 void TestDiarioRecuperacion::huerfanos()
 {
-    DiarioTiras vivo(c_->estado);
+    DiarioAtado vivo(c_->estado);
     vivo.Abrir();
     vivo.LineasAnadidas(0, {QStringLiteral("vivo")});
     QVERIFY(DiariosHuerfanos(c_->estado).isEmpty());
@@ -78,7 +78,7 @@ void TestDiarioRecuperacion::caidaRealDeUnProceso()
     const pid_t hijo = fork();
     QVERIFY(hijo >= 0);
     if (hijo == 0) {
-        DiarioTiras d(c_->estado);
+        DiarioAtado d(c_->estado);
         d.Abrir();
         d.LineasAnadidas(0, {QStringLiteral("12,00 +"), QStringLiteral("30,00 +")});
         d.AnotacionAnadida(0, QStringLiteral("antes de caer"));
@@ -90,7 +90,7 @@ void TestDiarioRecuperacion::caidaRealDeUnProceso()
     QVERIFY(WIFSIGNALED(estado));
     QCOMPARE(DiariosHuerfanos(c_->estado).size(), 1);
 
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     const Recuperacion r = d.Abrir();
     QVERIFY(r.hay);
     QVERIFY(!r.cierreNormal);
@@ -99,11 +99,21 @@ void TestDiarioRecuperacion::caidaRealDeUnProceso()
              (QStringList{QStringLiteral("12,00 +"), QStringLiteral("30,00 +"), QStringLiteral("antes de caer")}));
     QCOMPARE(r.tiras.tiras[0].IndicesAnotaciones(), QList<int>{2});
     QVERIFY(!MensajeRecuperacion(r).isEmpty());
-    // The recovered tapes now live in the new journal; the old one is gone.
+    // The recovered tapes are in the store and in the new journal; the old one is gone.
+    QCOMPARE(Describir(d.Tiras()), Describir(r.tiras));
     QCOMPARE(Describir(LeerDiario(d.Ruta()).tiras), Describir(r.tiras));
     const QString nombre = QFileInfo(d.Ruta()).fileName();
     QCOMPARE(QDir(c_->estado).entryList({QStringLiteral("tiras-*")}, QDir::Files),
              (QStringList{nombre, nombre + QStringLiteral(".lock")}));
+    // The journal writes its snapshots from the store: one made long after
+    // the takeover still holds what was recovered.
+    const qint64 antes = d.TamanoDiario();
+    for (int i = 0; d.TamanoDiario() >= antes && i < 20000; ++i)
+        d.FilasReescritas(0, {{0, QStringLiteral("%1,00 +").arg(i % 100, 5)}});
+    QVERIFY2(d.TamanoDiario() < antes + DiarioTiras::TamanoMinimoCompactar, "el diario no se compactó");
+    const TirasDiario tras = LeerDiario(d.Ruta()).tiras;
+    QCOMPARE(tras.tiras[0].lineas.mid(1), r.tiras.tiras[0].lineas.mid(1));
+    QCOMPARE(tras.tiras[0].IndicesAnotaciones(), QList<int>{2});
 }
 
 
@@ -130,7 +140,7 @@ void TestDiarioRecuperacion::recuperacion()
 
     QString huerfano;
     {
-        DiarioTiras viejo(c_->estado);
+        DiarioAtado viejo(c_->estado);
         viejo.Abrir();
         viejo.LineasAnadidas(0, {QStringLiteral("a"), QStringLiteral("b")});
         viejo.TiraCargada(0, {QStringLiteral("a"), QStringLiteral("b")}, {1});
@@ -140,7 +150,7 @@ void TestDiarioRecuperacion::recuperacion()
     }
     QVERIFY(QFile::resize(huerfano, Tamano(huerfano) - cortar));
 
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     const Recuperacion r = d.Abrir();
     QVERIFY(r.hay);
     QCOMPARE(r.tiras.tiras[0].lineas, lineas);
@@ -159,7 +169,7 @@ void TestDiarioRecuperacion::recuperacion()
         QVERIFY(r.copiaDanada.isEmpty());
     }
     // Nothing left to take over.
-    DiarioTiras otro(c_->estado);
+    DiarioAtado otro(c_->estado);
     QVERIFY(!otro.Abrir().hay);
 }
 
@@ -169,7 +179,7 @@ void TestDiarioRecuperacion::variosHuerfanos()
 {
     QStringList rutas;
     {
-        DiarioTiras viejo(c_->estado);
+        DiarioAtado viejo(c_->estado);
         viejo.Abrir();
         for (int i = 0; i < 3; ++i) {
             viejo.TiraVaciada(0);
@@ -179,7 +189,7 @@ void TestDiarioRecuperacion::variosHuerfanos()
         }
         viejo.Cerrar(false);
     }
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     const Recuperacion r = d.Abrir();
     QCOMPARE(r.tiras.tiras[0].lineas, QStringList{QStringLiteral("sesión 1")});
     QCOMPARE(r.apartados.size(), 2);
@@ -210,7 +220,7 @@ void TestDiarioRecuperacion::estados()
     QFETCH(bool, conservar);
     QFETCH(QString, vigente);
     {
-        DiarioTiras viejo(c_->estado);
+        DiarioAtado viejo(c_->estado);
         viejo.Abrir();
         viejo.LineasAnadidas(0, {QStringLiteral("10,00 +"), QStringLiteral("20,00 +")});
         viejo.EstadoAnotado(0, QStringLiteral("C1;20;1;+;30;20;2;0;0;0;0;2;0"));
@@ -220,7 +230,7 @@ void TestDiarioRecuperacion::estados()
         if (conservar)
             viejo.Cerrar(true);
     }
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     const Recuperacion r = d.Abrir();
     QVERIFY(r.hay);
     QCOMPARE(r.tiras.tiras[0].EstadoVigente(), vigente);
@@ -242,7 +252,7 @@ void TestDiarioRecuperacion::nadaLegible()
     Escribir(ruta, basura);
     CerrojoHuerfano(ruta);
 
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     const Recuperacion r = d.Abrir();
     QVERIFY(r.hay);
     QVERIFY(r.tiras.Vacias());
@@ -271,7 +281,7 @@ void TestDiarioRecuperacion::cierreNormal()
     QString ruta;
     TirasDiario antes;
     {
-        DiarioTiras d(c_->estado);
+        DiarioAtado d(c_->estado);
         d.Abrir();
         ruta = d.Ruta();
         if (!vacias) {
@@ -296,7 +306,7 @@ void TestDiarioRecuperacion::cierreNormal()
     QVERIFY(l.cierreNormal);
     QVERIFY(l.tiras == antes);
 
-    DiarioTiras siguiente(c_->estado);
+    DiarioAtado siguiente(c_->estado);
     const Recuperacion r = siguiente.Abrir();
     QVERIFY(r.hay);
     QVERIFY(r.cierreNormal);

@@ -10,7 +10,7 @@
 using namespace Diario;
 
 namespace {
-using Paso = std::function<void(DiarioTiras &)>;
+using Paso = std::function<void(DiarioAtado &)>;
 
 TiraDiario T(QStringList lineas, std::vector<bool> anotaciones)
 {
@@ -48,7 +48,7 @@ void TestDiarioTiras::reproduccion_data()
 
     TirasDiario t;
     t.tiras[0] = T({QStringLiteral("10,00 +"), QStringLiteral("20,00 +"), QStringLiteral("a\tb\\c\nd")}, {false, false, false});
-    QTest::newRow("líneas") << Paso([](DiarioTiras &d) {
+    QTest::newRow("líneas") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(0, {QStringLiteral("10,00 +")});
         d.LineasAnadidas(0, {QStringLiteral("20,00 +"), QStringLiteral("a\tb\\c\nd")});
         d.LineasAnadidas(5, {QStringLiteral("otra tira")});
@@ -57,14 +57,14 @@ void TestDiarioTiras::reproduccion_data()
 
     t = {};
     t.tiras[1] = T({QStringLiteral("01/03/2024"), QStringLiteral("señor €")}, {false, true});
-    QTest::newRow("anotación") << Paso([](DiarioTiras &d) {
+    QTest::newRow("anotación") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(1, {QStringLiteral("01/03/2024")});
         d.AnotacionAnadida(1, QStringLiteral("señor €"));
     }) << t;
 
     t = {};
     t.tiras[0] = T({QStringLiteral("c")}, {false});
-    QTest::newRow("vaciado") << Paso([](DiarioTiras &d) {
+    QTest::newRow("vaciado") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(0, {QStringLiteral("a")});
         d.LineasAnadidas(2, {QStringLiteral("b")});
         d.TiraVaciada(2);
@@ -74,7 +74,7 @@ void TestDiarioTiras::reproduccion_data()
 
     t = {};
     t.tiras[0] = T({QStringLiteral("15,00 +"), QStringLiteral("nota"), QStringLiteral("45,00 T")}, {false, true, false});
-    QTest::newRow("filas; las de fuera se ignoran") << Paso([](DiarioTiras &d) {
+    QTest::newRow("filas; las de fuera se ignoran") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(0, {QStringLiteral("10,00 +")});
         d.AnotacionAnadida(0, QStringLiteral("nota"));
         d.LineasAnadidas(0, {QStringLiteral("40,00 T")});
@@ -86,7 +86,7 @@ void TestDiarioTiras::reproduccion_data()
     t.tiras[0] = T({QStringLiteral("calc")}, {false});
     t.tiras[2] = T({QStringLiteral("1:00"), QStringLiteral("n"), QStringLiteral("2:00")}, {false, true, false});
     t.modoCargado = 2;
-    QTest::newRow("carga; anotaciones desordenadas o fuera") << Paso([](DiarioTiras &d) {
+    QTest::newRow("carga; anotaciones desordenadas o fuera") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(0, {QStringLiteral("calc")});
         d.LineasAnadidas(2, {QStringLiteral("viejo")});
         d.TiraCargada(2, {QStringLiteral("1:00"), QStringLiteral("n"), QStringLiteral("2:00")}, {1, 7, 1, -2});
@@ -95,7 +95,7 @@ void TestDiarioTiras::reproduccion_data()
     t = {};
     t.tiras[1] = T({QStringLiteral("f")}, {false});
     t.modoCargado = 3;
-    QTest::newRow("carga desde Varios cambia solo el modo") << Paso([](DiarioTiras &d) {
+    QTest::newRow("carga desde Varios cambia solo el modo") << Paso([](DiarioAtado &d) {
         d.LineasAnadidas(1, {QStringLiteral("f")});
         d.TiraCargada(3, {}, {});
     }) << t;
@@ -108,7 +108,7 @@ void TestDiarioTiras::reproduccion()
     QFETCH(Paso, paso);
     QFETCH(TirasDiario, esperado);
 
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     QVERIFY(!d.Abrir().hay);
     QVERIFY2(d.Activo(), qPrintable(d.Aviso()));
     paso(d);
@@ -125,7 +125,7 @@ void TestDiarioTiras::reproduccion()
 // snapshot: same tapes, smaller file, and appending goes on in the new file.
 void TestDiarioTiras::compactacionConservaLasTiras()
 {
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     d.Abrir();
     qint64 mayor = 0;
     bool compactado = false;
@@ -160,7 +160,7 @@ void TestDiarioTiras::compactacionConservaLasTiras()
 
 void TestDiarioTiras::vaciarTodasCompacta()
 {
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     d.Abrir();
     const qint64 vacio = Tamano(d.Ruta());
     for (int t = 0; t < NumeroTiras; ++t)
@@ -233,7 +233,7 @@ void TestDiarioTiras::estados()
 // not rewrite the journal at every key, as emptied tapes do once.
 void TestDiarioTiras::estadosSinLineasNoCompactan()
 {
-    DiarioTiras d(c_->estado);
+    DiarioAtado d(c_->estado);
     d.Abrir();
     for (int i = 0; i < 200; ++i) {
         const qint64 antes = d.TamanoDiario();
@@ -245,7 +245,7 @@ void TestDiarioTiras::estadosSinLineasNoCompactan()
 
 void TestDiarioTiras::dosEscritoresDosDiarios()
 {
-    DiarioTiras a(c_->estado), b(c_->estado);
+    DiarioAtado a(c_->estado), b(c_->estado);
     a.Abrir();
     b.Abrir();
     QVERIFY(a.Activo() && b.Activo());
@@ -256,7 +256,7 @@ void TestDiarioTiras::dosEscritoresDosDiarios()
     QCOMPARE(LeerDiario(b.Ruta()).tiras.tiras[0].lineas, QStringList{QStringLiteral("de b")});
     // Neither takes the other's journal for an orphan.
     QVERIFY(DiariosHuerfanos(c_->estado).isEmpty());
-    DiarioTiras c(c_->estado);
+    DiarioAtado c(c_->estado);
     QVERIFY(!c.Abrir().hay);
     QCOMPARE(LeerDiario(a.Ruta()).tiras.tiras[0].lineas, QStringList{QStringLiteral("de a")});
 }
