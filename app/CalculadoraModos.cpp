@@ -6,6 +6,7 @@
 #include "MDatos.h"
 #include "PanelDigitos.h"
 #include "Secundaria.h"
+#include "TecladoCalculadora.h"
 #include "Varios.h"
 
 #include <QCoreApplication>
@@ -45,20 +46,9 @@ void TFormCalculadora::TTipoChange()
 void TFormCalculadora::AplicarTablaTeclas()
 {
     const Maquina::TablaTeclas &t = Maq.Tabla();
-    const std::pair<QWidget *, std::optional<bool>> activas[] = {
-        {BPOR, t.por},       {BMENOS, t.menos}, {BDIV, t.dividir},     {BPORCENT, t.porcentaje},
-        {BSIGNO, t.signo},   {BIGUAL, t.igual}, {BotPegPorta, t.pegar},
-    };
-    for (const auto &[boton, activa] : activas)
-        if (activa)
-            boton->setEnabled(*activa);
-    if (!t.textoPor.isEmpty()) {
-        // The calculator's "x" in navy, the date and time key "*" in red.
-        BPOR->setText(t.textoPor);
-        ColoresFijos::Texto(BPOR, QPalette::ButtonText, t.textoPor == QLatin1String("x") ? QColor(0, 0, 128) : QColor(Qt::red));
-    }
-    if (!t.textoPorcentaje.isEmpty())
-        BPORCENT->setText(t.textoPorcentaje);
+    PanelTeclado->Mostrar(t);
+    if (t.pegar)
+        BotPegPorta->setEnabled(*t.pegar);
 }
 
 void TFormCalculadora::ColorearModos(int modo)

@@ -175,7 +175,7 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
     return true;
 }
 
-void TFormCalculadora::FormKeyUp() { Bkk->setChecked(true); }
+void TFormCalculadora::FormKeyUp() { PanelTeclado->Soltar(); }
 
 void TFormCalculadora::EditPtasKeyPress(QChar &c)
 {

@@ -1,4 +1,5 @@
 #include "TecladoCalculadora.h"
+#include "ColoresFijos.h"
 #include "NombresTeclas.h"
 
 #include <QButtonGroup>
@@ -176,4 +177,23 @@ void TTeclado::NombrarSegunModo(Modo modo)
         b->setAccessibleName(t.nombre);
         b->setAccessibleDescription(t.descripcion);
     }
+}
+
+void TTeclado::Mostrar(const Maquina::TablaTeclas &t)
+{
+    const std::pair<const char *, std::optional<bool>> activas[] = {
+        {"BPOR", t.por},     {"BMENOS", t.menos}, {"BDIV", t.dividir},
+        {"BPORCENT", t.porcentaje}, {"BSIGNO", t.signo}, {"BIGUAL", t.igual},
+    };
+    for (const auto &[nombre, activa] : activas)
+        if (activa)
+            Boton(QLatin1String(nombre))->setEnabled(*activa);
+    if (!t.textoPor.isEmpty()) {
+        // The calculator's "x" in navy, the date and time key "*" in red.
+        QToolButton *por = Boton(QStringLiteral("BPOR"));
+        por->setText(t.textoPor);
+        ColoresFijos::Texto(por, QPalette::ButtonText, t.textoPor == QLatin1String("x") ? QColor(0, 0, 128) : QColor(Qt::red));
+    }
+    if (!t.textoPorcentaje.isEmpty())
+        Boton(QStringLiteral("BPORCENT"))->setText(t.textoPorcentaje);
 }

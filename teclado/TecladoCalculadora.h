@@ -4,6 +4,7 @@
 // presses, row, column, screen-reader name per mode). A click says which key
 // was pressed; the keypad knows nothing of what the key does.
 
+#include "Maquina.h"
 #include "Modo.h"
 #include "Teclas.h"
 
@@ -38,6 +39,9 @@ public:
     // The screen-reader names and descriptions of the keys whose meaning
     // follows the mode, for modo.
     void NombrarSegunModo(Modo modo);
+    // The shared keys as a mode's table says: which work, and the captions
+    // of the multiplication and percentage keys; what it leaves unset stays.
+    void Mostrar(const Maquina::TablaTeclas &t);
 
 signals:
     // A button was clicked (or pressed through a screen reader).

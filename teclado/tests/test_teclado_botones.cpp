@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QColor>
+#include <QPalette>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +27,8 @@ private slots:
     void soloUnaTeclaAbajo();
     void marcarSinBoton();
     void teclaUnida();
+    void tablaDelModo_data();
+    void tablaDelModo();
     void nombresSegunModo_data();
     void nombresSegunModo();
     void nombreDeTecla_data();
@@ -159,6 +163,50 @@ void TestTecladoBotones::teclaUnida()
     g->click();
     QVERIFY(pulsadas.isEmpty());
     QCOMPARE(t->Grupo()->checkedButton(), g);
+}
+
+// Each mode's table of shared keys on the keypad: which keys work, the
+// captions and colour of the keys that change, and what a mode leaves
+// unset kept from the mode before.
+void TestTecladoBotones::tablaDelModo_data()
+{
+    QTest::addColumn<Modo>("antes");
+    QTest::addColumn<Modo>("modo");
+    QTest::addColumn<bool>("pesetas");
+    QTest::addColumn<QString>("por");
+    QTest::addColumn<QString>("porcentaje");
+    QTest::addColumn<QColor>("colorPor");
+    QTest::addColumn<QString>("activas"); // BPOR BMENOS BDIV BPORCENT BSIGNO BIGUAL, 1 working
+
+    const QColor marino(0, 0, 128), rojo(Qt::red);
+    QTest::newRow("calculadora") << Modo::Tiempo << Modo::Calculadora << false << "x" << "%" << marino << "111111";
+    QTest::newRow("tecleando pesetas solo suma y resta") << Modo::Calculadora << Modo::Calculadora << true << "x" << "%" << marino << "010000";
+    QTest::newRow("fechas") << Modo::Calculadora << Modo::Fechas << false << "*" << "%" << rojo << "111010";
+    QTest::newRow("tiempo") << Modo::Fechas << Modo::Tiempo << false << "*" << ":" << rojo << "100100";
+    QTest::newRow("varios tras fechas deja menos e igual") << Modo::Fechas << Modo::Varios << false << "*" << "%" << rojo << "010000";
+    QTest::newRow("varios tras tiempo") << Modo::Tiempo << Modo::Varios << false << "*" << "%" << rojo << "000000";
+    QTest::newRow("configuracion tras calculadora") << Modo::Calculadora << Modo::Configuracion << false << "x" << ":" << marino << "010101";
+}
+
+void TestTecladoBotones::tablaDelModo()
+{
+    QFETCH(Modo, antes);
+    QFETCH(Modo, modo);
+    QFETCH(bool, pesetas);
+    QFETCH(QString, por);
+    QFETCH(QString, porcentaje);
+    QFETCH(QColor, colorPor);
+    QFETCH(QString, activas);
+    TTeclado t;
+    t.Mostrar(Maquina::TablaDelModo(antes, false));
+    t.Mostrar(Maquina::TablaDelModo(modo, pesetas));
+    QCOMPARE(t.Boton(QStringLiteral("BPOR"))->text(), por);
+    QCOMPARE(t.Boton(QStringLiteral("BPORCENT"))->text(), porcentaje);
+    QCOMPARE(t.Boton(QStringLiteral("BPOR"))->palette().color(QPalette::ButtonText), colorPor);
+    QString vistas;
+    for (const char *n : {"BPOR", "BMENOS", "BDIV", "BPORCENT", "BSIGNO", "BIGUAL"})
+        vistas += t.Boton(QLatin1String(n))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(vistas, activas);
 }
 
 void TestTecladoBotones::nombresSegunModo_data()
