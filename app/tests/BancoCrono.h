@@ -5,8 +5,10 @@
 #include "Banco.h"
 #include "GuionTiempos.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 #include <functional>
 
@@ -49,7 +51,7 @@ struct BancoCrono : DispositivosPrueba, Banco, GuionTiempos {
         Sobre(*w->Temporizador);
         w->Temporizador->UsarReloj(reloj);
         w->Temporizador->UsarSonido(so);
-        w->TTipo->setValue(2);
+        PonerModo(Modo::Tiempo);
         tituloVentana = w->windowTitle();
     }
     BancoCrono() : BancoCrono([](Configuracion &) {}) {}
@@ -57,5 +59,22 @@ struct BancoCrono : DispositivosPrueba, Banco, GuionTiempos {
     // The main window's title, and its own caption when no timer shows.
     QString Titulo() const { return w->windowTitle(); }
     QString tituloVentana;
-    QStringList TiraTiempo() const { return Lineas(w->Papel2); }
+    // The timers' entries of the tray icon's menu, counted as the user sees
+    // them, without the separators.
+    enum EntradaTiempo { EntradaCronometro = 6, EntradaAlarma, EntradaCuentaAtras };
+    QAction *EntradaBandeja(EntradaTiempo e) const
+    {
+        const auto *bandeja = w->findChild<QSystemTrayIcon *>();
+        QList<QAction *> entradas;
+        if (bandeja && bandeja->contextMenu())
+            for (QAction *a : bandeja->contextMenu()->actions())
+                if (!a->isSeparator())
+                    entradas << a;
+        if (entradas.size() <= e) {
+            QTest::qFail("the tray menu has no timer entries", __FILE__, __LINE__);
+            throw ControlAusente("the tray menu has no timer entries");
+        }
+        return entradas.at(e);
+    }
+    QStringList TiraTiempo() const { return Lineas(Control<QListView>("Papel2")); }
 };

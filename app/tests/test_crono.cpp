@@ -27,30 +27,30 @@ void TestCrono::panelConTextosYAyudas()
         const char *texto;
         const char *ayuda;
     } botones[] = {
-        {b.w->PanelTiempo->BotGo, "Crono", "Pone en marcha / a cero el cronómetro ( C )"},
-        {b.w->PanelTiempo->BotLap, "Lap", "Pausa el cronómetro ( L )"},
-        {b.w->PanelTiempo->BotMarca, "Marca", "Anota en la tira de papel la marca, pausa, stop ( M )"},
-        {b.w->PanelTiempo->BotStop, "Stop", "Para el cronómetro / continúa si está parado  ( S )"},
-        {b.w->PanelTiempo->BotAlarma, "Alarma", "Introducir al hora de la alarma ( A)"},
-        {b.w->PanelTiempo->BotAlarmaON, "", "Alarma activada , pulsar para desconectar   ( Q )"},
-        {b.w->PanelTiempo->BotAlarmaOFF, "", "Alarma desactivada, pulsar para activar  ( Q )"},
-        {b.w->PanelTiempo->BotCuentaAtras, "Cuenta atrás", "Introducir el tiempo de cuenta atrás ( R )"},
-        {b.w->PanelTiempo->BotCuentaAtrasON, "", "Cuenta atrás en marcha, pulsar para interrumpir   ( W )"},
-        {b.w->PanelTiempo->BotCuentaAtrasOFF, "", "Marcha atrás desactivada, pulsar para activar ( W )"},
+        {b.Control<QToolButton>("BotGo"), "Crono", "Pone en marcha / a cero el cronómetro ( C )"},
+        {b.Control<QToolButton>("BotLap"), "Lap", "Pausa el cronómetro ( L )"},
+        {b.Control<QToolButton>("BotMarca"), "Marca", "Anota en la tira de papel la marca, pausa, stop ( M )"},
+        {b.Control<QToolButton>("BotStop"), "Stop", "Para el cronómetro / continúa si está parado  ( S )"},
+        {b.Control<QToolButton>("BotAlarma"), "Alarma", "Introducir al hora de la alarma ( A)"},
+        {b.Control<QToolButton>("BotAlarmaON"), "", "Alarma activada , pulsar para desconectar   ( Q )"},
+        {b.Control<QToolButton>("BotAlarmaOFF"), "", "Alarma desactivada, pulsar para activar  ( Q )"},
+        {b.Control<QToolButton>("BotCuentaAtras"), "Cuenta atrás", "Introducir el tiempo de cuenta atrás ( R )"},
+        {b.Control<QToolButton>("BotCuentaAtrasON"), "", "Cuenta atrás en marcha, pulsar para interrumpir   ( W )"},
+        {b.Control<QToolButton>("BotCuentaAtrasOFF"), "", "Marcha atrás desactivada, pulsar para activar ( W )"},
     };
     for (const auto &c : botones) {
         QCOMPARE(c.boton->text(), QString::fromUtf8(c.texto));
         QCOMPARE(c.boton->toolTip(), QString::fromUtf8(c.ayuda));
     }
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:00:000"));
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:00"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    for (QToolButton *apagado : {b.w->PanelTiempo->BotLap, b.w->PanelTiempo->BotMarca,
-                                 b.w->PanelTiempo->BotStop})
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:00:000"));
+    QCOMPARE(b.Control<QLabel>("LAlarma")->text(), QStringLiteral("00:00"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:00:00"));
+    for (QToolButton *apagado : {b.Control<QToolButton>("BotLap"), b.Control<QToolButton>("BotMarca"),
+                                 b.Control<QToolButton>("BotStop")})
         QVERIFY(!apagado->isEnabled());
-    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
-                                b.w->PanelTiempo->BotCuentaAtrasON, b.w->PanelTiempo->BotCuentaAtrasOFF,
-                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
+    for (QToolButton *oculto : {b.Control<QToolButton>("BotAlarmaON"), b.Control<QToolButton>("BotAlarmaOFF"),
+                                b.Control<QToolButton>("BotCuentaAtrasON"), b.Control<QToolButton>("BotCuentaAtrasOFF"),
+                                b.Control<QToolButton>("Bot_So_ON"), b.Control<QToolButton>("Bot_So_OFF")})
         QVERIFY(oculto->isHidden());
     QVERIFY(!b.w->Temporizador->Timer1->isActive());
     QCOMPARE(b.w->Temporizador->Timer1->interval(), 100);
@@ -62,68 +62,68 @@ void TestCrono::cronometroDesdeElTeclado()
     BancoCrono b;
     b.Teclear(QStringLiteral("C"));
     QVERIFY(b.w->Temporizador->CronoEnMarcha);
-    QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("a 0"));
-    QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Parar cronómetro"));
-    QVERIFY(b.w->PanelTiempo->BotLap->isEnabled() && b.w->PanelTiempo->BotMarca->isEnabled()
-            && b.w->PanelTiempo->BotStop->isEnabled());
+    QCOMPARE(b.Control<QToolButton>("BotGo")->text(), QStringLiteral("a 0"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCronometro)->text(), QStringLiteral("Parar cronómetro"));
+    QVERIFY(b.Control<QToolButton>("BotLap")->isEnabled() && b.Control<QToolButton>("BotMarca")->isEnabled()
+            && b.Control<QToolButton>("BotStop")->isEnabled());
     QVERIFY(b.w->Temporizador->Timer1->isActive());
 
     b.Pasar(1500);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:01:500"));
     QCOMPARE(b.Titulo(), QStringLiteral("0:00:01 Crono"));
 
     // Lap freezes the display while time runs on; Marca writes the split.
     b.Teclear(QStringLiteral("L"));
     b.Pasar(1000);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:01:500"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:01:500"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Lap       00:00:01:500 L"));
     b.Teclear(QStringLiteral("L"));
     b.Pasar(100);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:02:600"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:02:600"));
 
     // Stop, time passes, Cont. resumes from the stopped time.
     b.Teclear(QStringLiteral("S"));
-    QCOMPARE(b.w->PanelTiempo->BotStop->text(), QStringLiteral("Cont."));
-    QVERIFY(!b.w->PanelTiempo->BotLap->isEnabled());
+    QCOMPARE(b.Control<QToolButton>("BotStop")->text(), QStringLiteral("Cont."));
+    QVERIFY(!b.Control<QToolButton>("BotLap")->isEnabled());
     b.Pasar(5000);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:02:600"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:02:600"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Stop      00:00:02:600 S"));
     b.Teclear(QStringLiteral("S"));
-    QCOMPARE(b.w->PanelTiempo->BotStop->text(), QStringLiteral("Stop"));
-    QVERIFY(b.w->PanelTiempo->BotLap->isEnabled());
+    QCOMPARE(b.Control<QToolButton>("BotStop")->text(), QStringLiteral("Stop"));
+    QVERIFY(b.Control<QToolButton>("BotLap")->isEnabled());
     b.Pasar(400);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:03:00"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:03:00"));
     b.Teclear(QStringLiteral("M"));
     QCOMPARE(b.TiraTiempo().last(), QStringLiteral("Marca   1=00:00:03:000 M"));
 
     // Changing the wall clock does not move it.
     b.Hora(7, 0);
     b.Pasar(100);
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:03:100"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:03:100"));
 
     b.Teclear(QStringLiteral("C"));
     QVERIFY(!b.w->Temporizador->CronoEnMarcha);
-    QCOMPARE(b.w->PanelTiempo->BotGo->text(), QStringLiteral("Crono"));
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:00:00:000"));
-    QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Poner cronómetro"));
-    QVERIFY(!b.w->PanelTiempo->BotLap->isEnabled() && !b.w->PanelTiempo->BotMarca->isEnabled()
-            && !b.w->PanelTiempo->BotStop->isEnabled());
+    QCOMPARE(b.Control<QToolButton>("BotGo")->text(), QStringLiteral("Crono"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:00:00:000"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCronometro)->text(), QStringLiteral("Poner cronómetro"));
+    QVERIFY(!b.Control<QToolButton>("BotLap")->isEnabled() && !b.Control<QToolButton>("BotMarca")->isEnabled()
+            && !b.Control<QToolButton>("BotStop")->isEnabled());
 }
 
 void TestCrono::marcasNumeradasDesdeCadaInicio()
 {
     BancoCrono b;
-    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotGo"), Qt::LeftButton);
     b.Pasar(200);
-    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotMarca"), Qt::LeftButton);
     b.Pasar(200);
-    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
-    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
-    QTest::mouseClick(b.w->PanelTiempo->BotGo, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotMarca"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotGo"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotGo"), Qt::LeftButton);
     b.Pasar(100);
-    QTest::mouseClick(b.w->PanelTiempo->BotMarca, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotMarca"), Qt::LeftButton);
     QCOMPARE(b.TiraTiempo().mid(b.TiraTiempo().size() - 3),
              (QStringList{QStringLiteral("Marca   1=00:00:00:200 M"), QStringLiteral("Marca   2=00:00:00:400 M"),
                           QStringLiteral("Marca   1=00:00:00:100 M")}));
@@ -183,28 +183,28 @@ void TestCrono::timer1SeApagaSoloYVuelveElTitulo()
 void TestCrono::menuDeBandeja()
 {
     BancoCrono b;
-    QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Poner cronómetro"));
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
-    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
-    b.w->PonerCronometro->trigger();
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCronometro)->text(), QStringLiteral("Poner cronómetro"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Poner alarma"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->text(), QStringLiteral("Poner cuenta atrás"));
+    b.EntradaBandeja(BancoCrono::EntradaCronometro)->trigger();
     QVERIFY(b.w->Temporizador->CronoEnMarcha);
-    QCOMPARE(b.w->PonerCronometro->text(), QStringLiteral("Parar cronómetro"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCronometro)->text(), QStringLiteral("Parar cronómetro"));
 
     b.Responder(QStringLiteral("10:15"));
-    b.w->PonerAlarma->trigger();
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 10:15"));
+    b.EntradaBandeja(BancoCrono::EntradaAlarma)->trigger();
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Parar alarma 10:15"));
     // Disarmed and armed again with the same time: the caption follows.
     b.Teclear(QStringLiteral("Q"));
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Poner alarma"));
     b.Teclear(QStringLiteral("Q"));
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 10:15"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Parar alarma 10:15"));
 
     b.Responder(QStringLiteral("1:00:00"));
-    b.w->PonerCuentaAtras->trigger();
-    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
+    b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->trigger();
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->text(), QStringLiteral("Parar cuenta atrás"));
     b.Responder(QString());
-    b.w->PonerCuentaAtras->trigger();
-    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
+    b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->trigger();
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->text(), QStringLiteral("Poner cuenta atrás"));
     QCOMPARE(b.dialogos.size(), 3);
     QCOMPARE(b.dialogos[0].titulo, QStringLiteral("A L A R M A"));
     QCOMPARE(b.dialogos[0].modo, QStringLiteral("alarma"));

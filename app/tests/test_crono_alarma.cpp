@@ -29,12 +29,12 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     b.Hora(6, 59, 59, 900);
     b.Responder(QStringLiteral("7"));
     b.Teclear(QStringLiteral("A"));
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:00"));
+    QCOMPARE(b.Control<QLabel>("LAlarma")->text(), QStringLiteral("07:00"));
     QVERIFY(b.w->Temporizador->AlarmaActiva);
-    QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
-    QVERIFY(b.w->PanelTiempo->BotAlarmaOFF->isHidden());
-    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:00"));
+    QVERIFY(!b.Control<QToolButton>("BotAlarmaON")->isHidden());
+    QVERIFY(b.Control<QToolButton>("BotAlarmaOFF")->isHidden());
+    QVERIFY(!b.Control<QToolButton>("Bot_So_ON")->isHidden());
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Parar alarma 07:00"));
 
     b.Responder(QStringLiteral("15"));
     b.Pasar(100);
@@ -47,9 +47,9 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.so.tocadas, QList<int>{4});
     QVERIFY(!b.w->Temporizador->Timer2->isActive());
     // Re-armed 15 minutes after the old time, not again in this minute.
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("07:15"));
+    QCOMPARE(b.Control<QLabel>("LAlarma")->text(), QStringLiteral("07:15"));
     QVERIFY(b.w->Temporizador->AlarmaActiva);
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 07:15"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Parar alarma 07:15"));
     b.Pasar(59000);
     QCOMPARE(b.dialogos.size(), 2);
 
@@ -59,10 +59,10 @@ void TestCronoAlarma::alarmaSuenaUnaVezYSeRearma()
     QCOMPARE(b.dialogos.size(), 3);
     QCOMPARE(b.dialogos[2].abierto.time().toString(QStringLiteral("hh:mm")), QStringLiteral("07:15"));
     QVERIFY(!b.w->Temporizador->AlarmaActiva);
-    for (QToolButton *oculto : {b.w->PanelTiempo->BotAlarmaON, b.w->PanelTiempo->BotAlarmaOFF,
-                                b.w->PanelTiempo->Bot_So_ON, b.w->PanelTiempo->Bot_So_OFF})
+    for (QToolButton *oculto : {b.Control<QToolButton>("BotAlarmaON"), b.Control<QToolButton>("BotAlarmaOFF"),
+                                b.Control<QToolButton>("Bot_So_ON"), b.Control<QToolButton>("Bot_So_OFF")})
         QVERIFY(oculto->isHidden());
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Poner alarma"));
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Poner alarma"));
     b.Pasar(100);
     QVERIFY(!b.w->Temporizador->Timer1->isActive());
     QCOMPARE(b.Titulo(), b.tituloVentana);
@@ -78,7 +78,7 @@ void TestCronoAlarma::alarmaALas2359PasaLaMedianoche()
     b.Responder(QStringLiteral("15"));
     b.Pasar(100);
     QCOMPARE(b.dialogos.size(), 2);
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("00:14"));
+    QCOMPARE(b.Control<QLabel>("LAlarma")->text(), QStringLiteral("00:14"));
     b.Responder(QString());
     b.Pasar(15 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
@@ -91,16 +91,16 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     b.Hora(23, 50);
     b.Responder(QStringLiteral("20"));
     b.Teclear(QStringLiteral("R"));
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:20:00"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:20:00"));
     QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
-    QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasON->isHidden());
-    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Parar cuenta atrás"));
+    QVERIFY(!b.Control<QToolButton>("BotCuentaAtrasON")->isHidden());
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->text(), QStringLiteral("Parar cuenta atrás"));
     b.Pasar(60000);
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:19:00"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:19:00"));
     // A time zone change on the way moves nothing.
     b.reloj.CambiarPared(b.reloj.Pared().addSecs(-3600));
     b.Pasar(60000);
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:18:00"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:18:00"));
     b.reloj.CambiarPared(b.reloj.Pared().addSecs(3600));
 
     b.Responder(QStringLiteral("5"));
@@ -113,15 +113,15 @@ void TestCronoAlarma::cuentaAtrasDesde2350()
     QCOMPARE(b.so.pitidos, 0); // only the alarm beeps
     QCOMPARE(b.so.tocadas.size(), 1);
     // Five more minutes from the answer.
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:05:00"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:05:00"));
     QVERIFY(b.w->Temporizador->CuentaAtrasActiva);
     b.Responder(QString());
     b.Pasar(5 * 60000);
     QCOMPARE(b.dialogos.size(), 3);
     QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:00"));
-    QVERIFY(b.w->PanelTiempo->BotCuentaAtrasON->isHidden() && b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
-    QCOMPARE(b.w->PonerCuentaAtras->text(), QStringLiteral("Poner cuenta atrás"));
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:00:00"));
+    QVERIFY(b.Control<QToolButton>("BotCuentaAtrasON")->isHidden() && b.Control<QToolButton>("BotCuentaAtrasOFF")->isHidden());
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaCuentaAtras)->text(), QStringLiteral("Poner cuenta atrás"));
 }
 
 void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
@@ -132,12 +132,12 @@ void TestCronoAlarma::cuentaAtrasPausadaConservaElTiempo()
     b.Pasar(10000);
     b.Teclear(QStringLiteral("W"));
     QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
-    QVERIFY(!b.w->PanelTiempo->BotCuentaAtrasOFF->isHidden());
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
+    QVERIFY(!b.Control<QToolButton>("BotCuentaAtrasOFF")->isHidden());
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:00:20"));
     b.Pasar(3600000);
     QCOMPARE(b.dialogos.size(), 1);
-    QCOMPARE(b.w->PanelTiempo->LCuentaAtras->text(), QStringLiteral("00:00:20"));
-    QTest::mouseClick(b.w->PanelTiempo->BotCuentaAtrasOFF, Qt::LeftButton);
+    QCOMPARE(b.Control<QLabel>("LCuentaAtras")->text(), QStringLiteral("00:00:20"));
+    QTest::mouseClick(b.Control<QToolButton>("BotCuentaAtrasOFF"), Qt::LeftButton);
     b.Responder(QString());
     b.Pasar(19900);
     QCOMPARE(b.dialogos.size(), 1);
@@ -163,7 +163,7 @@ void TestCronoAlarma::cuentaAtrasSobreDialogoDeAlarma()
     QCOMPARE(b.dialogos[3].modo, QStringLiteral("cuentaatras2"));
     QCOMPARE(b.dialogos[3].abierto, QDateTime(QDate(2024, 3, 1), QTime(7, 0, 20)));
     // The stopwatch ran on underneath both dialogs.
-    QCOMPARE(b.w->PanelTiempo->LCronometro->text(), QStringLiteral("00:01:10:00"));
+    QCOMPARE(b.Control<QLabel>("LCronometro")->text(), QStringLiteral("00:01:10:00"));
     QVERIFY(!b.w->Temporizador->AlarmaActiva);
     QVERIFY(!b.w->Temporizador->CuentaAtrasActiva);
     QVERIFY(b.w->Temporizador->CronoEnMarcha);
@@ -177,7 +177,7 @@ void TestCronoAlarma::dialogosNoDetienenLosTemporizadores()
     RelojEnMarcha reloj;
     BancoCrono b([](Configuracion &c) { c.AlarmaSonora = true; });
     b.w->Temporizador->UsarReloj(reloj);
-    QLabel *crono = b.w->PanelTiempo->LCronometro;
+    QLabel *crono = b.Control<QLabel>("LCronometro");
 
     struct Visto {
         QString titulo, modo;
@@ -244,11 +244,11 @@ void TestCronoAlarma::alarmaDiariaAlIniciar()
         c.AlarmaDia = true;
         c.HoraAlarma = QStringLiteral("9:30");
     });
-    QCOMPARE(b.w->PanelTiempo->LAlarma->text(), QStringLiteral("09:30"));
+    QCOMPARE(b.Control<QLabel>("LAlarma")->text(), QStringLiteral("09:30"));
     QVERIFY(b.w->Temporizador->AlarmaActiva);
-    QVERIFY(!b.w->PanelTiempo->BotAlarmaON->isHidden());
-    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QCOMPARE(b.w->PonerAlarma->text(), QStringLiteral("Parar alarma 09:30"));
+    QVERIFY(!b.Control<QToolButton>("BotAlarmaON")->isHidden());
+    QVERIFY(!b.Control<QLineEdit>("HoraAlarma")->isEnabled());
+    QCOMPARE(b.EntradaBandeja(BancoCrono::EntradaAlarma)->text(), QStringLiteral("Parar alarma 09:30"));
     QVERIFY(b.w->Temporizador->Timer1->isActive());
     QVERIFY(b.ui.mensajes.isEmpty());
     b.Responder(QString());
@@ -265,46 +265,46 @@ void TestCronoAlarma::alarmaDiariaIncorrecta()
     });
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Hora alarma diaria incorrecta")});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(!b.Control<QCheckBox>("AlarmaDia")->isChecked());
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->isEnabled());
     QVERIFY(!b.w->Temporizador->AlarmaActiva);
-    QVERIFY(b.w->PanelTiempo->BotAlarmaON->isHidden() && b.w->PanelTiempo->BotAlarmaOFF->isHidden());
+    QVERIFY(b.Control<QToolButton>("BotAlarmaON")->isHidden() && b.Control<QToolButton>("BotAlarmaOFF")->isHidden());
 }
 
 void TestCronoAlarma::casillaAlarmaDia()
 {
     BancoCrono b;
-    b.w->TTipo->setValue(4);
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
+    b.PonerModo(Modo::Configuracion);
+    QCOMPARE(b.Control<QCheckBox>("AlarmaDia")->text(), QStringLiteral("Al iniciar fijar alarma a las: "));
+    QCOMPARE(b.Control<QCheckBox>("AlarmaDia")->toolTip(), QStringLiteral("Permite fijar una alarma cada vez que se inicie la calcularoa"));
     // A typed point is the time separator.
-    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->clear();
-    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->setFocus();
+    b.Control<QLineEdit>("HoraAlarma")->clear();
+    b.Control<QLineEdit>("HoraAlarma")->setFocus();
     b.Teclear(QStringLiteral("7.5"));
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("7:5"));
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text(), QStringLiteral("07:05"));
-    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QCOMPARE(b.Control<QLineEdit>("HoraAlarma")->text(), QStringLiteral("7:5"));
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaDia"), Qt::LeftButton);
+    QVERIFY(b.Control<QCheckBox>("AlarmaDia")->isChecked());
+    QCOMPARE(b.Control<QLineEdit>("HoraAlarma")->text(), QStringLiteral("07:05"));
+    QVERIFY(!b.Control<QLineEdit>("HoraAlarma")->isEnabled());
     QVERIFY(!b.w->Temporizador->AlarmaActiva); // only at the next start
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->hasFocus());
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->palette().color(QPalette::Base) != b.w->palette().color(QPalette::Base));
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaDia"), Qt::LeftButton);
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->isEnabled());
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->hasFocus());
+    QCOMPARE(b.Control<QLineEdit>("HoraAlarma")->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
 
     // Editing the time unchecks the option; a bad time refuses it.
-    b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->setChecked(true);
+    b.Control<QCheckBox>("AlarmaDia")->setChecked(true);
     b.Teclear(QStringLiteral("x"));
-    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    QVERIFY(!b.Control<QCheckBox>("AlarmaDia")->isChecked());
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaDia"), Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Debe especificar una hora correcta")});
-    QVERIFY(!b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia->isChecked());
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->text().isEmpty());
-    QVERIFY(b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->isEnabled());
+    QVERIFY(!b.Control<QCheckBox>("AlarmaDia")->isChecked());
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->text().isEmpty());
+    QVERIFY(b.Control<QLineEdit>("HoraAlarma")->isEnabled());
 
-    b.w->PanelConfiguracion->PanelConfigAlarma->HoraAlarma->setText(QStringLiteral("6:45"));
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaDia, Qt::LeftButton);
+    b.Control<QLineEdit>("HoraAlarma")->setText(QStringLiteral("6:45"));
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaDia"), Qt::LeftButton);
     b.w->GuardarVariables();
     QVERIFY(b.md.Campos.AlarmaDia);
     QCOMPARE(b.md.Campos.HoraAlarma, QStringLiteral("06:45"));
@@ -317,33 +317,33 @@ void TestCronoAlarma::controlesDeSonido()
         c.NSonido = 9;
     });
     QCOMPARE(b.so.seleccionada, 9);
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora->text(), QStringLiteral("Activar sonido de la alarma"));
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->minimum(), 1);
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->maximum(), 13);
-    QCOMPARE(b.w->PanelConfiguracion->PanelConfigAlarma->VecesAlarma->maximum(), 99);
-    b.w->PanelConfiguracion->PanelConfigAlarma->NSonido->setValue(12);
+    QCOMPARE(b.Control<QCheckBox>("AlarmaSonora")->text(), QStringLiteral("Activar sonido de la alarma"));
+    QCOMPARE(b.Control<QCheckBox>("AlarmaSonora")->toolTip(), QStringLiteral("Activa el sonido en la alarma o cuenta atrás"));
+    QCOMPARE(b.Control<QSpinBox>("NSonido")->minimum(), 1);
+    QCOMPARE(b.Control<QSpinBox>("NSonido")->maximum(), 13);
+    QCOMPARE(b.Control<QSpinBox>("VecesAlarma")->maximum(), 99);
+    b.Control<QSpinBox>("NSonido")->setValue(12);
     QCOMPARE(b.so.seleccionada, 12);
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(b.so.tocadas, QList<int>{12});
 
     // Armed without sound; the option switches the indicator either way.
     b.Responder(QStringLiteral("5"));
     b.Teclear(QStringLiteral("R"));
-    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden() && b.w->PanelTiempo->Bot_So_ON->isHidden());
-    b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
-    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden() && b.w->PanelTiempo->Bot_So_OFF->isHidden());
-    QTest::mouseClick(b.w->PanelConfiguracion->PanelConfigAlarma->AlarmaSonora, Qt::LeftButton);
-    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden());
-    b.w->TTipo->setValue(2);
-    QTest::mouseClick(b.w->PanelTiempo->Bot_So_OFF, Qt::LeftButton);
-    QVERIFY(!b.w->PanelTiempo->Bot_So_ON->isHidden());
-    QTest::mouseClick(b.w->PanelTiempo->Bot_So_ON, Qt::LeftButton);
-    QVERIFY(!b.w->PanelTiempo->Bot_So_OFF->isHidden());
+    QVERIFY(!b.Control<QToolButton>("Bot_So_OFF")->isHidden() && b.Control<QToolButton>("Bot_So_ON")->isHidden());
+    b.PonerModo(Modo::Configuracion);
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaSonora"), Qt::LeftButton);
+    QVERIFY(!b.Control<QToolButton>("Bot_So_ON")->isHidden() && b.Control<QToolButton>("Bot_So_OFF")->isHidden());
+    QTest::mouseClick(b.Control<QCheckBox>("AlarmaSonora"), Qt::LeftButton);
+    QVERIFY(!b.Control<QToolButton>("Bot_So_OFF")->isHidden());
+    b.PonerModo(Modo::Tiempo);
+    QTest::mouseClick(b.Control<QToolButton>("Bot_So_OFF"), Qt::LeftButton);
+    QVERIFY(!b.Control<QToolButton>("Bot_So_ON")->isHidden());
+    QTest::mouseClick(b.Control<QToolButton>("Bot_So_ON"), Qt::LeftButton);
+    QVERIFY(!b.Control<QToolButton>("Bot_So_OFF")->isHidden());
     // Pausing the only timer hides the indicator.
     b.Teclear(QStringLiteral("W"));
-    QVERIFY(b.w->PanelTiempo->Bot_So_ON->isHidden() && b.w->PanelTiempo->Bot_So_OFF->isHidden());
+    QVERIFY(b.Control<QToolButton>("Bot_So_ON")->isHidden() && b.Control<QToolButton>("Bot_So_OFF")->isHidden());
 }
 
 QTEST_MAIN(TestCronoAlarma)

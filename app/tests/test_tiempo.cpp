@@ -27,30 +27,21 @@ const QString Erronea = QStringLiteral("Hora errónea  (Valores entre 00:00:00 y
 enum Via { Teclas, Botones };
 
 struct BancoTiempo : Banco {
-    BancoTiempo() { w->TTipo->setValue(2); }
+    BancoTiempo() { PonerModo(Modo::Tiempo); }
 
-    QStringList Tira2() const { return Lineas(w->Papel2); }
+    QStringList Tira2() const { return Lineas(Control<QListView>("Papel2")); }
 
     // Clicks the keypad buttons that stand for the characters of a key sequence.
     void Pulsar(const QString &secuencia)
     {
-        QToolButton *digitos[] = {w->B0, w->B1, w->B2, w->B3, w->B4, w->B5, w->B6, w->B7, w->B8, w->B9};
+        const QHash<QChar, QString> nombres{{u':', "BPORCENT"}, {u'+', "BMAS"}, {u'*', "BPOR"},
+                                            {u't', "BTOTAL"},   {u's', "BSS"},  {u'\b', "BBorrarUno"}};
         for (QChar c : secuencia) {
             QToolButton *boton = nullptr;
             if (c.isDigit())
-                boton = digitos[c.digitValue()];
-            else if (c == u':')
-                boton = w->BPORCENT;
-            else if (c == u'+')
-                boton = w->BMAS;
-            else if (c == u'*')
-                boton = w->BPOR;
-            else if (c == u't')
-                boton = w->BTOTAL;
-            else if (c == u's')
-                boton = w->BSS;
-            else if (c == u'\b')
-                boton = w->BBorrarUno;
+                boton = Control<QToolButton>(QStringLiteral("B") + c);
+            else if (nombres.contains(c))
+                boton = Control<QToolButton>(nombres.value(c));
             if (!boton)
                 QFAIL(qPrintable(QStringLiteral("no keypad button for ") + c));
             boton->click();
@@ -133,8 +124,8 @@ void TestTiempo::tecleo()
     BancoTiempo b;
     b.Hacer(via, secuencia);
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, entrada);
-    QCOMPARE(b.w->TextoPantalla2->text(), entrada);
-    QCOMPARE(b.w->LNumCar2->text(), entrada);
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), entrada);
+    QCOMPARE(b.Control<QLabel>("LNumCar2")->text(), entrada);
     QCOMPARE(b.Tira2(), QStringList{});
     QCOMPARE(b.ui.Textos(), QStringList{});
 }
@@ -252,17 +243,17 @@ void TestTiempo::operaciones()
     QFETCH(QString, sumandos);
     QFETCH(QStringList, mensajes);
     BancoTiempo b;
-    QVERIFY(!b.w->PanelTiempo->BotStop->isEnabled()); // so that "S" is the subtotal
+    QVERIFY(!b.Control<QToolButton>("BotStop")->isEnabled()); // so that "S" is the subtotal
     b.Hacer(via, secuencia);
     QCOMPARE(b.Tira2(), tira);
-    QCOMPARE(b.w->TextoPantalla2->text(), pantalla);
-    QCOMPARE(b.w->LRe1->text(), re1);
-    QCOMPARE(b.w->LSumandos->text(), sumandos);
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), pantalla);
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), re1);
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), sumandos);
     QCOMPARE(b.ui.Textos(), mensajes);
     for (const auto &m : b.ui.mensajes)
         QVERIFY2(m.nivelBajado > 0, qPrintable(m.texto));
     if (!tira.isEmpty())
-        QCOMPARE(b.w->LPapel2->text(), QString::number(tira.size()));
+        QCOMPARE(b.Control<QLabel>("LPapel2")->text(), QString::number(tira.size()));
 }
 
 // Durations whose day counts have no exact binary fraction still add up to
@@ -288,11 +279,11 @@ void TestTiempo::sumaExacta()
     QFETCH(QString, total);
     BancoTiempo b;
     b.Teclear((sumando + QLatin1Char('+')).repeated(veces));
-    QCOMPARE(b.w->LRe1->text(), total);
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), total);
     b.Teclear("t");
     const QStringList tira = b.Tira2();
     QCOMPARE(tira.mid(tira.size() - 4), Total(veces, total));
-    QCOMPARE(b.w->TextoPantalla2->text(), total);
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), total);
 }
 
 void TestTiempo::borrarEntrada_data()
@@ -310,13 +301,13 @@ void TestTiempo::borrarEntrada()
     if (via == Teclas)
         b.Tecla(Qt::Key_Delete);
     else
-        b.w->BBorrarUltimo->click();
+        b.Control<QToolButton>("BBorrarUltimo")->click();
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
-    QCOMPARE(b.w->TextoPantalla2->text(), QString());
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), QString());
     b.Teclear("+");
     QCOMPARE(b.Tira2(), QStringList{V("01:00:00", '+')});
     b.Teclear("0030+");
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("1h 30m 00s "));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("1h 30m 00s "));
 }
 
 void TestTiempo::borrarTodo()
@@ -333,8 +324,8 @@ void TestTiempo::borrarTodo()
     b.Teclear("\x1b");
     QCOMPARE(b.Tira2(), (QStringList{V("00:00:00", 'C'), Blanco}));
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
-    QCOMPARE(b.w->TextoPantalla2->text(), QString());
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("0"));
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), QString());
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("0"));
     b.Teclear("0030+t");
     QCOMPARE(b.Tira2().mid(2), (QStringList{V("00:30:00", '+')} + Total(1, "0h 30m 00s ")));
 }
@@ -352,19 +343,19 @@ void TestTiempo::borrarTodoOlvidaElInicio()
 void TestTiempo::sumaDeLaCalculadoraIntacta()
 {
     BancoTiempo b;
-    b.w->TTipo->setValue(0);
+    b.PonerModo(Modo::Calculadora);
     b.Teclear("12+5x");
     const QStringList calculadora = b.Tira();
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.Teclear("0100+0230+t");
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("3h 30m 00s "));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("3h 30m 00s "));
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 12.0);
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
     // A time sum drops the calculator's pending multiplication.
     QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, 0.0);
 
-    b.w->TTipo->setValue(0);
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("12,00"));
+    b.PonerModo(Modo::Calculadora);
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("12,00"));
     b.Teclear("3=");
     QCOMPARE(b.Tira(), calculadora);
     b.Teclear("3+t");
@@ -376,12 +367,12 @@ void TestTiempo::cambioDeModo()
 {
     BancoTiempo b;
     b.Teclear("0100+12");
-    b.w->TTipo->setValue(0);
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Calculadora);
+    b.PonerModo(Modo::Tiempo);
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QString());
-    QCOMPARE(b.w->TextoPantalla2->text(), QString());
-    QCOMPARE(b.w->LSumandos->text(), QString());
-    QCOMPARE(b.w->LRe1->text(), QString());
+    QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), QString());
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QString());
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QString());
     // The running total and the tape survive the switch.
     b.Teclear("0030+t");
     QCOMPARE(b.Tira2(), (QStringList{V("01:00:00", '+'), V("00:30:00", '+')} + Total(2, "1h 30m 00s ")));
