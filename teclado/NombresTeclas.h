@@ -3,6 +3,8 @@
 // each mode, so that a screen reader announces what the key does there: "*"
 // in date mode is the date key, not "Por".
 
+#include "Modo.h"
+
 #include <QString>
 
 struct NombreTecla {
@@ -12,7 +14,6 @@ struct NombreTecla {
 };
 
 // The name and description of the keypad key called boton (its object name)
-// in mode modo (0 calculator .. 4 configuration); both empty for a key whose
-// name never changes. The two page modes cover the keypad and keep the
+// in mode modo; both empty for a key whose name never changes. The two page modes cover the keypad and keep the
 // calculator's names (the caption's, for ":" in configuration).
-NombreTecla NombreDeTecla(const QString &boton, int modo);
+NombreTecla NombreDeTecla(const QString &boton, Modo modo);

@@ -91,11 +91,12 @@ Pulsacion PulsacionDe(const DefTecla &d)
 
 } // namespace
 
-NombreTecla NombreDeTecla(const QString &boton, int modo)
+NombreTecla NombreDeTecla(const QString &boton, Modo modo)
 {
+    const int n = Numero(modo);
     for (const DefTecla &d : kTeclas)
         if (d.segunModo && boton == QLatin1String(d.objeto))
-            return d.segunModo[modo >= 0 && modo < 5 ? modo : 0];
+            return d.segunModo[n >= 0 && n < 5 ? n : 0];
     return {};
 }
 
@@ -172,7 +173,7 @@ void TTeclado::NombrarSegunModo(Modo modo)
     for (const DefTecla &d : kTeclas) {
         if (!d.segunModo)
             continue;
-        const NombreTecla &t = d.segunModo[Numero(modo)];
+        const NombreTecla t = NombreDeTecla(QLatin1String(d.objeto), modo);
         QToolButton *b = Boton(QLatin1String(d.objeto));
         b->setAccessibleName(t.nombre);
         b->setAccessibleDescription(t.descripcion);

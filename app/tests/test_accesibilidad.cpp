@@ -194,8 +194,8 @@ private slots:
     void TeclasNombradasSegunElModo()
     {
         Banco b;
-        for (int modo : {1, 2, 0, 2, 1, 0}) {
-            b.w->TTipo->setValue(modo);
+        for (Modo modo : {Modo::Fechas, Modo::Tiempo, Modo::Calculadora, Modo::Tiempo, Modo::Fechas, Modo::Calculadora}) {
+            b.w->TTipo->setValue(Numero(modo));
             for (QWidget *tecla : {b.w->BPOR, b.w->BDIV, b.w->BPORCENT}) {
                 const ::NombreTecla t = ::NombreDeTecla(tecla->objectName(), modo);
                 QAccessibleInterface *i = QAccessible::queryAccessibleInterface(tecla);

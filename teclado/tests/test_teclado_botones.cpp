@@ -244,39 +244,39 @@ void TestTecladoBotones::nombresSegunModo()
     QCOMPARE(b->accessibleDescription(), descripcion);
 }
 
-// The names by object name and mode number, as the window asks for them.
+// The names by object name and mode, out of range included.
 void TestTecladoBotones::nombreDeTecla_data()
 {
     QTest::addColumn<QString>("boton");
-    QTest::addColumn<int>("modo");
+    QTest::addColumn<Modo>("modo");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("descripcion");
-    QTest::newRow("x multiplica") << "BPOR" << 0 << "Por" << "Multiplica  (x o *)";
-    QTest::newRow("* de fechas") << "BPOR" << 1 << "Tecla de fecha"
+    QTest::newRow("x multiplica") << "BPOR" << Modo::Calculadora << "Por" << "Multiplica  (x o *)";
+    QTest::newRow("* de fechas") << "BPOR" << Modo::Fechas << "Tecla de fecha"
                                  << "Toma la fecha o los días; tras una fecha da los días hasta la segunda o la "
                                     "fecha a tantos días  (*, F o Intro)";
-    QTest::newRow("* de tiempo") << "BPOR" << 2 << "Diferencia de horas"
+    QTest::newRow("* de tiempo") << "BPOR" << Modo::Tiempo << "Diferencia de horas"
                                  << "Toma la hora de inicio y luego la de fin, y da el tiempo entre las dos  (*, H o Intro)";
-    QTest::newRow("/ divide") << "BDIV" << 0 << "Dividido entre" << "Divide  (/)";
-    QTest::newRow("/ de fechas") << "BDIV" << 1 << "Barra de fecha"
+    QTest::newRow("/ divide") << "BDIV" << Modo::Calculadora << "Dividido entre" << "Divide  (/)";
+    QTest::newRow("/ de fechas") << "BDIV" << Modo::Fechas << "Barra de fecha"
                                  << "Escribe la barra que separa el día, el mes y el año  (/)";
-    QTest::newRow("/ sin uso en tiempo") << "BDIV" << 2 << "Dividido entre" << "";
-    QTest::newRow("% porcentaje") << "BPORCENT" << 0 << "Por ciento" << "Porcentaje  (%)";
-    QTest::newRow("% sin uso en fechas") << "BPORCENT" << 1 << "Por ciento" << "";
-    QTest::newRow(": de tiempo") << "BPORCENT" << 2 << "Dos puntos"
+    QTest::newRow("/ sin uso en tiempo") << "BDIV" << Modo::Tiempo << "Dividido entre" << "";
+    QTest::newRow("% porcentaje") << "BPORCENT" << Modo::Calculadora << "Por ciento" << "Porcentaje  (%)";
+    QTest::newRow("% sin uso en fechas") << "BPORCENT" << Modo::Fechas << "Por ciento" << "";
+    QTest::newRow(": de tiempo") << "BPORCENT" << Modo::Tiempo << "Dos puntos"
                                  << "Escribe los dos puntos que separan horas, minutos y segundos  (:)";
-    QTest::newRow("% en Varios") << "BPORCENT" << 3 << "Por ciento" << "";
-    QTest::newRow(": en Config.") << "BPORCENT" << 4 << "Dos puntos" << "";
-    QTest::newRow("modo fuera de rango") << "BPOR" << 7 << "Por" << "Multiplica  (x o *)";
-    QTest::newRow("modo negativo") << "BPORCENT" << -1 << "Por ciento" << "Porcentaje  (%)";
-    QTest::newRow("tecla de nombre fijo") << "BMAS" << 1 << "" << "";
-    QTest::newRow("boton desconocido") << "BXYZ" << 0 << "" << "";
+    QTest::newRow("% en Varios") << "BPORCENT" << Modo::Varios << "Por ciento" << "";
+    QTest::newRow(": en Config.") << "BPORCENT" << Modo::Configuracion << "Dos puntos" << "";
+    QTest::newRow("modo fuera de rango") << "BPOR" << static_cast<Modo>(7) << "Por" << "Multiplica  (x o *)";
+    QTest::newRow("modo negativo") << "BPORCENT" << static_cast<Modo>(-1) << "Por ciento" << "Porcentaje  (%)";
+    QTest::newRow("tecla de nombre fijo") << "BMAS" << Modo::Fechas << "" << "";
+    QTest::newRow("boton desconocido") << "BXYZ" << Modo::Calculadora << "" << "";
 }
 
 void TestTecladoBotones::nombreDeTecla()
 {
     QFETCH(QString, boton);
-    QFETCH(int, modo);
+    QFETCH(Modo, modo);
     QFETCH(QString, nombre);
     QFETCH(QString, descripcion);
     const NombreTecla t = NombreDeTecla(boton, modo);
