@@ -7,9 +7,12 @@
 
 namespace {
 bool Amarillo(const QLabel *l) { return Controles::Marcada(l); }
-bool OperarHabilitado(const TFormCalculadora *w)
+bool OperarHabilitado(const Banco &b)
 {
-    return w->RM->isEnabled() && w->SM->isEnabled() && w->MM->isEnabled() && w->CM->isEnabled();
+    for (const char *boton : {"RM", "SM", "MM", "CM"})
+        if (!b.Control<QToolButton>(boton)->isEnabled())
+            return false;
+    return true;
 }
 
 // Chooses a register as the user would: "LMn" clicks an indicator, "F8" and
@@ -17,7 +20,9 @@ bool OperarHabilitado(const TFormCalculadora *w)
 // slider, "+" and "-" press the small step buttons.
 void Elegir(Banco &b, const QString &accion)
 {
-    EtiquetaPulsable *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
+    EtiquetaPulsable *lm[] = {b.Control<EtiquetaPulsable>("LM1"), b.Control<EtiquetaPulsable>("LM2"),
+                              b.Control<EtiquetaPulsable>("LM3"), b.Control<EtiquetaPulsable>("LM4"),
+                              b.Control<EtiquetaPulsable>("LM5")};
     if (accion.startsWith("LM"))
         QTest::mouseClick(lm[accion.mid(2).toInt() - 1], Qt::LeftButton);
     else if (accion == "F8")
@@ -29,10 +34,10 @@ void Elegir(Banco &b, const QString &accion)
     else if (accion == "S<")
         b.Tecla(Qt::Key_Left, Qt::ShiftModifier);
     else if (accion.startsWith('T'))
-        b.w->TMemorias->setValue(accion.mid(1).toInt());
+        b.Control<QSlider>("TMemorias")->setValue(accion.mid(1).toInt());
     else
         for (QChar c : accion)
-            (c == '+' ? b.w->BMASMEM : b.w->BMENOSMEM)->click();
+            (c == '+' ? b.Control<QToolButton>("BMASMEM") : b.Control<QToolButton>("BMENOSMEM"))->click();
 }
 } // namespace
 
@@ -61,10 +66,10 @@ void TestMemorias::guardarYRecuperar()
     b.Teclear("1234,5");
     b.Teclear("g");
     QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 1234.5);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234,5"));
-    QVERIFY(OperarHabilitado(b.w.get()));
-    QVERIFY(Amarillo(b.w->LM1));
-    QVERIFY(!Amarillo(b.w->LM2));
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("1234,5"));
+    QVERIFY(OperarHabilitado(b));
+    QVERIFY(Amarillo(b.Control<EtiquetaPulsable>("LM1")));
+    QVERIFY(!Amarillo(b.Control<EtiquetaPulsable>("LM2")));
     b.Teclear("+9");
     b.Teclear("R");
     // The general-format text comes back, not the masked display.
@@ -76,31 +81,32 @@ void TestMemorias::ceroNoSeGuarda()
 {
     Banco b;
     b.Teclear("7G");
-    b.w->BBorrarUltimo->click(); // the display back to 0
-    b.w->BGM->click();
+    b.Control<QToolButton>("BBorrarUltimo")->click(); // the display back to 0
+    b.Control<QToolButton>("BGM")->click();
     QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 7.0);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("7"));
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("7"));
 }
 
 void TestMemorias::sumarYRestarSinRefresco()
 {
     Banco b;
     b.Teclear("5G");
-    b.w->SM->click();
+    b.Control<QToolButton>("SM")->click();
     QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 10.0);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("10"));
-    b.w->MM->click();
-    b.w->MM->click();
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("10"));
+    b.Control<QToolButton>("MM")->click();
+    b.Control<QToolButton>("MM")->click();
     QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 0.0);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("0"));
     // Until the selection changes the panel keeps its look.
-    QVERIFY(Amarillo(b.w->LM1));
-    QVERIFY(OperarHabilitado(b.w.get()));
-    b.w->BMASMEM->click();
-    b.w->BMENOSMEM->click();
-    QVERIFY(!Amarillo(b.w->LM1));
-    QVERIFY(!b.w->RM->isEnabled() && !b.w->SM->isEnabled() && !b.w->MM->isEnabled() && !b.w->CM->isEnabled());
-    QVERIFY(b.w->BGM->isEnabled() && b.w->CTM->isEnabled());
+    QVERIFY(Amarillo(b.Control<EtiquetaPulsable>("LM1")));
+    QVERIFY(OperarHabilitado(b));
+    b.Control<QToolButton>("BMASMEM")->click();
+    b.Control<QToolButton>("BMENOSMEM")->click();
+    QVERIFY(!Amarillo(b.Control<EtiquetaPulsable>("LM1")));
+    for (const char *boton : {"RM", "SM", "MM", "CM"})
+        QVERIFY2(!b.Control<QToolButton>(boton)->isEnabled(), boton);
+    QVERIFY(b.Control<QToolButton>("BGM")->isEnabled() && b.Control<QToolButton>("CTM")->isEnabled());
 }
 
 void TestMemorias::seleccion_data()
@@ -125,11 +131,11 @@ void TestMemorias::seleccion()
     QFETCH(QString, accion);
     QFETCH(int, registro);
     Banco b;
-    b.w->TTipo->setValue(modo);
-    QCOMPARE(b.w->TMemorias->value(), modo == 0 ? 1 : 6);
-    QCOMPARE(b.w->LM1->text(), modo == 0 ? QStringLiteral("1") : QStringLiteral("6"));
+    b.PonerModo(ModoDeNumero(modo));
+    QCOMPARE(b.Control<QSlider>("TMemorias")->value(), modo == 0 ? 1 : 6);
+    QCOMPARE(b.Control<EtiquetaPulsable>("LM1")->text(), modo == 0 ? QStringLiteral("1") : QStringLiteral("6"));
     Elegir(b, accion);
-    QCOMPARE(b.w->TMemorias->value(), registro);
+    QCOMPARE(b.Control<QSlider>("TMemorias")->value(), registro);
 }
 
 void TestMemorias::guardaEnLaElegida_data()
@@ -146,48 +152,48 @@ void TestMemorias::guardaEnLaElegida()
     QFETCH(QString, accion);
     QFETCH(int, registro);
     Banco b;
-    b.w->TTipo->setValue(modo);
-    b.w->PanelesFechas->MascaraFecha->setChecked(false);
+    b.PonerModo(ModoDeNumero(modo));
+    b.Control<QCheckBox>("MascaraFecha")->setChecked(false);
     Elegir(b, accion);
     b.Teclear("45g");
-    QCOMPARE(b.w->TMemorias->value(), registro);
+    QCOMPARE(b.Control<QSlider>("TMemorias")->value(), registro);
     if (modo == 0)
         QCOMPARE(b.w->Maq.Memoria.Numeros()[registro - 1], 45.0);
     else
         QCOMPARE(b.w->Maq.Memoria.Fechas()[registro - 6], QStringLiteral("45"));
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("45"));
-    const QLabel *lm[] = {b.w->LM1, b.w->LM2, b.w->LM3, b.w->LM4, b.w->LM5};
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("45"));
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Amarillo(lm[i]), b.w->TMemorias->minimum() + i == registro);
+        QCOMPARE(Amarillo(b.Control<QLabel>(QStringLiteral("LM%1").arg(i + 1))),
+                 b.Control<QSlider>("TMemorias")->minimum() + i == registro);
 }
 
 void TestMemorias::borrarTodasSoloLasDelModo()
 {
     Banco b;
     b.w->Maq.Memoria.Cargar({1, 2, 3, 4, 5}, {QString(), QString(), QStringLiteral("01/01/2024"), QString(), QString()});
-    b.w->TMemorias->setValue(3);
-    b.w->CTM->click();
+    b.Control<QSlider>("TMemorias")->setValue(3);
+    b.Control<QToolButton>("CTM")->click();
     QCOMPARE(b.w->Maq.Memoria.Numeros(), (std::array<double, 5>{0, 0, 0, 0, 0}));
     QCOMPARE(b.w->Maq.Memoria.Fechas()[2], QStringLiteral("01/01/2024"));
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
-    b.w->TTipo->setValue(1);
-    QVERIFY(Amarillo(b.w->LM3));
-    b.w->CTM->click();
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("0"));
+    b.PonerModo(Modo::Fechas);
+    QVERIFY(Amarillo(b.Control<EtiquetaPulsable>("LM3")));
+    b.Control<QToolButton>("CTM")->click();
     QCOMPARE(b.w->Maq.Memoria.Fechas()[2], QString());
-    QVERIFY(!Amarillo(b.w->LM3));
+    QVERIFY(!Amarillo(b.Control<EtiquetaPulsable>("LM3")));
 }
 
 void TestMemorias::borrarUna()
 {
     Banco b;
     b.w->Maq.Memoria.Cargar({1, 2, 0, 0, 0}, {});
-    b.w->TMemorias->setValue(2);
-    b.w->CM->click();
+    b.Control<QSlider>("TMemorias")->setValue(2);
+    b.Control<QToolButton>("CM")->click();
     QCOMPARE(b.w->Maq.Memoria.Numeros(), (std::array<double, 5>{1, 0, 0, 0, 0}));
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
-    QVERIFY(Amarillo(b.w->LM1));
-    QVERIFY(!Amarillo(b.w->LM2));
-    QVERIFY(!b.w->RM->isEnabled());
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("0"));
+    QVERIFY(Amarillo(b.Control<EtiquetaPulsable>("LM1")));
+    QVERIFY(!Amarillo(b.Control<EtiquetaPulsable>("LM2")));
+    QVERIFY(!b.Control<QToolButton>("RM")->isEnabled());
 }
 
 void TestMemorias::fechas_data()
@@ -209,25 +215,25 @@ void TestMemorias::fechas()
     QFETCH(QString, guardado);
     QFETCH(QStringList, mensajes);
     Banco b;
-    b.w->TTipo->setValue(1);
-    b.w->PanelesFechas->MascaraFecha->setChecked(mascara);
+    b.PonerModo(Modo::Fechas);
+    b.Control<QCheckBox>("MascaraFecha")->setChecked(mascara);
     b.Teclear(teclas);
     b.Teclear("g");
     QCOMPARE(b.ui.Textos(), mensajes);
     QCOMPARE(b.w->Maq.Memoria.Fechas()[0], guardado);
-    QCOMPARE(b.w->RM->isEnabled(), !guardado.isEmpty());
-    QVERIFY(!b.w->SM->isEnabled() && !b.w->MM->isEnabled());
+    QCOMPARE(b.Control<QToolButton>("RM")->isEnabled(), !guardado.isEmpty());
+    QVERIFY(!b.Control<QToolButton>("SM")->isEnabled() && !b.Control<QToolButton>("MM")->isEnabled());
     if (guardado.isEmpty())
         return;
-    b.w->BBorrarUltimo->click();
-    QCOMPARE(b.w->TextoPantalla1->text(), QString());
+    b.Control<QToolButton>("BBorrarUltimo")->click();
+    QCOMPARE(b.Control<EtiquetaPulsable>("TextoPantalla1")->text(), QString());
     b.Teclear("r");
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, guardado);
-    QCOMPARE(b.w->TextoPantalla1->text(), guardado);
+    QCOMPARE(b.Control<EtiquetaPulsable>("TextoPantalla1")->text(), guardado);
     // The date registers are apart from the calculator's.
-    b.w->TTipo->setValue(0);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("0"));
-    QVERIFY(!Amarillo(b.w->LM1));
+    b.PonerModo(Modo::Calculadora);
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("0"));
+    QVERIFY(!Amarillo(b.Control<EtiquetaPulsable>("LM1")));
 }
 
 void TestMemorias::decimalesFijos()
@@ -237,8 +243,8 @@ void TestMemorias::decimalesFijos()
     QCOMPARE(b.Pantalla(), QStringLiteral("12,34"));
     b.Teclear("g");
     QCOMPARE(b.w->Maq.Memoria.Numeros()[0], 1234.0);
-    QCOMPARE(b.w->LMemoria->text(), QStringLiteral("1234"));
-    b.w->BBorrarUltimo->click();
+    QCOMPARE(b.Control<QLabel>("LMemoria")->text(), QStringLiteral("1234"));
+    b.Control<QToolButton>("BBorrarUltimo")->click();
     b.Teclear("r");
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234")); // unscaled
@@ -248,8 +254,8 @@ void TestMemorias::nadaVaALaTira()
 {
     Banco b;
     b.Teclear("8g");
-    for (QToolButton *t : {b.w->SM, b.w->MM, b.w->RM, b.w->CM, b.w->CTM})
-        t->click();
+    for (const char *boton : {"SM", "MM", "RM", "CM", "CTM"})
+        b.Control<QToolButton>(boton)->click();
     QVERIFY(b.Tira().isEmpty());
     QVERIFY(b.ui.mensajes.isEmpty());
 }
@@ -260,19 +266,19 @@ void TestMemorias::sobrevivenAlReinicio()
     {
         Sesion primera(carpeta);
         QTest::keyClicks(primera.w.get(), "42");
-        primera.w->BGM->click();
-        primera.w->TTipo->setValue(1);
-        primera.w->PanelesFechas->MascaraFecha->setChecked(false);
+        Banco::ControlDe<QToolButton>(primera.w.get(), "BGM")->click();
+        Banco::ControlDe<QSlider>(primera.w.get(), "TTipo")->setValue(Numero(Modo::Fechas));
+        Banco::ControlDe<QCheckBox>(primera.w.get(), "MascaraFecha")->setChecked(false);
         QTest::keyClicks(primera.w.get(), "30&");
-        primera.w->TMemorias->setValue(10);
-        primera.w->BGM->click();
+        Banco::ControlDe<QSlider>(primera.w.get(), "TMemorias")->setValue(10);
+        Banco::ControlDe<QToolButton>(primera.w.get(), "BGM")->click();
         QVERIFY(primera.Salir());
     }
     Sesion segunda(carpeta);
     QCOMPARE(segunda.w->Maq.Memoria.Numeros()[0], 42.0);
     QCOMPARE(segunda.w->Maq.Memoria.Fechas()[4], QStringLiteral("-30"));
-    QCOMPARE(segunda.w->TMemorias->value(), 6);
-    QVERIFY(Amarillo(segunda.w->LM5));
+    QCOMPARE(Banco::ControlDe<QSlider>(segunda.w.get(), "TMemorias")->value(), 6);
+    QVERIFY(Amarillo(Banco::ControlDe<EtiquetaPulsable>(segunda.w.get(), "LM5")));
 }
 
 QTEST_MAIN(TestMemorias)

@@ -66,10 +66,21 @@ const std::array<VistaModo, 5> Vistas = {{
 
 const char *const NombresModo[] = {"calc", "fechas", "tiempo", "varios", "config"};
 
-QWidget *EtiquetaModo(TFormCalculadora *w, int modo)
+QWidget *EtiquetaModo(const Banco &b, int modo)
 {
-    QWidget *const etiquetas[] = {w->LModo0, w->LModo1, w->LModo2, w->LModo3, w->LModo4};
-    return etiquetas[modo];
+    return b.Control<EtiquetaPulsable>(QStringLiteral("LModo%1").arg(modo));
+}
+
+// The caption beside the running count and sum that reads texto; the
+// captions carry no name of their own.
+QLabel *RotuloCifras(const Banco &b, const QString &texto)
+{
+    for (QLabel *l : b.Control<QLabel>("LSumandos")->parentWidget()->findChildren<QLabel *>())
+        if (l->objectName().isEmpty() && l->text() == texto)
+            return l;
+    QTest::qFail(qPrintable(QStringLiteral("no caption ") + texto + QStringLiteral(" beside the count")), __FILE__,
+                 __LINE__);
+    throw ControlAusente("no caption beside the count");
 }
 
 QColor ColorBoton(const QToolButton *b) { return b->palette().color(QPalette::ButtonText); }
@@ -118,6 +129,9 @@ void TestVentana::cambioDeModo()
     QFETCH(int, hacia);
     Banco b;
     TFormCalculadora *w = b.w.get();
+    // The "Varios" page is there once the user has seen it.
+    b.PonerModo(Modo::Varios);
+    b.PonerModo(Modo::Calculadora);
     {
         MaquinaCalculo::Estado calculo = w->Maq.Calculo.Valores();
         calculo.sumandos = 3;
@@ -130,99 +144,100 @@ void TestVentana::cambioDeModo()
         fechas.suma = 1234;
         w->Maq.Fechas.Reponer(fechas);
     }
-    w->TTipo->setValue(desde);
+    b.PonerModo(ModoDeNumero(desde));
     QCOMPARE(Numero(w->ModoActual()), desde);
 
     // What "left as it was" must keep.
-    const QString textoPor = w->BPOR->text();
-    const QColor colorPor = ColorBoton(w->BPOR);
-    const bool menos = w->BMENOS->isEnabled();
-    const QString textoPorcent = w->BPORCENT->text();
-    const bool igual = w->BIGUAL->isEnabled();
-    const bool pegar = w->BotPegPorta->isEnabled();
+    const QString textoPor = b.Control<QToolButton>("BPOR")->text();
+    const QColor colorPor = ColorBoton(b.Control<QToolButton>("BPOR"));
+    const bool menos = b.Control<QToolButton>("BMENOS")->isEnabled();
+    const QString textoPorcent = b.Control<QToolButton>("BPORCENT")->text();
+    const bool igual = b.Control<QToolButton>("BIGUAL")->isEnabled();
+    const bool pegar = b.Control<QToolButton>("BotPegPorta")->isEnabled();
     {
         MaquinaTiempo::Estado horas = w->Maq.Horas.Valores();
         horas.entrada = QStringLiteral("12:30:00");
         w->Maq.Horas.Reponer(horas);
     }
-    auto *numero = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
-    auto *por = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
-    auto *resultado = w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditResultado"));
+    auto *numero = b.Control<QLineEdit>("EditNumero");
+    auto *por = b.Control<QLineEdit>("EditPor");
+    auto *resultado = b.Control<QLineEdit>("EditResultado");
     numero->setText(QStringLiteral("123"));
     por->setText(QStringLiteral("16"));
     resultado->setText(QStringLiteral("19,68"));
 
-    QTest::mouseClick(EtiquetaModo(w, hacia), Qt::LeftButton);
+    QTest::mouseClick(EtiquetaModo(b, hacia), Qt::LeftButton);
     const VistaModo &v = Vistas[hacia];
 
     QCOMPARE(Numero(w->ModoActual()), hacia);
-    QCOMPARE(w->TTipo->value(), hacia);
+    QCOMPARE(b.Control<QSlider>("TTipo")->value(), hacia);
     QCOMPARE(w->HelpContext, v.ayuda);
-    QCOMPARE(QApplication::focusWidget(), w->E);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 
     for (int i = 0; i < 5; ++i) {
-        const QColor fondo = EtiquetaModo(w, i)->palette().color(QPalette::Window);
+        const QColor fondo = EtiquetaModo(b, i)->palette().color(QPalette::Window);
         const QColor esperado = w->palette().color(i == hacia ? QPalette::ToolTipBase : QPalette::Button);
         QVERIFY2(fondo == esperado, qPrintable(QStringLiteral("LModo%1").arg(i)));
     }
 
-    QCOMPARE(w->BPOR->text(), v.textoPor.value_or(textoPor));
-    QCOMPARE(ColorBoton(w->BPOR), v.colorPor.value_or(colorPor));
-    QCOMPARE(w->BPOR->isEnabled(), v.porActivo);
-    QCOMPARE(w->BMENOS->isEnabled(), v.menosActivo.value_or(menos));
-    QCOMPARE(w->BDIV->isEnabled(), v.divActivo);
-    QCOMPARE(w->BPORCENT->text(), v.textoPorcent.value_or(textoPorcent));
-    QCOMPARE(w->BPORCENT->isEnabled(), v.porcentActivo);
-    QCOMPARE(w->BSIGNO->isEnabled(), v.signoActivo);
-    QCOMPARE(w->BIGUAL->isEnabled(), v.igualActivo.value_or(igual));
-    QCOMPARE(w->BotPegPorta->isEnabled(), v.pegarActivo.value_or(pegar));
+    QCOMPARE(b.Control<QToolButton>("BPOR")->text(), v.textoPor.value_or(textoPor));
+    QCOMPARE(ColorBoton(b.Control<QToolButton>("BPOR")), v.colorPor.value_or(colorPor));
+    QCOMPARE(b.Control<QToolButton>("BPOR")->isEnabled(), v.porActivo);
+    QCOMPARE(b.Control<QToolButton>("BMENOS")->isEnabled(), v.menosActivo.value_or(menos));
+    QCOMPARE(b.Control<QToolButton>("BDIV")->isEnabled(), v.divActivo);
+    QCOMPARE(b.Control<QToolButton>("BPORCENT")->text(), v.textoPorcent.value_or(textoPorcent));
+    QCOMPARE(b.Control<QToolButton>("BPORCENT")->isEnabled(), v.porcentActivo);
+    QCOMPARE(b.Control<QToolButton>("BSIGNO")->isEnabled(), v.signoActivo);
+    QCOMPARE(b.Control<QToolButton>("BIGUAL")->isEnabled(), v.igualActivo.value_or(igual));
+    QCOMPARE(b.Control<QToolButton>("BotPegPorta")->isEnabled(), v.pegarActivo.value_or(pegar));
 
-    QCOMPARE(w->Fecha->isVisible(), v.fecha);
-    QCOMPARE(w->BExpresion->isVisible(), v.expresion);
-    QCOMPARE(w->PorcenAcum->isVisible(), v.porcenAcum);
+    QCOMPARE(b.Control<QDateEdit>("Fecha")->isVisible(), v.fecha);
+    QCOMPARE(b.Control<QToolButton>("BExpresion")->isVisible(), v.expresion);
+    QCOMPARE(b.Control<QCheckBox>("PorcenAcum")->isVisible(), v.porcenAcum);
 
     // The page modes choose their title too, but lay the page over the
     // display, which they hide with the keypad.
-    QLabel *const pantallas[] = {w->TextoPantalla, w->TextoPantalla1, w->TextoPantalla2};
+    QLabel *const pantallas[] = {b.Control<QLabel>("TextoPantalla"), b.Control<QLabel>("TextoPantalla1"),
+                                 b.Control<QLabel>("TextoPantalla2")};
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(pantallas[i]->isVisibleTo(w->Panel11), i == v.pantalla);
-    QCOMPARE(w->Panel11->isVisible(), hacia <= 2);
+        QCOMPARE(pantallas[i]->isVisibleTo(b.Control<QFrame>("Panel11")), i == v.pantalla);
+    QCOMPARE(b.Control<QFrame>("Panel11")->isVisible(), hacia <= 2);
     if (v.titulo)
-        QCOMPARE(w->TextoPantalla2->text(), *v.titulo);
+        QCOMPARE(b.Control<QLabel>("TextoPantalla2")->text(), *v.titulo);
 
-    QListView *const tiras[] = {w->Papel, w->Papel1, w->Papel2};
+    QListView *const tiras[] = {b.Control<QListView>("Papel"), b.Control<QListView>("Papel1"),
+                                b.Control<QListView>("Papel2")};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(tiras[i]->isVisible(), i == v.tira);
 
-    QCOMPARE(w->Label7->isVisible(), v.cifras);
-    QCOMPARE(w->Label8->isVisible(), v.cifras);
-    QCOMPARE(w->LSumandos->text(), v.sumandos);
-    QCOMPARE(w->LRe1->text(), v.suma);
+    QCOMPARE(RotuloCifras(b, QStringLiteral("Nº sum:"))->isVisible(), v.cifras);
+    QCOMPARE(RotuloCifras(b, QStringLiteral("S"))->isVisible(), v.cifras);
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), v.sumandos);
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), v.suma);
 
-    QCOMPARE(w->CKPtas->isVisible(), v.ptas);
-    QVERIFY(!w->CKPtas->isChecked());
-    QCOMPARE(w->LPtas->isVisible(), v.ptas);
-    QVERIFY(!w->EditPtas->isVisible());
-    QCOMPARE(w->EditPtas->palette().color(QPalette::Base), w->palette().color(QPalette::Light));
+    QCOMPARE(b.Control<QCheckBox>("CKPtas")->isVisible(), v.ptas);
+    QVERIFY(!b.Control<QCheckBox>("CKPtas")->isChecked());
+    QCOMPARE(b.Control<QLabel>("LPtas")->isVisible(), v.ptas);
+    QVERIFY(!b.Control<QLineEdit>("EditPtas")->isVisible());
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->palette().color(QPalette::Base), w->palette().color(QPalette::Light));
 
-    QCOMPARE(w->PanelDecimales->isVisible(), v.decimales);
-    QCOMPARE(w->PanelMemorias->isVisible(), v.memorias);
+    QCOMPARE(b.Control<QWidget>("PanelDecimales")->isVisible(), v.decimales);
+    QCOMPARE(b.Control<QWidget>("PanelMemorias")->isVisible(), v.memorias);
     if (v.memorias) {
-        QCOMPARE(w->TMemorias->minimum(), v.memoriaMin);
-        QCOMPARE(w->TMemorias->maximum(), v.memoriaMin + 4);
-        QCOMPARE(w->TMemorias->value(), v.memoriaMin);
-        QLabel *const lm[] = {w->LM1, w->LM2, w->LM3, w->LM4, w->LM5};
+        QCOMPARE(b.Control<QSlider>("TMemorias")->minimum(), v.memoriaMin);
+        QCOMPARE(b.Control<QSlider>("TMemorias")->maximum(), v.memoriaMin + 4);
+        QCOMPARE(b.Control<QSlider>("TMemorias")->value(), v.memoriaMin);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(lm[i]->text(), Dos(v.memoriaMin + i));
+            QCOMPARE(b.Control<QLabel>(QStringLiteral("LM%1").arg(i + 1))->text(), Dos(v.memoriaMin + i));
     }
-    QCOMPARE(w->PanelesFechas->GroupDias->isVisible(), v.dias);
-    QCOMPARE(w->PanelesFechas->PanelCoef->isVisible(), v.dias);
-    QCOMPARE(w->PanelTiempo->isVisible(), v.tiempo);
-    QCOMPARE(w->PanelDigitos->isVisible(), v.digitos);
-    QCOMPARE(w->PanelConfiguracion->isVisible(), v.configuracion);
-    QCOMPARE(w->BotCopPPNum->isVisible(), v.copiar);
-    QCOMPARE(w->BotCopPPNumLetras->isVisible(), v.copiar);
-    QCOMPARE(w->BotCopPPPesetas->isVisible(), v.copiar);
+    QCOMPARE(b.Control<QGroupBox>("GroupDias")->isVisible(), v.dias);
+    QCOMPARE(b.Control<QWidget>("PanelCoef")->isVisible(), v.dias);
+    QCOMPARE(b.Control<TPanelTiempo>("PanelFTiempo")->isVisible(), v.tiempo);
+    QCOMPARE(b.Control<TPanelDigitos>("PanelDigitos")->isVisible(), v.digitos);
+    QCOMPARE(b.Control<TPaginaConfiguracion>("PanelConfiguracion")->isVisible(), v.configuracion);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPNum")->isVisible(), v.copiar);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPNumLetras")->isVisible(), v.copiar);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPPesetas")->isVisible(), v.copiar);
 
     // Only time mode starts its display text afresh, only Varios its fields.
     QCOMPARE(w->Maq.Horas.Valores().entrada, hacia == 2 ? QString() : QStringLiteral("12:30:00"));
@@ -246,12 +261,12 @@ void TestVentana::botonesCopiarSiguenSuOpcion()
         c.BotPPP = !opcion;
         c.ModoIni = 4;
     });
-    b.w->PanelConfiguracion->BotPPP->click();
-    QCOMPARE(b.w->PanelConfiguracion->BotPPP->isChecked(), opcion);
-    QTest::mouseClick(b.w->LModo0, Qt::LeftButton);
-    QCOMPARE(b.w->BotCopPPNum->isVisible(), opcion);
-    QCOMPARE(b.w->BotCopPPNumLetras->isVisible(), opcion);
-    QCOMPARE(b.w->BotCopPPPesetas->isVisible(), opcion);
+    b.Control<QCheckBox>("BotPPP")->click();
+    QCOMPARE(b.Control<QCheckBox>("BotPPP")->isChecked(), opcion);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo0"), Qt::LeftButton);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPNum")->isVisible(), opcion);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPNumLetras")->isVisible(), opcion);
+    QCOMPARE(b.Control<QToolButton>("BotCopPPPesetas")->isVisible(), opcion);
 }
 
 void TestVentana::etiquetaOPanelEligeModo_data()
@@ -269,28 +284,28 @@ void TestVentana::etiquetaOPanelEligeModo()
     QFETCH(QString, control);
     QFETCH(int, modo);
     Banco b;
-    b.w->TTipo->setValue((modo + 2) % 5);
+    b.PonerModo(ModoDeNumero((modo + 2) % 5));
     auto *destino = b.w->findChild<QWidget *>(control);
     QVERIFY(destino);
     // The frame's edge, outside the label it holds.
     QTest::mouseClick(destino, Qt::LeftButton, {}, QPoint(0, 0));
     QCOMPARE(Numero(b.w->ModoActual()), modo);
-    QCOMPARE(b.w->TTipo->value(), modo);
+    QCOMPARE(b.Control<QSlider>("TTipo")->value(), modo);
 }
 
 void TestVentana::modosConservanSusCifras()
 {
     Banco b;
     TFormCalculadora *w = b.w.get();
-    QTest::mouseClick(w->B1, Qt::LeftButton);
-    QTest::mouseClick(w->B2, Qt::LeftButton);
-    QTest::mouseClick(w->BMAS, Qt::LeftButton);
-    QTest::mouseClick(w->B3, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("B1"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("B2"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BMAS"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("B3"), Qt::LeftButton);
     const QStringList tira = b.Tira();
     QVERIFY(!tira.isEmpty());
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
 
-    QTest::mouseClick(w->LModo1, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo1"), Qt::LeftButton);
     {
         MaquinaFechas::Estado fechas = w->Maq.Fechas.Valores();
         fechas.entrada = QStringLiteral("01/03/2024");
@@ -299,7 +314,7 @@ void TestVentana::modosConservanSusCifras()
         w->Maq.Fechas.Reponer(fechas);
     }
     w->Tiras.Anadir(Tira::TipoTira::Fechas, {QStringLiteral("01/03/2024 F")});
-    QTest::mouseClick(w->LModo2, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo2"), Qt::LeftButton);
     {
         MaquinaTiempo::Estado horas = w->Maq.Horas.Valores();
         horas.total = 0.5;
@@ -309,35 +324,35 @@ void TestVentana::modosConservanSusCifras()
     w->Tiras.Anadir(Tira::TipoTira::Tiempo, {QStringLiteral("12:00:00 +")});
 
     for (int modo : {3, 4, 0}) {
-        QTest::mouseClick(EtiquetaModo(w, modo), Qt::LeftButton);
+        QTest::mouseClick(EtiquetaModo(b, modo), Qt::LeftButton);
         QCOMPARE(Numero(w->ModoActual()), modo);
     }
     QCOMPARE(w->Maq.Calculo.Valores().entrada, QStringLiteral("3"));
     QCOMPARE(b.Pantalla(), QStringLiteral("3"));
     QCOMPARE(w->Maq.Calculo.Valores().suma, 12.0);
     QCOMPARE(w->Maq.Calculo.Valores().sumandos, 1);
-    QCOMPARE(w->LSumandos->text(), QStringLiteral("1"));
-    QCOMPARE(w->LRe1->text(), QStringLiteral("12,00"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("1"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("12,00"));
     QCOMPARE(b.Tira(), tira);
 
-    QTest::mouseClick(w->LModo1, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo1"), Qt::LeftButton);
     QCOMPARE(w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
-    QCOMPARE(w->TextoPantalla1->text(), QStringLiteral("01/03/2024"));
-    QCOMPARE(w->LSumandos->text(), QStringLiteral("2"));
-    QCOMPARE(w->LRe1->text(), QStringLiteral("45"));
-    QCOMPARE(Banco::Lineas(w->Papel1), QStringList{QStringLiteral("01/03/2024 F")});
+    QCOMPARE(b.Control<EtiquetaPulsable>("TextoPantalla1")->text(), QStringLiteral("01/03/2024"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("45"));
+    QCOMPARE(Banco::Lineas(b.Control<QListView>("Papel1")), QStringList{QStringLiteral("01/03/2024 F")});
 
-    QTest::mouseClick(w->LModo2, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo2"), Qt::LeftButton);
     QCOMPARE(w->Maq.Horas.Valores().total, 0.5);
     QCOMPARE(w->Maq.Horas.Valores().sumandos, 1);
-    QCOMPARE(Banco::Lineas(w->Papel2), QStringList{QStringLiteral("12:00:00 +")});
+    QCOMPARE(Banco::Lineas(b.Control<QListView>("Papel2")), QStringList{QStringLiteral("12:00:00 +")});
 
     // A digit after an operation starts a new number whatever mode sits between.
-    QTest::mouseClick(w->LModo0, Qt::LeftButton);
-    QTest::mouseClick(w->BMAS, Qt::LeftButton);
-    QTest::mouseClick(w->LModo3, Qt::LeftButton);
-    QTest::mouseClick(w->LModo0, Qt::LeftButton);
-    QTest::mouseClick(w->B7, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo0"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BMAS"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo3"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo0"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("B7"), Qt::LeftButton);
     QCOMPARE(b.Pantalla(), QStringLiteral("7"));
 }
 
@@ -362,11 +377,11 @@ void TestVentana::habilesSegunCalendario()
         md.CalendarioAbierto = abierto;
         md.Campos.DiasHab = diasHab;
     });
-    QTest::mouseClick(b.w->LModo1, Qt::LeftButton);
-    QCOMPARE(b.w->PanelesFechas->Habiles->isEnabled(), activo);
-    QCOMPARE(b.w->PanelesFechas->Habiles->isChecked(), marcado);
-    QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
-    QCOMPARE(b.w->PanelConfiguracion->LSinCalendario->isVisible(), !abierto);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo1"), Qt::LeftButton);
+    QCOMPARE(b.Control<QCheckBox>("Habiles")->isEnabled(), activo);
+    QCOMPARE(b.Control<QCheckBox>("Habiles")->isChecked(), marcado);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo4"), Qt::LeftButton);
+    QCOMPARE(b.Control<QLabel>("LSinCalendario")->isVisible(), !abierto);
 }
 
 void TestVentana::modoDeArranque_data()
@@ -381,11 +396,12 @@ void TestVentana::modoDeArranque()
     QFETCH(int, modo);
     Banco b([&](Configuracion &c) { c.ModoIni = modo; });
     QCOMPARE(Numero(b.w->ModoActual()), modo);
-    QCOMPARE(b.w->TTipo->value(), modo);
+    QCOMPARE(b.Control<QSlider>("TTipo")->value(), modo);
     // The switch routine ran, not just the track bar.
     QCOMPARE(b.w->HelpContext, Vistas[modo].ayuda);
-    QLabel *const pantallas[] = {b.w->TextoPantalla, b.w->TextoPantalla1, b.w->TextoPantalla2};
-    QVERIFY(pantallas[Vistas[modo].pantalla]->isVisibleTo(b.w->Panel11));
+    QLabel *const pantallas[] = {b.Control<QLabel>("TextoPantalla"), b.Control<QLabel>("TextoPantalla1"),
+                                 b.Control<QLabel>("TextoPantalla2")};
+    QVERIFY(pantallas[Vistas[modo].pantalla]->isVisibleTo(b.Control<QFrame>("Panel11")));
 }
 
 void TestVentana::reabrirEnModoGuardado_data()
@@ -404,7 +420,7 @@ void TestVentana::reabrirEnModoGuardado()
     QFETCH(int, alCerrar);
     QFETCH(int, alAbrir);
     Banco a([&](Configuracion &c) { c.ModoIni = (alCerrar + 1) % 5; });
-    QTest::mouseClick(EtiquetaModo(a.w.get(), alCerrar), Qt::LeftButton);
+    QTest::mouseClick(EtiquetaModo(a, alCerrar), Qt::LeftButton);
     QVERIFY(a.w->close());
     QCOMPARE(a.md.Campos.ModoIni, alAbrir);
 
@@ -416,12 +432,12 @@ void TestVentana::reabrirEnModoGuardado()
 void TestVentana::guardarEnConfiguracionVuelveACalculadora()
 {
     Banco b([](Configuracion &c) { c.ModoIni = 2; });
-    QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo4"), Qt::LeftButton);
     b.w->GuardarVariables();
     QCOMPARE(b.md.Campos.ModoIni, 0);
     QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
-    QVERIFY(b.w->TextoPantalla->isVisible());
-    QVERIFY(!b.w->PanelConfiguracion->isVisible());
+    QVERIFY(b.Control<QLabel>("TextoPantalla")->isVisible());
+    QVERIFY(!b.Control<TPaginaConfiguracion>("PanelConfiguracion")->isVisible());
 }
 
 void TestVentana::ayudaSinModuloCompleto_data()
@@ -435,9 +451,9 @@ void TestVentana::ayudaSinModuloCompleto()
 {
     QFETCH(bool, creado);
     Banco b([&](TMD &md) { md.ModuloCreado = creado; });
-    QCOMPARE(b.w->btnHelpTOC->isVisible(), creado);
-    QCOMPARE(b.w->btnWhatsThis->isVisible(), creado);
-    QCOMPARE(b.w->BotGuiaRef->isVisible(), creado);
+    QCOMPARE(b.Control<QToolButton>("btnHelpTOC")->isVisible(), creado);
+    QCOMPARE(b.Control<QToolButton>("btnWhatsThis")->isVisible(), creado);
+    QCOMPARE(b.Control<QToolButton>("BotGuiaRef")->isVisible(), creado);
 }
 
 QTEST_MAIN(TestVentana)
