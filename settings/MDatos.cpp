@@ -113,6 +113,7 @@ void TMD::DataModuleCreate(Interfaz &ui)
     GuardarPendiente = false;
     ErrorLectura = false;
     ModuloCreado = false;
+    sinCopia_ = false;
 
     Leer_Registro();
     if (ErrorLectura) {
@@ -128,8 +129,11 @@ void TMD::DataModuleCreate(Interfaz &ui)
             ui.Informacion(QStringLiteral("  Por una actualización del programa") + QStringLiteral("\n\r")
                            + QStringLiteral("se ha restaurado la configuración inicial"));
         } else {
+            sinCopia_ = true;
             AplicarPredeterminados(false);
-            const QString causa = registro_.Causa().isEmpty()
+            // A file that read whole but held values this version cannot
+            // take, and whose copy failed, has no damage of its own to name.
+            const QString causa = registro_.Danado() == Registro::Dano::Ninguno
                 ? QStringLiteral("tiene valores que no se pueden leer y no se ha podido hacer su copia .bak")
                 : registro_.Causa();
             MostrarError(QStringLiteral("No se ha podido leer la configuración en %1: %2.\n"
@@ -212,6 +216,10 @@ void TMD::Guardar_Registro()
     // Open the key as it stands on disk, so values this run never touches
     // stay as they are.
     estado_ = registro_.Cargar();
+    // Reading the file again lifts the store's refusal, but the values this
+    // run could not read are still in it: copy it first, or leave it alone.
+    if (sinCopia_ && estado_ == Registro::Estado::Leido)
+        sinCopia_ = !registro_.Respaldar();
     registro_.EscribirBooleano(QStringLiteral("GuardarSalir"), Campos.GuardarSalir);
     if (Campos.GuardarSalir || GuardarPendiente) {
         Guardar_Campos();

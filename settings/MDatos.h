@@ -79,5 +79,8 @@ private:
     Ubicaciones ubicaciones_;
     Registro registro_;
     Registro::Estado estado_ = Registro::Estado::Nuevo;
+    // The file on disk holds values this run could not read and has no .bak
+    // copy yet: it may only be replaced once the copy is made.
+    bool sinCopia_ = false;
     Interfaz *ui_ = nullptr;
 };

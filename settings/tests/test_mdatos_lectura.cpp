@@ -163,6 +163,58 @@ private slots:
         QCOMPARE(Contenido(bak), anterior);
     }
 
+    // A file that cannot be read and whose .bak copy cannot be made is never
+    // replaced: the start says why it is not read, the exit why it is not
+    // written, and the program runs on the defaults meanwhile. Once the copy
+    // can be made, the exit makes it and then saves.
+    void ilegibleSinCopia_data()
+    {
+        QTest::addColumn<Estropeo>("estropear");
+        QTest::addColumn<QByteArray>("archivo"); // replaces the file when not empty
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<bool>("copiaPosibleAlSalir");
+        const Estropeo otroTipo = [](Registro &r) { r.EscribirEntero(QStringLiteral("Provincia"), 7); };
+        const QString ilegibles = QStringLiteral("tiene valores que no se pueden leer y no se ha podido hacer su copia .bak");
+        QTest::newRow("valor de otro tipo") << otroTipo << QByteArray() << ilegibles << false;
+        QTest::newRow("valor de otro tipo, copia posible al salir") << otroTipo << QByteArray() << ilegibles << true;
+        QTest::newRow("contenido dañado") << Estropeo([](Registro &) {}) << QByteArray("[Tallyra]\n\"Provincia\"=\"2")
+                                          << "su contenido está dañado" << false;
+    }
+    void ilegibleSinCopia()
+    {
+        QFETCH(Estropeo, estropear);
+        QFETCH(QByteArray, archivo);
+        QFETCH(QString, causa);
+        QFETCH(bool, copiaPosibleAlSalir);
+        Preparar(estropear);
+        if (!archivo.isEmpty())
+            Escribir(u.ajustes, archivo);
+        QVERIFY(QDir().mkpath(u.ajustes + QStringLiteral(".bak"))); // the copy cannot be made
+        const QByteArray anterior = Contenido(u.ajustes);
+
+        Arrancar();
+        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("No se ha podido leer la configuración en %1: %2.\n"
+                                                          "El programa usa la configuración inicial y deja ese archivo como está.")
+                                               .arg(u.ajustes, causa)}));
+        QCOMPARE(ui.mensajes.constFirst().tipo, Interfaz::Tipo::Error);
+        QCOMPARE(md->Campos, Predeterminada());
+        ui.Limpiar();
+        if (copiaPosibleAlSalir) {
+            QVERIFY(QDir(u.ajustes + QStringLiteral(".bak")).removeRecursively());
+            Terminar();
+            QVERIFY(ui.mensajes.isEmpty());
+            QCOMPARE(Contenido(u.ajustes + QStringLiteral(".bak")), anterior);
+            QCOMPARE(Archivo().LeerTexto(QStringLiteral("Provincia")), QStringLiteral("07"));
+            return;
+        }
+        Terminar();
+        QCOMPARE(ui.Textos(), QStringList({QStringLiteral("No se ha podido guardar la configuración en %1: no se ha podido "
+                                                          "hacer la copia Tallyra.conf.bak del archivo anterior, así que "
+                                                          "se deja como está")
+                                               .arg(u.ajustes)}));
+        QCOMPARE(Contenido(u.ajustes), anterior);
+    }
+
     // A settings path that is a folder or a device: one clear message at
     // start and one at exit, defaults meanwhile, and the path left alone.
     void ajustesImposibles_data()
