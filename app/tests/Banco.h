@@ -73,20 +73,20 @@ struct Banco {
             l << tira->model()->index(i, 0).data().toString();
         return l;
     }
-    QStringList Tira() const { return Lineas(w->Papel); }
+    QStringList Tira() const { return Lineas(Control<QListView>("Papel")); }
     // Saves the shown tape to ruta, or opens the tape file at ruta, through
     // the buttons and the file dialog the user answers.
     void GuardarTira(const QString &ruta)
     {
         ui.archivos.enqueue(ruta);
-        QTest::mouseClick(w->BotGuardarPP, Qt::LeftButton);
+        Clic(QStringLiteral("BotGuardarPP"));
     }
     void AbrirTira(const QString &ruta)
     {
         ui.archivos.enqueue(ruta);
-        QTest::mouseClick(w->BotAbrirPP, Qt::LeftButton);
+        Clic(QStringLiteral("BotAbrirPP"));
     }
-    QString Pantalla() const { return w->TextoPantalla->text(); }
+    QString Pantalla() const { return Control<QLabel>("TextoPantalla")->text(); }
 
     // The window's control called nombre, found as a user's tool finds it;
     // the test fails naming it when there is none or it is not a T.
