@@ -193,7 +193,7 @@ public:
     void RestaurarAplicacion();
     void Minimizar1Click();
     void uno1Click();
-    void IrAModo(int modo);
+    void IrAModo(Modo modo);
     void BotAcercaClick();
     void BotGuiaRefClick();
     void btnHelpTOCClick();
@@ -251,7 +251,9 @@ public:
     void BotExportarClick();
     void BotImprimirClick();
     // The tape of a mode; none for the digits and configuration modes.
-    QListView *TiraDeModo(int modo) const;
+    QListView *TiraDeModo(Modo modo) const;
+    // The view of a tape.
+    QListView *VistaDeTira(Tira::TipoTira tira) const;
 
     // ---- calculator operations ----
     void BMASClick();
@@ -358,7 +360,7 @@ public:
     void PonerPuntosTira(int puntos);
 
 signals:
-    void ModoCambiado(int modo);
+    void ModoCambiado(Modo modo);
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -411,7 +413,7 @@ private:
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(Tira::TipoTira tipo);
     QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
-    void ColorearModos(int modo);
+    void ColorearModos(Modo modo);
     // The window's minimum is what the mode shown needs, and its size the
     // one the user chose, grown to that minimum.
     void AjustarTamano();

@@ -34,8 +34,8 @@ TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QSt
 
 void TFormCalculadora::BotGuardarPPClick()
 {
-    const int modo = Numero(ModoActual());
-    const auto tipo = TiraDelModo(ModoActual());
+    const Modo modo = ModoActual();
+    const auto tipo = TiraDelModo(modo);
     const QString texto = tipo ? Tira::TextoArchivo(modo, Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones())
                                : Tira::TextoArchivo(modo, {}, {});
     QString perdidos;
@@ -68,7 +68,8 @@ void TFormCalculadora::BotAbrirPPClick()
         }
     }
     const int modo = l.contenido.modo;
-    if (QListView *vista = TiraDeModo(modo)) {
+    // A file may name a mode out of range: its lines go to no tape.
+    if (QListView *vista = modo >= 0 && modo <= Numero(Modo::Configuracion) ? TiraDeModo(ModoDeNumero(modo)) : nullptr) {
         const auto tipo = static_cast<Tira::TipoTira>(modo);
         Tiras.Cargar(tipo, l.contenido.lineas, l.contenido.anotaciones);
         MostrarCuenta(tipo);

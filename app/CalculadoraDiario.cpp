@@ -43,7 +43,7 @@ class EstadoEnDiario : public QObject {
 public:
     EstadoEnDiario(TFormCalculadora &w, Diario::DiarioTiras &diario) : QObject(&w), w_(w), diario_(&diario)
     {
-        diario.EstadosDe([this](int tira) { return Estado(tira); });
+        diario.EstadosDe([this](Tira::TipoTira tira) { return w_.Maq.Estado(tira); });
         temporizador_.setSingleShot(true);
         temporizador_.setInterval(1000);
         connect(&temporizador_, &QTimer::timeout, this, [this] { Anotar(Cuando::Pendientes); });
@@ -59,11 +59,12 @@ public:
         std::array<EstadosDiario::TiraAnotada, Diario::NumeroTiras> tiras;
         for (int t = 0; t < Diario::NumeroTiras; ++t) {
             estados[size_t(t)] = Estado(t);
-            tiras[size_t(t)] = {diario_->EstadoAlDia(t), estados[size_t(t)] == diario_->EstadoEscrito(t)};
+            const auto tipo = static_cast<Tira::TipoTira>(t);
+            tiras[size_t(t)] = {diario_->EstadoAlDia(tipo), estados[size_t(t)] == diario_->EstadoEscrito(tipo)};
         }
         const EstadosDiario::Anotacion a = EstadosDiario::QueAnotar(cuando, tiras);
         for (int t : a.escribir)
-            diario_->EstadoAnotado(t, estados[size_t(t)]);
+            diario_->EstadoAnotado(static_cast<Tira::TipoTira>(t), estados[size_t(t)]);
         if (a.pronto)
             Pronto();
     }
@@ -132,7 +133,7 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
         if (r.hay) {
             // Already in the store, which the journal filled as it took them over.
             MostrarCuenta(tipo);
-            TiraDeModo(t)->scrollToBottom();
+            VistaDeTira(tipo)->scrollToBottom();
         }
         recuperadas[size_t(t)] = {tira.EstadoVigente(), !tira.lineas.isEmpty()};
     }
@@ -156,7 +157,7 @@ void TFormCalculadora::ProtegerTiras(const QString &carpeta)
     for (Tira::TipoTira tipo : repuestas.sinEstado) {
         Tiras.Anadir(tipo, Tira::LineasSumasPerdidas(tipo == Tira::TipoTira::Tiempo));
         MostrarCuenta(tipo);
-        TiraDeModo(static_cast<int>(tipo))->scrollToBottom();
+        VistaDeTira(tipo)->scrollToBottom();
     }
     estados->Anotar(EstadoEnDiario::Cuando::Todos);
     // Told once the window is on screen, over the tapes they speak of.

@@ -51,13 +51,13 @@ void TFormCalculadora::MemoriaRefrescada()
 
 void TFormCalculadora::SeleccionarMemoria(int registro)
 {
-    if (Maq.Memoria.Seleccionar(registro, Numero(ModoActual())))
+    if (Maq.Memoria.Seleccionar(registro, ModoActual()))
         MemoriaRefrescada();
 }
 
 void TFormCalculadora::TMemoriasChange()
 {
-    Maq.Memoria.Refrescar(Numero(ModoActual()));
+    Maq.Memoria.Refrescar(ModoActual());
     MemoriaRefrescada();
 }
 
@@ -112,6 +112,6 @@ void TFormCalculadora::BMENOSMEMClick()
 
 void TFormCalculadora::LMClick(int i)
 {
-    if (Maq.Memoria.SeleccionarEtiqueta(i, Numero(ModoActual())))
+    if (Maq.Memoria.SeleccionarEtiqueta(i, ModoActual()))
         MemoriaRefrescada();
 }

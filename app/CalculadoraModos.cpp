@@ -40,7 +40,7 @@ void TFormCalculadora::TTipoChange()
     AjustarTamano();
     ReponerFoco();
     SincronizarTiras();
-    emit ModoCambiado(Numero(ModoActual()));
+    emit ModoCambiado(ModoActual());
 }
 
 void TFormCalculadora::AplicarTablaTeclas()
@@ -51,12 +51,13 @@ void TFormCalculadora::AplicarTablaTeclas()
         BotPegPorta->setEnabled(*t.pegar);
 }
 
-void TFormCalculadora::ColorearModos(int modo)
+void TFormCalculadora::ColorearModos(Modo modo)
 {
     EtiquetaPulsable *etiquetas[] = {LModo0, LModo1, LModo2, LModo3, LModo4};
     for (int i = 0; i < 5; ++i) {
-        ColoresFijos::Rol(etiquetas[i], QPalette::Window, i == modo ? QPalette::ToolTipBase : QPalette::Button);
-        ColoresFijos::Rol(etiquetas[i], QPalette::WindowText, i == modo ? QPalette::ToolTipText : QPalette::ButtonText);
+        const bool suyo = i == Numero(modo);
+        ColoresFijos::Rol(etiquetas[i], QPalette::Window, suyo ? QPalette::ToolTipBase : QPalette::Button);
+        ColoresFijos::Rol(etiquetas[i], QPalette::WindowText, suyo ? QPalette::ToolTipText : QPalette::ButtonText);
     }
     ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
 }
@@ -72,7 +73,7 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 
 void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
 {
-    ColorearModos(Numero(ModoActual()));
+    ColorearModos(ModoActual());
     Fecha->setVisible(v.fecha);
     BExpresion->setVisible(v.expresion);
     QLabel *const pantallas[] = {TextoPantalla, TextoPantalla1, TextoPantalla2};
@@ -81,7 +82,7 @@ void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
     if (!v.titulo.isEmpty())
         TextoPantalla2->setText(v.titulo);
     for (QListView *t : {Papel, Papel1, Papel2})
-        t->setVisible(t == TiraDeModo(v.tira));
+        t->setVisible(v.tira >= 0 && t == VistaDeTira(static_cast<Tira::TipoTira>(v.tira)));
     Label7->setVisible(v.contadores);
     Label8->setVisible(v.contadores);
     if (!v.sumas) {

@@ -39,14 +39,20 @@ void TFormCalculadora::ConectarTiras()
     connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
 }
 
-QListView *TFormCalculadora::TiraDeModo(int modo) const
+QListView *TFormCalculadora::VistaDeTira(TipoTira tira) const
 {
-    switch (modo) {
-    case 0: return Papel;
-    case 1: return Papel1;
-    case 2: return Papel2;
-    default: return nullptr;
+    switch (tira) {
+    case TipoTira::Calculadora: return Papel;
+    case TipoTira::Fechas: return Papel1;
+    case TipoTira::Tiempo: return Papel2;
     }
+    return nullptr;
+}
+
+QListView *TFormCalculadora::TiraDeModo(Modo modo) const
+{
+    const auto tira = TiraDelModo(modo);
+    return tira ? VistaDeTira(*tira) : nullptr;
 }
 
 void TFormCalculadora::PapelClick() { TomarDeTira(TipoTira::Calculadora); }
@@ -55,7 +61,7 @@ void TFormCalculadora::Papel2Click() { TomarDeTira(TipoTira::Tiempo); }
 
 void TFormCalculadora::TomarDeTira(TipoTira tipo)
 {
-    const int fila = TiraDeModo(static_cast<int>(tipo))->currentIndex().row();
+    const int fila = VistaDeTira(tipo)->currentIndex().row();
     const Tira::ModeloTira &m = Tiras.Modelo(tipo);
     if (const auto t = fila >= 0 ? Tira::TextoDeClic(tipo, m.Texto(fila), m.EsAnotacion(fila)) : std::nullopt)
         Maq.TomarDeLaTira(tipo, *t);
@@ -64,7 +70,7 @@ void TFormCalculadora::TomarDeTira(TipoTira tipo)
 
 std::optional<Tira::Edicion> TFormCalculadora::EditarSumandoDe(TipoTira tipo)
 {
-    const int i = TiraDeModo(static_cast<int>(tipo))->currentIndex().row();
+    const int i = VistaDeTira(tipo)->currentIndex().row();
     const Tira::ModeloTira &m = Tiras.Modelo(tipo);
     const auto anterior = i >= 0 ? Tira::TextoSumando(tipo, m.Texto(i), m.EsAnotacion(i)) : std::nullopt;
     if (!anterior)
@@ -95,7 +101,7 @@ void TFormCalculadora::Papel1DblClick()
 
 void TFormCalculadora::BotAnotaClick()
 {
-    QListView *tira = TiraDeModo(Numero(ModoActual()));
+    QListView *tira = TiraDeModo(ModoActual());
     if (!tira)
         return;
     const QString texto = EditAnota->text();

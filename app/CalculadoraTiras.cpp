@@ -28,7 +28,7 @@ void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &li
     // so a burst of lines (a long paste) does both a few dozen times a second
     // and the last line is brought into view once the burst is over.
     if (!ultimoBombeo_.isValid() || ultimoBombeo_.elapsed() >= IntervaloBombeoMs) {
-        TiraDeModo(static_cast<int>(tipo))->scrollToBottom();
+        VistaDeTira(tipo)->scrollToBottom();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ultimoBombeo_.restart();
     } else if (!desplazamientoPendiente_) {

@@ -196,7 +196,7 @@ void TFormCalculadora::Conectar()
     connect(Minimizar1, &QAction::triggered, this, &TFormCalculadora::Minimizar1Click);
     QAction *modosMenu[] = {Calculadora1, Fechas1, Tiempo1, Varios, Configuracin1};
     for (int i = 0; i < 5; ++i)
-        connect(modosMenu[i], &QAction::triggered, this, [this, i] { IrAModo(i); });
+        connect(modosMenu[i], &QAction::triggered, this, [this, i] { IrAModo(ModoDeNumero(i)); });
 }
 
 void TFormCalculadora::FormCreate()
@@ -351,10 +351,10 @@ void TFormCalculadora::uno1Click()
         qApp->quit();
 }
 
-void TFormCalculadora::IrAModo(int modo)
+void TFormCalculadora::IrAModo(Modo modo)
 {
     RestaurarAplicacion();
-    TTipo->setValue(modo);
+    TTipo->setValue(Numero(modo));
 }
 
 void TFormCalculadora::BotAcercaClick()

@@ -67,7 +67,7 @@ Resultado Medir(int lineas, Politica politica, bool conEstado)
         if (i % 50 == 49)
             j.t.Cambiar(Tipo(i), {{0, QStringLiteral("%1,00 T").arg(i, 18)}});
         if (conEstado)
-            d.EstadoAnotado(i % 3, Estado(i));
+            d.EstadoAnotado(Tipo(i), Estado(i));
         if (politica == Politica::CadaLinea)
             d.Sincronizar();
         else if (politica == Politica::CadaSegundo)
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
         j.d.Abrir();
         for (int i = 0; i < 100000; ++i) {
             j.t.Anadir(Tipo(i), {QStringLiteral("%1,00 +").arg(i, 18)});
-            j.d.EstadoAnotado(i % 3, Estado(i));
+            j.d.EstadoAnotado(Tipo(i), Estado(i));
         }
         j.d.Sincronizar();
     } // left behind without Cerrar, as after a crash

@@ -72,11 +72,11 @@ int main(int argc, char **argv)
         TiraDePrueba(n, lineas, notas);
         const int veces = n >= 100000 ? 7 : 21;
         const double guardar = Mediana(veces, [&] {
-            const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(0, lineas, notas));
+            const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(Modo::Calculadora, lineas, notas));
             if (Tira::EscribirArchivo(ruta, bytes))
                 std::abort();
         });
-        const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(0, lineas, notas));
+        const QByteArray bytes = Tira::Codificar1252(Tira::TextoArchivo(Modo::Calculadora, lineas, notas));
         const double sueloGuardar = Mediana(veces, [&] {
             QSaveFile f(suelo);
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

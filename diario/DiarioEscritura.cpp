@@ -33,33 +33,33 @@ qint64 Peso(const QStringList &lineas)
 
 } // namespace
 
-void DiarioTiras::LineasAnadidas(int tira, const QStringList &lineas)
+void DiarioTiras::LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas)
 {
-    if (!Activo() || tira < 0 || tira >= NumeroTiras || lineas.isEmpty())
+    if (!Activo() || !Valida(tira) || lineas.isEmpty())
         return;
-    Escribir({Tipo::Lineas, tira, {}, lineas});
+    Escribir({Tipo::Lineas, int(tira), {}, lineas});
 }
 
-void DiarioTiras::AnotacionAnadida(int tira, const QString &texto)
+void DiarioTiras::AnotacionAnadida(Tira::TipoTira tira, const QString &texto)
 {
-    if (!Activo() || tira < 0 || tira >= NumeroTiras)
+    if (!Activo() || !Valida(tira))
         return;
-    Escribir({Tipo::Anotacion, tira, {}, {texto}});
+    Escribir({Tipo::Anotacion, int(tira), {}, {texto}});
 }
 
-void DiarioTiras::TiraVaciada(int tira)
+void DiarioTiras::TiraVaciada(Tira::TipoTira tira)
 {
-    if (!Activo() || tira < 0 || tira >= NumeroTiras)
+    if (!Activo() || !Valida(tira))
         return;
-    Escribir({Tipo::Vaciado, tira, {}, {}});
+    Escribir({Tipo::Vaciado, int(tira), {}, {}});
 }
 
-void DiarioTiras::FilasReescritas(int tira, const QList<QPair<int, QString>> &filas)
+void DiarioTiras::FilasReescritas(Tira::TipoTira tira, const QList<QPair<int, QString>> &filas)
 {
-    if (!Activo() || tira < 0 || tira >= NumeroTiras)
+    if (!Activo() || !Valida(tira))
         return;
-    Registro r{Tipo::Filas, tira, {}, {}};
-    const qsizetype largo = almacen_.Cuenta(static_cast<Tira::TipoTira>(tira));
+    Registro r{Tipo::Filas, int(tira), {}, {}};
+    const qsizetype largo = almacen_.Cuenta(tira);
     for (const auto &[fila, texto] : filas) {
         if (fila >= 0 && fila < largo) {
             r.enteros.append(fila);
@@ -70,8 +70,9 @@ void DiarioTiras::FilasReescritas(int tira, const QList<QPair<int, QString>> &fi
         Escribir(r);
 }
 
-void DiarioTiras::TiraCargada(int modo, const QStringList &lineas, const QList<int> &anotaciones)
+void DiarioTiras::TiraCargada(Modo modoCargado, const QStringList &lineas, const QList<int> &anotaciones)
 {
+    const int modo = Numero(modoCargado);
     if (!Activo() || modo < 0)
         return;
     QList<int> indices;
@@ -83,13 +84,13 @@ void DiarioTiras::TiraCargada(int modo, const QStringList &lineas, const QList<i
     Escribir({Tipo::Carga, modo, indices, modo < NumeroTiras ? lineas : QStringList()});
 }
 
-void DiarioTiras::EstadoAnotado(int tira, const QString &estado)
+void DiarioTiras::EstadoAnotado(Tira::TipoTira tira, const QString &estado)
 {
-    if (!Activo() || tira < 0 || tira >= NumeroTiras)
+    if (!Activo() || !Valida(tira))
         return;
     if (EstadoAlDia(tira) && EstadoEscrito(tira) == estado)
         return;
-    Escribir({Tipo::Estado, tira, {int(almacen_.Cuenta(static_cast<Tira::TipoTira>(tira)))}, {estado}});
+    Escribir({Tipo::Estado, int(tira), {int(almacen_.Cuenta(tira))}, {estado}});
 }
 
 bool DiarioTiras::EscribirBytes(const QByteArray &bytes)

@@ -34,7 +34,7 @@ void DiarioTiras::Cerrar(bool conservar)
     temporizador_.stop();
     if (conservar && fuenteEstados_)
         for (int i = 0; i < NumeroTiras; ++i)
-            EstadoAnotado(i, fuenteEstados_(i));
+            EstadoAnotado(static_cast<Tira::TipoTira>(i), fuenteEstados_(static_cast<Tira::TipoTira>(i)));
     if (conservar && Activo() && !Vacias()) {
         if (!Compactar(true) && Escribir({Tipo::Cierre, 0, {}, {}}))
             SincronizarAhora();

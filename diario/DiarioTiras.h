@@ -51,6 +51,7 @@
 // Recuperacion carry it (TiraDiario::EstadoVigente).
 
 #include "AlmacenTiras.h"
+#include "Modo.h"
 #include "RegistroDiario.h"
 
 #include <QList>
@@ -114,24 +115,24 @@ public:
     // Creates the folder when missing, takes a journal of its own and takes
     // over the newest orphan, if any, putting its tapes in the store. Call once.
     Recuperacion Abrir();
-    // Changes of tape tira (0 calculator, 1 dates, 2 time), told once the
-    // store holds them; any other tira, or a row beyond the tape, is ignored.
-    void LineasAnadidas(int tira, const QStringList &lineas);
-    void AnotacionAnadida(int tira, const QString &texto);
-    void TiraVaciada(int tira);
-    void FilasReescritas(int tira, const QList<QPair<int, QString>> &filas);
-    // A tape file of mode modo loaded: for modes 0..2 it replaces that tape;
-    // anotaciones are indexes into lineas. Every mode is remembered.
-    void TiraCargada(int modo, const QStringList &lineas, const QList<int> &anotaciones);
+    // Changes of a tape, told once the store holds them; a row beyond the
+    // tape is ignored.
+    void LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas);
+    void AnotacionAnadida(Tira::TipoTira tira, const QString &texto);
+    void TiraVaciada(Tira::TipoTira tira);
+    void FilasReescritas(Tira::TipoTira tira, const QList<QPair<int, QString>> &filas);
+    // A tape file of mode modo loaded: for a mode with a tape it replaces
+    // that tape; anotaciones are indexes into lineas. Every mode is remembered.
+    void TiraCargada(Modo modo, const QStringList &lineas, const QList<int> &anotaciones);
     // The machine's state for tape tira now, with the tape as the journal
     // holds it; written only when it or the tape's count of lines changed
     // since the last one. Call it between operations, never in the middle
     // of one: a state must describe the lines written before it.
-    void EstadoAnotado(int tira, const QString &estado);
+    void EstadoAnotado(Tira::TipoTira tira, const QString &estado);
     // Where a close that keeps the tapes takes each tape's state from, so
     // that what they go on from is the machine as it closes, even when the
     // last operation's state had not been written yet.
-    void EstadosDe(std::function<QString(int tira)> fuente) { fuenteEstados_ = std::move(fuente); }
+    void EstadosDe(std::function<QString(Tira::TipoTira tira)> fuente) { fuenteEstados_ = std::move(fuente); }
     // Has what was appended flushed to the disk now, without waiting for it.
     void Sincronizar();
     // Normal close. conservar: the tapes are kept for the next start, which
@@ -149,11 +150,8 @@ public:
     TirasDiario Tiras() const;
     // The last state written for tape tira, and whether it was written with
     // the tape's present count of lines and no row rewritten since.
-    QString EstadoEscrito(int tira) const { return estados_[size_t(tira)].texto; }
-    bool EstadoAlDia(int tira) const
-    {
-        return estados_[size_t(tira)].lineas == almacen_.Cuenta(static_cast<Tira::TipoTira>(tira));
-    }
+    QString EstadoEscrito(Tira::TipoTira tira) const { return estados_[Indice(tira)].texto; }
+    bool EstadoAlDia(Tira::TipoTira tira) const { return estados_[Indice(tira)].lineas == almacen_.Cuenta(tira); }
     qint64 TamanoDiario() const { return tamanoDiario_; }
 
     // Longest time appended data waits before being flushed; 1 s by default.
@@ -197,6 +195,9 @@ private:
     qint64 tamanoDiario_ = 0;
     qint64 tamanoTrasCompactar_ = 0;
     qint64 noCompactarHasta_ = 0;
+    static size_t Indice(Tira::TipoTira tira) { return static_cast<size_t>(tira); }
+    // Whether a value of the enumeration names one of the three tapes.
+    static bool Valida(Tira::TipoTira tira) { return Indice(tira) < size_t(NumeroTiras); }
     bool Vacias() const;
     std::array<qint64, NumeroTiras> tamanoTira_{};
     Tira::AlmacenTiras &almacen_;
@@ -206,7 +207,7 @@ private:
     };
     std::array<Estado, NumeroTiras> estados_;
     int modoCargado_ = -1;
-    std::function<QString(int)> fuenteEstados_;
+    std::function<QString(Tira::TipoTira)> fuenteEstados_;
     QTimer temporizador_;
 
     // The flushing thread. It reads fd_ and flushes it holding

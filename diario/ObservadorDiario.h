@@ -23,27 +23,27 @@ public:
 
     void LineasAnadidas(Tira::TipoTira tira, const QStringList &lineas) override
     {
-        diario_.LineasAnadidas(static_cast<int>(tira), lineas);
+        diario_.LineasAnadidas(tira, lineas);
         Vigilar();
     }
     void TiraVaciada(Tira::TipoTira tira) override
     {
-        diario_.TiraVaciada(static_cast<int>(tira));
+        diario_.TiraVaciada(tira);
         Vigilar();
     }
     void LineasCambiadas(Tira::TipoTira tira, const QList<QPair<int, QString>> &cambios) override
     {
-        diario_.FilasReescritas(static_cast<int>(tira), cambios);
+        diario_.FilasReescritas(tira, cambios);
         Vigilar();
     }
     void AnotacionAnadida(Tira::TipoTira tira, const QString &texto) override
     {
-        diario_.AnotacionAnadida(static_cast<int>(tira), texto);
+        diario_.AnotacionAnadida(tira, texto);
         Vigilar();
     }
     void TiraCargada(Tira::TipoTira tira, const QStringList &lineas, const QList<int> &anotaciones) override
     {
-        diario_.TiraCargada(static_cast<int>(tira), lineas, anotaciones);
+        diario_.TiraCargada(ModoDeTira(tira), lineas, anotaciones);
         diario_.Sincronizar(); // a file loaded is a whole tape at once
         Vigilar();
     }

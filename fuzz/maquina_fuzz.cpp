@@ -350,7 +350,7 @@ struct Banco {
             maq.Fechas.MostrarContadores();
         else if (m == ::Modo::Tiempo)
             maq.Horas.PonerEntrada(QString());
-        maq.Memoria.Refrescar(maq.NumeroModo());
+        maq.Memoria.Refrescar(maq.ModoActual());
     }
 
     void OpcionesCalculo(void (*cambio)(MaquinaCalculo::Opciones &, uint8_t), uint8_t a)
@@ -414,7 +414,7 @@ struct Banco {
             maq.Pulsar(teclas[a % 8]);
             break;
         }
-        case Orden::EtiquetaMemoria: maq.Memoria.SeleccionarEtiqueta(a % 6, maq.NumeroModo()); break;
+        case Orden::EtiquetaMemoria: maq.Memoria.SeleccionarEtiqueta(a % 6, maq.ModoActual()); break;
         case Orden::PonerEntrada: {
             const QString t = QString::fromUtf8(Textos[a % NumTextos]);
             switch (maq.ModoActual()) {

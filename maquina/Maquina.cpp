@@ -72,7 +72,7 @@ void Maquina::CambiarModo(Modo modo)
     modo_ = modo;
     if (modo != Modo::Calculadora)
         pesetas_ = false;
-    Memoria.Rango(NumeroModo());
+    Memoria.Rango(modo_);
     tabla_ = TablaDelModo(modo_, pesetas_);
 }
 
@@ -200,7 +200,7 @@ bool Maquina::Pulsar(const Pulsacion &p)
     if (!Activa(p.tecla))
         return false;
     bool &nueva = Calculo.NuevaEntrada();
-    const int modo = NumeroModo();
+    const Modo modo = modo_;
     switch (p.tecla) {
     case Tecla::Digito:
         switch (modo_) {

@@ -69,7 +69,6 @@ public:
     RegistrosMemoria Memoria;
 
     Modo ModoActual() const { return modo_; }
-    int NumeroModo() const { return static_cast<int>(modo_); }
     // Switches mode: the memory range follows; the window shows the rest.
     void CambiarModo(Modo modo);
     // The peseta box opened or closed in the calculator.

@@ -15,11 +15,11 @@ void RegistrosMemoria::Cargar(const std::array<double, 5> &numeros, const std::a
     fechas_ = fechas;
 }
 
-void RegistrosMemoria::Rango(int modo)
+void RegistrosMemoria::Rango(Modo modo)
 {
-    if (modo != 0 && modo != 1)
+    if (modo != Modo::Calculadora && modo != Modo::Fechas)
         return;
-    vista_.primero = modo == 0 ? 1 : 6;
+    vista_.primero = modo == Modo::Calculadora ? 1 : 6;
     vista_.seleccionado = vista_.primero;
 }
 
@@ -31,7 +31,7 @@ void RegistrosMemoria::Habilitar(bool recuperar, bool sumar, bool restar, bool b
     vista_.borrar = borrar;
 }
 
-void RegistrosMemoria::Refrescar(int modo)
+void RegistrosMemoria::Refrescar(Modo modo)
 {
     const int n = vista_.seleccionado;
     if (Numerico())
@@ -39,12 +39,12 @@ void RegistrosMemoria::Refrescar(int modo)
     else if (DeFecha())
         vista_.texto = fechas_[n - 6];
     const QString &t = vista_.texto;
-    if (modo == 0) {
+    if (modo == Modo::Calculadora) {
         const bool hay = !t.isEmpty() && t != QLatin1String("0");
         Habilitar(hay, hay, hay, hay);
         for (int i = 0; i < 5; ++i)
             vista_.marcas[i] = numeros_[i] != 0;
-    } else if (modo == 1) {
+    } else if (modo == Modo::Fechas) {
         // "+" and "-" never act on a date register; they keep the state the
         // calculator left them in.
         if (!t.isEmpty())
@@ -56,7 +56,7 @@ void RegistrosMemoria::Refrescar(int modo)
     }
 }
 
-bool RegistrosMemoria::Seleccionar(int registro, int modo)
+bool RegistrosMemoria::Seleccionar(int registro, Modo modo)
 {
     const int n = qBound(vista_.primero, registro, vista_.primero + 4);
     if (n == vista_.seleccionado)
@@ -66,14 +66,14 @@ bool RegistrosMemoria::Seleccionar(int registro, int modo)
     return true;
 }
 
-QString RegistrosMemoria::Guardar(int modo, const QString &entrada)
+QString RegistrosMemoria::Guardar(Modo modo, const QString &entrada)
 {
     QString aviso;
-    if (modo == 0 && Numerico() && entrada != QLatin1String("0")) {
+    if (modo == Modo::Calculadora && Numerico() && entrada != QLatin1String("0")) {
         numeros_[vista_.seleccionado - 1] = TextoANumero(entrada);
         vista_.texto = FormatoGeneral(numeros_[vista_.seleccionado - 1]);
         Habilitar(true, true, true, true);
-    } else if (modo == 1 && DeFecha() && !entrada.isEmpty()) {
+    } else if (modo == Modo::Fechas && DeFecha() && !entrada.isEmpty()) {
         double fecha = 0;
         if (entrada.contains(QLatin1Char('/')) && !TextoAFecha(entrada, fecha)) {
             aviso = QStringLiteral("valor inválido");
@@ -88,14 +88,14 @@ QString RegistrosMemoria::Guardar(int modo, const QString &entrada)
     return aviso;
 }
 
-QString RegistrosMemoria::Recuperar(int modo) const
+QString RegistrosMemoria::Recuperar(Modo modo) const
 {
-    return modo == 0 || modo == 1 ? vista_.texto : QString();
+    return modo == Modo::Calculadora || modo == Modo::Fechas ? vista_.texto : QString();
 }
 
-void RegistrosMemoria::Sumar(int modo, const QString &entrada)
+void RegistrosMemoria::Sumar(Modo modo, const QString &entrada)
 {
-    if (modo != 0 || !Numerico())
+    if (modo != Modo::Calculadora || !Numerico())
         return;
     double &r = numeros_[vista_.seleccionado - 1];
     r += TextoANumero(entrada);
@@ -111,7 +111,7 @@ void RegistrosMemoria::Restar(const QString &entrada)
     vista_.texto = FormatoGeneral(r);
 }
 
-void RegistrosMemoria::Borrar(int modo)
+void RegistrosMemoria::Borrar(Modo modo)
 {
     if (Numerico())
         numeros_[vista_.seleccionado - 1] = 0;
@@ -121,11 +121,11 @@ void RegistrosMemoria::Borrar(int modo)
     Refrescar(modo);
 }
 
-void RegistrosMemoria::BorrarTodas(int modo)
+void RegistrosMemoria::BorrarTodas(Modo modo)
 {
-    if (modo == 0)
+    if (modo == Modo::Calculadora)
         numeros_.fill(0);
-    else if (modo == 1)
+    else if (modo == Modo::Fechas)
         for (QString &f : fechas_)
             f.clear();
     vista_.texto.clear();

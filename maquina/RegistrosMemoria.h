@@ -4,6 +4,8 @@
 // mode. Every operation takes the mode (0 calculator, 1 dates, others leave
 // the registers alone) and the entry text it reads as plain values.
 
+#include "Modo.h"
+
 #include <QString>
 #include <array>
 
@@ -28,34 +30,34 @@ public:
 
     // Entering the calculator selects register 1 of 1..5, entering dates
     // register 6 of 6..10; other modes keep the range they find.
-    void Rango(int modo);
+    void Rango(Modo modo);
     // The panel shows the selected register afresh and, in the calculator and
     // date modes, which registers hold something and which buttons apply.
-    void Refrescar(int modo);
+    void Refrescar(Modo modo);
     // Selects the register, kept within the range; refreshes and answers true
     // only when the selection changed.
-    bool Seleccionar(int registro, int modo);
-    bool Siguiente(int modo) { return Seleccionar(vista_.seleccionado + 1, modo); }
-    bool Anterior(int modo) { return Seleccionar(vista_.seleccionado - 1, modo); }
+    bool Seleccionar(int registro, Modo modo);
+    bool Siguiente(Modo modo) { return Seleccionar(vista_.seleccionado + 1, modo); }
+    bool Anterior(Modo modo) { return Seleccionar(vista_.seleccionado - 1, modo); }
     // i = 0..4 for LM1..LM5.
-    bool SeleccionarEtiqueta(int i, int modo) { return Seleccionar(vista_.primero + i, modo); }
+    bool SeleccionarEtiqueta(int i, Modo modo) { return Seleccionar(vista_.primero + i, modo); }
 
     // Stores the entry in the selected register: a calculator entry of "0"
     // stores nothing; a date entry with "/" must be a valid date. The message
     // to give, empty when none. Always refreshes.
-    QString Guardar(int modo, const QString &entrada);
+    QString Guardar(Modo modo, const QString &entrada);
     // The text to put into the entry: what the panel shows; empty for nothing.
-    QString Recuperar(int modo) const;
+    QString Recuperar(Modo modo) const;
     // Adds the entry's number to the selected numeric register (calculator
     // mode only), without a refresh.
-    void Sumar(int modo, const QString &entrada);
+    void Sumar(Modo modo, const QString &entrada);
     // Subtracts the entry's number from the selected register whenever it is
     // numeric, without a refresh.
     void Restar(const QString &entrada);
     // Empties the selected register, then refreshes.
-    void Borrar(int modo);
+    void Borrar(Modo modo);
     // Empties the five registers of the mode, then refreshes.
-    void BorrarTodas(int modo);
+    void BorrarTodas(Modo modo);
 
 private:
     bool Numerico() const { return vista_.seleccionado >= 1 && vista_.seleccionado <= 5; }

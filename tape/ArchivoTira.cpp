@@ -66,14 +66,14 @@ void RecorrerFuera1252(const QString &s, F fuera)
 
 QString MarcaAnotacion() { return QStringLiteral("» "); }
 
-QString TextoArchivo(int modo, const QStringList &lineas, const std::vector<bool> &anotaciones)
+QString TextoArchivo(Modo modo, const QStringList &lineas, const std::vector<bool> &anotaciones)
 {
     QString texto;
     qsizetype largo = 8;
     for (const QString &l : lineas)
         largo += l.size() + 2;
     texto.reserve(largo + 2 * qsizetype(anotaciones.size()));
-    texto += QString::number(modo);
+    texto += QString::number(Numero(modo));
     texto += FinDeLinea;
     const QString marca = MarcaAnotacion();
     for (qsizetype i = 0; i < lineas.size(); ++i) {

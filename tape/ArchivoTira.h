@@ -10,6 +10,8 @@
 
 #include "Error.h"
 
+#include "Modo.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,13 +31,13 @@ inline constexpr qint64 TamanoMaximoArchivo = 32LL * 1024 * 1024;
 inline constexpr int LargoMaximoLinea = 4096;
 
 struct ContenidoTira {
-    int modo = 0;
+    int modo = 0;             // as the file gives it, which may name no mode at all
     QStringList lineas;       // the tape's lines, markers removed
     QList<int> anotaciones;   // indexes into lineas of the annotations, ascending
 };
 
 // The text of a file for the tape of modo; anotaciones may be shorter than lineas.
-QString TextoArchivo(int modo, const QStringList &lineas, const std::vector<bool> &anotaciones);
+QString TextoArchivo(Modo modo, const QStringList &lineas, const std::vector<bool> &anotaciones);
 // The tape held by the text of a file. The mode is the whole number on the
 // first line, 0 when it is not one.
 ContenidoTira LeerTexto(const QString &texto);

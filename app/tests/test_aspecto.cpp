@@ -181,7 +181,7 @@ private slots:
         TrasLosModosAltos(b, modo);
         QVERIFY(b.w->height() > calc.height()); // room to spare, or the test shows nothing
         QWidget *ventana = b.w.get();
-        const QListView *tira = b.w->TiraDeModo(modo);
+        const QListView *tira = b.w->TiraDeModo(ModoDeNumero(modo));
         QVERIFY(tira->isVisible());
         QCOMPARE(b.Control<QWidget>("PanelAnota")->isVisible(), notas);
         // Measured on what the user sees, the field and the first tool, not

@@ -68,7 +68,7 @@ QStringList Diarios(const QString &carpeta)
 // The event loop runs once, as it does after every key the user types.
 void Reposar() { QTest::qWait(0); }
 
-QListView *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(modo); }
+QListView *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(ModoDeNumero(modo)); }
 
 // The mode shown; on dates, numbers of days are typed, not dates.
 void IrA(Banco &b, int modo)
@@ -331,17 +331,17 @@ void TestDiarioVentana::estadoPerdido()
         d.Abrir();
         tiras.Anadir(tipo, sumandos.mid(0, 1));
         if (dano == QLatin1String("línea de más"))
-            d.EstadoAnotado(modo, [&] {
+            d.EstadoAnotado(tipo, [&] {
                 Banco otra;
                 IrA(otra, modo);
                 otra.Teclear(modo == 2 ? QStringLiteral("0100+") : QStringLiteral("10+"));
                 return otra.w->Maq.Estado(tipo);
             }());
         else if (dano == QLatin1String("ilegible"))
-            d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
+            d.EstadoAnotado(tipo, QStringLiteral("C9;de otra versión"));
         tiras.Anadir(tipo, sumandos.mid(1));
         if (dano == QLatin1String("ilegible"))
-            d.EstadoAnotado(modo, QStringLiteral("C9;de otra versión"));
+            d.EstadoAnotado(tipo, QStringLiteral("C9;de otra versión"));
         // Left as a crash leaves it.
     }
     QStringList sola;

@@ -248,7 +248,7 @@ private slots:
         b.w->TTipo->setValue(modo);
         Asentar(b);
         const auto tipo = static_cast<Tira::TipoTira>(modo);
-        QListView *t = b.w->TiraDeModo(static_cast<int>(tipo));
+        QListView *t = b.w->VistaDeTira(tipo);
         QStringList lineas;
         for (int i = 1; i <= 120; ++i)
             lineas << QStringLiteral("%1,00 +").arg(i);

@@ -118,7 +118,7 @@ void TestTiraExportar::tiraDelModo()
     b.Teclear("7+"); // on another tape, which only its own mode exports
     b.w->TTipo->setValue(modo);
     b.Teclear(teclas);
-    QListView *tira = b.w->TiraDeModo(modo);
+    QListView *tira = b.w->TiraDeModo(ModoDeNumero(modo));
     b.w->Tiras.Anotar(static_cast<Tira::TipoTira>(modo), QStringLiteral("=1+1; \"nota\""));
     b.w->Tiras.Anotar(static_cast<Tira::TipoTira>(modo), QStringLiteral("       5 +")); // a note, though laid out as a summand
     const QStringList antes = Banco::Lineas(tira);

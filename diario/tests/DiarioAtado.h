@@ -45,8 +45,10 @@ public:
         if (Valida(modo))
             almacen.Cargar(Tipo(modo), lineas, anotaciones);
         else
-            Diario::DiarioTiras::TiraCargada(modo, lineas, anotaciones);
+            Diario::DiarioTiras::TiraCargada(ModoDeNumero(modo), lineas, anotaciones);
     }
+    // A number outside the three tapes stays one, for the journal to refuse.
+    void EstadoAnotado(int tira, const QString &estado) { Diario::DiarioTiras::EstadoAnotado(Tipo(tira), estado); }
 
 private:
     static bool Valida(int tira) { return tira >= 0 && tira < Diario::NumeroTiras; }

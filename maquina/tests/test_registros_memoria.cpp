@@ -51,11 +51,11 @@ struct Salida {
 Salida Pulsar(RegistrosMemoria &r, const QString &pulsaciones)
 {
     Salida s;
-    int modo = 0;
+    Modo modo = Modo::Calculadora;
     for (const QString &p : pulsaciones.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString entrada = p.mid(2);
         if (p.startsWith(QLatin1String("modo"))) {
-            modo = p.mid(4).toInt();
+            modo = ModoDeNumero(p.mid(4).toInt());
             r.Rango(modo);
             r.Refrescar(modo);
         } else if (p.startsWith(QLatin1String("G="))) {
@@ -207,13 +207,13 @@ void TestRegistrosMemoria::seleccionSoloRefrescaAlCambiar()
     const RegistrosMemoria::Vista antes = r.Panel();
     bool cambio = false;
     if (paso == QLatin1String(">"))
-        cambio = r.Siguiente(0);
+        cambio = r.Siguiente(Modo::Calculadora);
     else if (paso == QLatin1String("<"))
-        cambio = r.Anterior(0);
+        cambio = r.Anterior(Modo::Calculadora);
     else if (paso.startsWith(QLatin1Char('L')))
-        cambio = r.SeleccionarEtiqueta(paso.mid(1).toInt() - 1, 0);
+        cambio = r.SeleccionarEtiqueta(paso.mid(1).toInt() - 1, Modo::Calculadora);
     else
-        cambio = r.Seleccionar(paso.mid(1).toInt(), 0);
+        cambio = r.Seleccionar(paso.mid(1).toInt(), Modo::Calculadora);
     QCOMPARE(cambio, cambia);
     if (!cambia)
         QCOMPARE(r.Panel(), antes);
@@ -228,11 +228,11 @@ void TestRegistrosMemoria::cargarEsperaAlRefresco()
     QCOMPARE(r.Panel(), RegistrosMemoria::Vista{});
     QCOMPARE(r.Numeros()[1], 2.0);
     QCOMPARE(r.Fechas()[2], QStringLiteral("10/10/2020"));
-    r.Rango(1);
-    r.Refrescar(1);
+    r.Rango(Modo::Fechas);
+    r.Refrescar(Modo::Fechas);
     QCOMPARE(Marcas(r.Panel()), QStringLiteral("..x.."));
     QCOMPARE(r.Panel().texto, QString());
-    r.SeleccionarEtiqueta(2, 1);
+    r.SeleccionarEtiqueta(2, Modo::Fechas);
     QCOMPARE(r.Panel().texto, QStringLiteral("10/10/2020"));
     QCOMPARE(Botones(r.Panel()), QStringLiteral("R..C"));
 }

@@ -39,12 +39,12 @@ private:
 void TestArchivoTira::escrituraExacta()
 {
     const QString ruta = dir_.filePath(QStringLiteral("exacta.ppp"));
-    const QString texto = TextoArchivo(0, {QStringLiteral("                 10,00 +"), QStringLiteral("Señor €"), QString()},
+    const QString texto = TextoArchivo(Modo::Calculadora, {QStringLiteral("                 10,00 +"), QStringLiteral("Señor €"), QString()},
                                        {false, true});
     QVERIFY(!EscribirArchivo(ruta, Codificar1252(texto)));
     QCOMPARE(Leer(ruta), QByteArray("0\r\n                 10,00 +\r\n\xBB Se\xF1or \x80\r\n\r\n"));
-    QCOMPARE(TextoArchivo(0, {}, {}), QStringLiteral("0\r\n"));
-    QCOMPARE(TextoArchivo(4, {}, {}), QStringLiteral("4\r\n"));
+    QCOMPARE(TextoArchivo(Modo::Calculadora, {}, {}), QStringLiteral("0\r\n"));
+    QCOMPARE(TextoArchivo(Modo::Configuracion, {}, {}), QStringLiteral("4\r\n"));
 }
 
 void TestArchivoTira::idaYVuelta()
@@ -52,7 +52,7 @@ void TestArchivoTira::idaYVuelta()
     const QStringList lineas{QStringLiteral("                 10,00 +"), QStringLiteral("Pagado a Juan T"),
                              QStringLiteral("» ya con marca"), QString(), QStringLiteral("CNT: 1")};
     const QString ruta = dir_.filePath(QStringLiteral("vuelta.ppp"));
-    QVERIFY(!EscribirArchivo(ruta, Codificar1252(TextoArchivo(1, lineas, {false, true, true}))));
+    QVERIFY(!EscribirArchivo(ruta, Codificar1252(TextoArchivo(Modo::Fechas, lineas, {false, true, true}))));
     const Lectura l = LeerArchivo(ruta);
     QVERIFY2(!l.error, qPrintable(l.error ? l.error->Mensaje() : QString()));
     QCOMPARE(l.contenido.modo, 1);

@@ -32,6 +32,9 @@ constexpr std::optional<Tira::TipoTira> TiraDelModo(Modo modo)
     return std::nullopt;
 }
 
+// The mode that writes on the tape.
+constexpr Modo ModoDeTira(Tira::TipoTira tira) { return static_cast<Modo>(static_cast<int>(tira)); }
+
 // The memory register F6..F10 (i = 0..4) selects: the mode's block of five,
 // 1..5 in the calculator and 6..10 in dates. The other modes name registers
 // past the ten, which the selection clamps to the block on show.
