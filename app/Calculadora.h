@@ -1,7 +1,14 @@
 #pragma once
 // The main window: mode selector, display, keypad, the three paper tapes and
-// the panels of every mode. It owns all calculator state for the life of the
-// process. The handlers keep the names of the controls they serve.
+// the panels of every mode. It is a view: what it shows lives elsewhere and
+// it only paints it and passes on what the user does.
+//   - the adding machine, its modes, options and memories: Maq (maquina/);
+//   - the lines of the three tapes: Tiras, the tape store (tape/AlmacenTiras.h),
+//     of which the tape lists are views;
+//   - what each key means: maquina/Teclas.h and maquina/TeclasEspeciales.h;
+//     the keypad is teclado/'s widget;
+//   - the settings: TMD (settings/), written by the pages as they change.
+// The handlers keep the names of the controls they serve.
 
 #include <QCheckBox>
 #include <QDateEdit>
