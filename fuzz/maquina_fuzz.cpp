@@ -139,10 +139,10 @@ public:
     void Resultado(const QString &texto) override { Revisar("etiqueta de resultado", texto); }
     void Aviso(const QString &) override {}
     void Cifras(int, int) override {}
-    void Pesetas(double pesetas) override
+    void Pesetas(const QString &caja, const QString &etiqueta) override
     {
-        if (!std::isfinite(pesetas))
-            Fallo("pesetas", QString::number(pesetas));
+        Revisar("caja de pesetas", caja);
+        Revisar("etiqueta de pesetas", etiqueta);
     }
 
     // The counter the mode keeps must be what its tape shows.
