@@ -28,6 +28,7 @@
 #include "ControlTiempos.h"
 #include "PaginaConfiguracion.h"
 #include "PanelesFechas.h"
+#include "PanelMemorias.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
@@ -135,7 +136,8 @@ public:
     QLineEdit *EditPtas = nullptr;
     QLabel *LPtas = nullptr;
     QCheckBox *PorcenAcum = nullptr;
-    QWidget *PanelMemorias = nullptr;
+    // The memory panel; the pointers below are its children.
+    TPanelMemorias *PanelMemorias = nullptr;
     QSlider *TMemorias = nullptr;
     QToolButton *BGM = nullptr, *RM = nullptr, *SM = nullptr, *MM = nullptr, *CM = nullptr, *CTM = nullptr;
     QToolButton *BMENOSMEM = nullptr, *BMASMEM = nullptr;
@@ -396,7 +398,7 @@ private:
     QWidget *CrearPanelesCalculadora();
     // Builds the date mode's panels over what the window does for them.
     TPanelesFechas *CrearPanelesFechas();
-    QWidget *CrearPanelMemorias(QWidget *padre);
+    TPanelMemorias *CrearPanelMemorias(QWidget *padre);
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
     TPanelDigitos *CrearPanelDigitos();
@@ -441,6 +443,8 @@ private:
     bool TratarZoom(const QKeyEvent *k);
     // The memory panel as the registers' model says.
     void MostrarMemorias();
+    // A key of the memory panel clicked: its handler runs.
+    void MemoriaPulsada(Tecla tecla);
     // The panel shown after a refresh of the model, the focus back on the entry.
     void MemoriaRefrescada();
     // The slider or a key chose a register: the model selects it within the

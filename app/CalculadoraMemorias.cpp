@@ -2,46 +2,61 @@
 // shows what the model says. Nothing here writes a tape.
 
 #include "Calculadora.h"
-#include "Controles.h"
 #include "EtiquetaPulsable.h"
 
-using namespace Controles;
+namespace {
+
+template <typename T>
+void Hijo(const QWidget *panel, T *&control, const char *nombre)
+{
+    control = panel->findChild<T *>(QLatin1String(nombre));
+}
+
+} // namespace
+
+TPanelMemorias *TFormCalculadora::CrearPanelMemorias(QWidget *padre)
+{
+    PanelMemorias = new TPanelMemorias(padre);
+    Hijo(PanelMemorias, TMemorias, "TMemorias");
+    Hijo(PanelMemorias, LMemoria, "LMemoria");
+    Hijo(PanelMemorias, Label6, "Label6");
+    const std::pair<QToolButton **, const char *> botones[] = {
+        {&BGM, "BGM"}, {&RM, "RM"}, {&SM, "SM"}, {&MM, "MM"}, {&CM, "CM"},
+        {&CTM, "CTM"}, {&BMASMEM, "BMASMEM"}, {&BMENOSMEM, "BMENOSMEM"},
+    };
+    for (const auto &[boton, nombre] : botones)
+        Hijo(PanelMemorias, *boton, nombre);
+    EtiquetaPulsable **const lm[] = {&LM1, &LM2, &LM3, &LM4, &LM5};
+    for (int i = 0; i < 5; ++i)
+        *lm[i] = PanelMemorias->findChild<EtiquetaPulsable *>(QStringLiteral("LM%1").arg(i + 1));
+    return PanelMemorias;
+}
 
 void TFormCalculadora::ConectarMemorias()
 {
-    connect(TMemorias, &QSlider::valueChanged, this, &TFormCalculadora::SeleccionarMemoria);
-    const std::pair<QToolButton *, void (TFormCalculadora::*)()> botones[] = {
-        {BGM, &TFormCalculadora::BGMClick},          {RM, &TFormCalculadora::RMClick},
-        {SM, &TFormCalculadora::SMClick},            {MM, &TFormCalculadora::MMClick},
-        {CM, &TFormCalculadora::CMClick},            {CTM, &TFormCalculadora::CTMClick},
-        {BMASMEM, &TFormCalculadora::BMASMEMClick},  {BMENOSMEM, &TFormCalculadora::BMENOSMEMClick},
-    };
-    for (const auto &[boton, manejador] : botones)
-        connect(boton, &QToolButton::clicked, this, manejador);
-    EtiquetaPulsable *const lm[] = {LM1, LM2, LM3, LM4, LM5};
-    for (int i = 0; i < 5; ++i)
-        connect(lm[i], &EtiquetaPulsable::pulsada, this, [this, i] { LMClick(i); });
+    connect(PanelMemorias, &TPanelMemorias::Elegida, this, &TFormCalculadora::SeleccionarMemoria);
+    connect(PanelMemorias, &TPanelMemorias::EtiquetaPulsada, this, &TFormCalculadora::LMClick);
+    connect(PanelMemorias, &TPanelMemorias::Pulsada, this, &TFormCalculadora::MemoriaPulsada);
 }
 
-void TFormCalculadora::MostrarMemorias()
+void TFormCalculadora::MemoriaPulsada(Tecla tecla)
 {
-    const RegistrosMemoria::Vista &v = Maq.Memoria.Panel();
-    {
-        const QSignalBlocker bloqueo(TMemorias);
-        TMemorias->setRange(v.primero, v.primero + 4);
-        TMemorias->setValue(v.seleccionado);
-    }
-    LMemoria->setText(v.texto);
-    RM->setEnabled(v.recuperar);
-    SM->setEnabled(v.sumar);
-    MM->setEnabled(v.restar);
-    CM->setEnabled(v.borrar);
-    EtiquetaPulsable *const lm[] = {LM1, LM2, LM3, LM4, LM5};
-    for (int i = 0; i < 5; ++i) {
-        lm[i]->setText(QString::number(v.primero + i));
-        Marcar(lm[i], v.marcas[i]);
-    }
+    static const std::pair<Tecla, void (TFormCalculadora::*)()> manejadores[] = {
+        {Tecla::GuardarMemoria, &TFormCalculadora::BGMClick},
+        {Tecla::RecuperarMemoria, &TFormCalculadora::RMClick},
+        {Tecla::SumarMemoria, &TFormCalculadora::SMClick},
+        {Tecla::RestarMemoria, &TFormCalculadora::MMClick},
+        {Tecla::BorrarMemoria, &TFormCalculadora::CMClick},
+        {Tecla::BorrarMemorias, &TFormCalculadora::CTMClick},
+        {Tecla::SiguienteMemoria, &TFormCalculadora::BMASMEMClick},
+        {Tecla::AnteriorMemoria, &TFormCalculadora::BMENOSMEMClick},
+    };
+    for (const auto &[t, manejador] : manejadores)
+        if (t == tecla)
+            (this->*manejador)();
 }
+
+void TFormCalculadora::MostrarMemorias() { PanelMemorias->Mostrar(Maq.Memoria.Panel()); }
 
 void TFormCalculadora::MemoriaRefrescada()
 {
