@@ -58,15 +58,18 @@ void DobleClic(QListView *tira, int fila)
     QTest::mouseDClick(tira->viewport(), Qt::LeftButton, {}, p);
 }
 
+QListView *Vista(const Banco &b, const char *tira) { return b.Control<QListView>(tira); }
+QLineEdit *Anota(const Banco &b) { return b.Control<QLineEdit>("EditAnota"); }
+
 // Types a note in the annotation field as the user does and presses Enter.
 void Anotar(Banco &b, const QString &nota)
 {
-    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
-    QVERIFY(b.w->EditAnota->hasFocus());
+    QTest::mouseClick(Anota(b), Qt::LeftButton);
+    QVERIFY(Anota(b)->hasFocus());
     QVERIFY(!b.w->KeyPreview);
     // Characters beyond Latin-1 cannot be sent as keys; they arrive as typed text.
-    b.w->EditAnota->insert(nota);
-    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
+    Anota(b)->insert(nota);
+    QTest::keyClick(Anota(b), Qt::Key_Return);
 }
 
 void ConAnotaciones(Configuracion &c) { c.HabAnota = true; }
@@ -95,13 +98,13 @@ void TestTiraEdicion::clicPasaElValor()
 {
     Banco b;
     b.Teclear("1234,56+");
-    Clic(b.w->Papel, Fila(b.w->Papel, V("1.234,56", '+')));
+    Clic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), V("1.234,56", '+')));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234,56"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
-    QCOMPARE(b.w->LDecimales->text(), QStringLiteral("2"));
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QCOMPARE(b.Control<QLabel>("LDecimales")->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
     b.Teclear("N7");
-    Clic(b.w->Papel, Fila(b.w->Papel, "CNT: 1")); // a count line answers nothing
+    Clic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), "CNT: 1")); // a count line answers nothing
     QCOMPARE(b.Pantalla(), QStringLiteral("7"));
 }
 
@@ -109,7 +112,7 @@ void TestTiraEdicion::clicConDecimalesFijos()
 {
     Banco b([](Configuracion &c) { c.FijaDec = true; });
     b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("1.234,56", '+')});
-    Clic(b.w->Papel, 0);
+    Clic(Vista(b, "Papel"), 0);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234,56"));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("123456"));
 }
@@ -117,19 +120,19 @@ void TestTiraEdicion::clicConDecimalesFijos()
 void TestTiraEdicion::clicFechasYTiempo()
 {
     Banco b;
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     b.w->Tiras.Anadir(Tira::TipoTira::Fechas, {"AH                  15 R", "          01/03/2024 F", "Vacaciones S"});
-    Clic(b.w->Papel1, 0);
+    Clic(Vista(b, "Papel1"), 0);
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("15"));
-    Clic(b.w->Papel1, 1);
+    Clic(Vista(b, "Papel1"), 1);
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
-    Clic(b.w->Papel1, 2);
+    Clic(Vista(b, "Papel1"), 2);
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("01/03/2024"));
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.w->Tiras.Anadir(Tira::TipoTira::Tiempo, {V("01:30:00", '+'), "Lap          00:01:02 L"});
-    Clic(b.w->Papel2, 0);
+    Clic(Vista(b, "Papel2"), 0);
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("01:30:00"));
-    Clic(b.w->Papel2, 1);
+    Clic(Vista(b, "Papel2"), 1);
     QCOMPARE(b.w->Maq.Horas.Valores().entrada, QStringLiteral("01:30:00"));
 }
 
@@ -141,10 +144,10 @@ void TestTiraEdicion::dobleClicCalculoAnterior()
     const QStringList antes = b.Tira();
     QStringList visto;
     Responder(b, "15", &visto);
-    DobleClic(b.w->Papel, Fila(b.w->Papel, V("10,00", '+')));
+    DobleClic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), V("10,00", '+')));
     QCOMPARE(visto, (QStringList{"Introduzca el nuevo valor", "modsum", "10,00"}));
     QStringList esperada = antes;
-    esperada[Fila(b.w->Papel, V("15,00", '+'))] = V("15,00", '+');
+    esperada[Fila(Vista(b, "Papel"), V("15,00", '+'))] = V("15,00", '+');
     esperada[antes.indexOf(V("30,00", 'S'))] = V("35,00", 'S');
     esperada[antes.indexOf(V("25,00", 'T'))] = V("30,00", 'T');
     QCOMPARE(b.Tira(), esperada);
@@ -152,7 +155,7 @@ void TestTiraEdicion::dobleClicCalculoAnterior()
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("15"));
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 2);
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 3.0);
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
 }
 
 void TestTiraEdicion::dobleClicUltimoCerrado()
@@ -160,10 +163,10 @@ void TestTiraEdicion::dobleClicUltimoCerrado()
     Banco b;
     b.Teclear("1+2+T");
     Responder(b, "7");
-    DobleClic(b.w->Papel, Fila(b.w->Papel, V("2,00", '+')));
+    DobleClic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), V("2,00", '+')));
     QVERIFY(b.Tira().contains(V("8,00", 'T')));
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("8,00"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("8,00"));
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 0);
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 0.0);
     QCOMPARE(b.w->Maq.Calculo.Valores().sumando, 0.0);
@@ -192,7 +195,7 @@ void TestTiraEdicion::dobleClicSinCambio()
     b.Teclear("1+2+T3+");
     const QStringList antes = b.Tira();
     Responder(b, respuesta);
-    DobleClic(b.w->Papel, Fila(b.w->Papel, linea));
+    DobleClic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), linea));
     QCOMPARE(b.ui.modales.isEmpty(), dialogo);
     QCOMPARE(b.Tira(), antes);
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
@@ -202,19 +205,19 @@ void TestTiraEdicion::dobleClicSinCambio()
 void TestTiraEdicion::dobleClicFechas()
 {
     Banco b;
-    b.w->TTipo->setValue(1);
-    b.w->PanelesFechas->MascaraFecha->setChecked(false);
+    b.PonerModo(Modo::Fechas);
+    b.Control<QCheckBox>("MascaraFecha")->setChecked(false);
     b.Teclear("10+5+T");
     QStringList visto;
     Responder(b, "12,5", &visto);
-    DobleClic(b.w->Papel1, Fila(b.w->Papel1, V("10", '+')));
+    DobleClic(Vista(b, "Papel1"), Fila(Vista(b, "Papel1"), V("10", '+')));
     QCOMPARE(visto.at(1), QStringLiteral("modsum1"));
-    QVERIFY(b.Lineas(b.w->Papel1).contains(V("13", '+')));
-    QVERIFY(b.Lineas(b.w->Papel1).contains(V("18", 'T')));
+    QVERIFY(b.Lineas(Vista(b, "Papel1")).contains(V("13", '+')));
+    QVERIFY(b.Lineas(Vista(b, "Papel1")).contains(V("18", 'T')));
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("12,5"));
     QCOMPARE(b.w->Maq.Fechas.Valores().sumandos, 2);
     QCOMPARE(b.w->Maq.Fechas.Valores().suma, 18.0);
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("18"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("18"));
 }
 
 // A note laid out exactly like a summand, or ending in "T", is neither
@@ -226,17 +229,17 @@ void TestTiraEdicion::anotacionesProtegidas()
     Anotar(b, V("9,00", '+'));
     Anotar(b, "Pagado a Juan T");
     b.Teclear("2+T");
-    const int nota = Fila(b.w->Papel, V("9,00", '+'));
-    QVERIFY(b.w->Papel->model()->index(nota, 0).data(Tira::RolAnotacion).toBool());
+    const int nota = Fila(Vista(b, "Papel"), V("9,00", '+'));
+    QVERIFY(Vista(b, "Papel")->model()->index(nota, 0).data(Tira::RolAnotacion).toBool());
     QVERIFY(b.Tira().contains(V("3,00", 'T')));
     b.Teclear("5");
-    Clic(b.w->Papel, nota);
-    Clic(b.w->Papel, Fila(b.w->Papel, "Pagado a Juan T"));
+    Clic(Vista(b, "Papel"), nota);
+    Clic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), "Pagado a Juan T"));
     QCOMPARE(b.Pantalla(), QStringLiteral("5"));
     Responder(b, "4");
-    DobleClic(b.w->Papel, nota);
+    DobleClic(Vista(b, "Papel"), nota);
     QCOMPARE(b.ui.modales.size(), 1); // no dialog for a note
-    DobleClic(b.w->Papel, Fila(b.w->Papel, V("1,00", '+')));
+    DobleClic(Vista(b, "Papel"), Fila(Vista(b, "Papel"), V("1,00", '+')));
     QVERIFY(b.Tira().contains(V("6,00", 'T')));
     QVERIFY(b.Tira().contains(V("9,00", '+')));
     QVERIFY(b.Tira().contains("Pagado a Juan T"));
@@ -245,29 +248,29 @@ void TestTiraEdicion::anotacionesProtegidas()
 void TestTiraEdicion::anotacionTeclasYFoco()
 {
     Banco b(ConAnotaciones);
-    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
-    QTest::keyClicks(b.w->EditAnota, "12+");
-    QCOMPARE(b.w->EditAnota->text(), QStringLiteral("12+")); // the calculator did not take the keys
-    QVERIFY(b.w->BotAnota->isVisible());
-    QTest::keyClick(b.w->EditAnota, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QTest::mouseClick(Anota(b), Qt::LeftButton);
+    QTest::keyClicks(Anota(b), "12+");
+    QCOMPARE(Anota(b)->text(), QStringLiteral("12+")); // the calculator did not take the keys
+    QVERIFY(b.Control<QToolButton>("BotAnota")->isVisible());
+    QTest::keyClick(Anota(b), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
     QVERIFY(b.w->KeyPreview);
     QCOMPARE(b.Tira(), QStringList());
-    QTest::mouseClick(b.w->BotAnota, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotAnota"), Qt::LeftButton);
     QCOMPARE(b.Tira(), QStringList{"12+"});
-    QVERIFY(b.w->EditAnota->text().isEmpty());
-    QVERIFY(!b.w->BotAnota->isVisible());
-    QTest::mouseClick(b.w->EditAnota, Qt::LeftButton);
-    QTest::keyClicks(b.w->EditAnota, QString(30, u'x'));
-    QCOMPARE(b.w->EditAnota->text().size(), 25);
-    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QVERIFY(Anota(b)->text().isEmpty());
+    QVERIFY(!b.Control<QToolButton>("BotAnota")->isVisible());
+    QTest::mouseClick(Anota(b), Qt::LeftButton);
+    QTest::keyClicks(Anota(b), QString(30, u'x'));
+    QCOMPARE(Anota(b)->text().size(), 25);
+    QTest::keyClick(Anota(b), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
     b.Teclear("4+");
     QCOMPARE(b.Tira().size(), 3);
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 4.0);
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     Anotar(b, "en tiempo");
-    QCOMPARE(b.Lineas(b.w->Papel2), QStringList{"en tiempo"});
+    QCOMPARE(b.Lineas(Vista(b, "Papel2")), QStringList{"en tiempo"});
 }
 
 // A note the tape files could not hold is not taken, and the user is told why.
@@ -276,12 +279,12 @@ void TestTiraEdicion::anotacionFuera1252()
     Banco b(ConAnotaciones);
     Anotar(b, QStringLiteral("Cobro π 😀"));
     QCOMPARE(b.Tira(), QStringList());
-    QCOMPARE(b.w->EditAnota->text(), QStringLiteral("Cobro π 😀"));
+    QCOMPARE(Anota(b)->text(), QStringLiteral("Cobro π 😀"));
     QCOMPARE(b.ui.mensajes.size(), 1);
     QVERIFY(b.ui.mensajes.first().texto.contains(QStringLiteral("π😀")));
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
-    b.w->EditAnota->setText(QStringLiteral("Cobro en € año"));
-    QTest::keyClick(b.w->EditAnota, Qt::Key_Return);
+    Anota(b)->setText(QStringLiteral("Cobro en € año"));
+    QTest::keyClick(Anota(b), Qt::Key_Return);
     QCOMPARE(b.Tira(), QStringList{QStringLiteral("Cobro en € año")});
 }
 
@@ -290,50 +293,53 @@ void TestTiraEdicion::anotacionFuera1252()
 void TestTiraEdicion::habilitarAnotaciones()
 {
     Banco b([](Configuracion &c) { c.HabAnota = false; });
-    QListView *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
+    QWidget *const notas = b.Control<QWidget>("PanelAnota");
+    QCheckBox *const habilitar = b.Control<QCheckBox>("HabAnota");
+    QListView *const tiras[] = {Vista(b, "Papel"), Vista(b, "Papel1"), Vista(b, "Papel2")};
     // Once every mode has been seen the window keeps its size.
     for (int modo : {1, 2, 0})
-        b.w->TTipo->setValue(modo);
-    QVERIFY(!b.w->PanelAnota->isVisible());
+        b.PonerModo(static_cast<Modo>(modo));
+    QVERIFY(!notas->isVisible());
     int sinNotas[3];
     for (int modo : {0, 1, 2}) {
-        b.w->TTipo->setValue(modo);
+        b.PonerModo(static_cast<Modo>(modo));
         QApplication::processEvents();
         sinNotas[modo] = tiras[modo]->height();
         QVERIFY2(sinNotas[modo] >= 232, qPrintable(QString::number(sinNotas[modo])));
     }
-    b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
-    QVERIFY(b.w->PanelConfiguracion->HabAnota->isChecked());
-    QVERIFY(!b.w->PanelAnota->isVisible());
+    b.PonerModo(Modo::Configuracion);
+    QTest::mouseClick(habilitar, Qt::LeftButton);
+    QVERIFY(habilitar->isChecked());
+    QVERIFY(!notas->isVisible());
     for (int modo : {0, 1, 2}) {
-        b.w->TTipo->setValue(modo);
+        b.PonerModo(static_cast<Modo>(modo));
         QApplication::processEvents();
-        QVERIFY(b.w->PanelAnota->isVisible());
+        QVERIFY(notas->isVisible());
         const int conNotas = tiras[modo]->height();
         QVERIFY(conNotas >= 212);
-        QCOMPARE(b.w->PanelAnota->geometry().bottom() - tiras[modo]->geometry().top() + 1, sinNotas[modo]);
+        QCOMPARE(notas->geometry().bottom() - tiras[modo]->geometry().top() + 1, sinNotas[modo]);
     }
-    b.w->TTipo->setValue(3);
-    QVERIFY(!b.w->PanelAnota->isVisible());
-    b.w->TTipo->setValue(4);
-    QTest::mouseClick(b.w->PanelConfiguracion->HabAnota, Qt::LeftButton);
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Varios);
+    QVERIFY(!notas->isVisible());
+    b.PonerModo(Modo::Configuracion);
+    QTest::mouseClick(habilitar, Qt::LeftButton);
+    b.PonerModo(Modo::Tiempo);
     QApplication::processEvents();
-    QVERIFY(!b.w->PanelAnota->isVisible());
-    QCOMPARE(b.w->Papel2->height(), sinNotas[2]);
+    QVERIFY(!notas->isVisible());
+    QCOMPARE(Vista(b, "Papel2")->height(), sinNotas[2]);
 }
 
 void TestTiraEdicion::teclasNoMuevenLaTira()
 {
     Banco b;
+    QListView *const papel = Vista(b, "Papel");
     b.Teclear("1+T");
-    Clic(b.w->Papel, 0);
-    b.w->Papel->setFocus();
-    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(0, 0));
-    QTest::keyClick(b.w->Papel, '~');
-    QTest::keyClick(b.w->Papel, 'C');
-    QCOMPARE(b.w->Papel->currentIndex().row(), 0);
+    Clic(papel, 0);
+    papel->setFocus();
+    papel->setCurrentIndex(papel->model()->index(0, 0));
+    QTest::keyClick(papel, '~');
+    QTest::keyClick(papel, 'C');
+    QCOMPARE(papel->currentIndex().row(), 0);
 }
 
 QTEST_MAIN(TestTiraEdicion)
