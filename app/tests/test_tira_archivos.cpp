@@ -41,13 +41,13 @@ void TestTiraArchivos::vaciaYVuelta()
     const QString ruta = Ruta(b, "vacia.ppp");
     b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("0\r\n"));
-    QCOMPARE(b.ui.propuestos, QStringList{b.w->PanelConfiguracion->LDirCalendar->text()});
+    QCOMPARE(b.ui.propuestos, QStringList{b.Control<QLabel>("LDirCalendar")->text()});
     b.Teclear("5+7+");
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.AbrirTira(ruta);
     QCOMPARE(b.Tira(), QStringList());
     QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
-    QCOMPARE(b.w->LPapel->text(), QStringLiteral("0"));
+    QCOMPARE(b.Control<QLabel>("LPapel")->text(), QStringLiteral("0"));
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 2); // loading leaves the live calculation alone
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 12.0);
     QVERIFY(b.ui.mensajes.isEmpty());
@@ -56,20 +56,20 @@ void TestTiraArchivos::vaciaYVuelta()
 void TestTiraArchivos::fechasCargadasDesdeCalculadora()
 {
     Banco b;
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     b.Teclear("10+5+T");
-    const QStringList fechas = b.Lineas(b.w->Papel1);
+    const QStringList fechas = b.Lineas(b.Control<QListView>("Papel1"));
     const QString ruta = Ruta(b, "fechas.ppp");
     b.GuardarTira(ruta);
     QVERIFY(Leer(ruta).startsWith("1\r\n"));
-    b.w->TTipo->setValue(0);
+    b.PonerModo(Modo::Calculadora);
     b.Teclear("3+");
     const QStringList calculo = b.Tira();
     b.w->Tiras.Vaciar(Tira::TipoTira::Fechas);
     b.AbrirTira(ruta);
     QCOMPARE(b.w->ModoActual(), Modo::Fechas);
-    QVERIFY(b.w->Papel1->isVisible());
-    QCOMPARE(b.Lineas(b.w->Papel1), fechas);
+    QVERIFY(b.Control<QListView>("Papel1")->isVisible());
+    QCOMPARE(b.Lineas(b.Control<QListView>("Papel1")), fechas);
     QCOMPARE(b.Tira(), calculo);
 }
 
@@ -78,11 +78,11 @@ void TestTiraArchivos::configuracion()
     Banco b;
     b.Teclear("3+");
     const QStringList calculo = b.Tira();
-    b.w->TTipo->setValue(4);
+    b.PonerModo(Modo::Configuracion);
     const QString ruta = Ruta(b, "config.ppp");
     b.GuardarTira(ruta);
     QCOMPARE(Leer(ruta), QByteArray("4\r\n"));
-    b.w->TTipo->setValue(0);
+    b.PonerModo(Modo::Calculadora);
     b.AbrirTira(ruta);
     QCOMPARE(b.w->ModoActual(), Modo::Configuracion);
     QCOMPARE(b.Tira(), calculo);
@@ -93,6 +93,7 @@ void TestTiraArchivos::configuracion()
 void TestTiraArchivos::archivoAjeno()
 {
     Banco b;
+    QListView *const papel = b.Control<QListView>("Papel");
     const QString ruta = Ruta(b, "ajena.ppp");
     Escribir(ruta, "0\n" + V("10,00", '+').toLatin1() + "\nPagado a Jos\xE9 T\r" + V("20,00", '+').toLatin1()
                        + "\n\xBB " + V("99,00", '+').toLatin1() + "\n" + V("30,00", 'T').toLatin1() + "\n");
@@ -105,12 +106,12 @@ void TestTiraArchivos::archivoAjeno()
         f.BotOKClick();
         return f.result();
     });
-    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(0, 0));
+    papel->setCurrentIndex(papel->model()->index(0, 0));
     b.w->PapelDblClick();
     QCOMPARE(b.Tira().at(0), V("15,00", '+'));
     QCOMPARE(b.Tira().at(4), V("35,00", 'T'));
     const QString antes = b.Pantalla();
-    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(1, 0));
+    papel->setCurrentIndex(papel->model()->index(1, 0));
     b.w->PapelClick();
     QCOMPARE(b.Pantalla(), antes);
 }
@@ -118,6 +119,7 @@ void TestTiraArchivos::archivoAjeno()
 void TestTiraArchivos::anotacionSigueProtegida()
 {
     Banco b;
+    QListView *const papel = b.Control<QListView>("Papel");
     b.Teclear("1+");
     b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, V("9,00", '+'));
     const QString ruta = Ruta(b, "nota.ppp");
@@ -126,9 +128,9 @@ void TestTiraArchivos::anotacionSigueProtegida()
     b.w->Tiras.Vaciar(Tira::TipoTira::Calculadora);
     b.AbrirTira(ruta);
     QCOMPARE(b.Tira().last(), V("9,00", '+'));
-    QVERIFY(b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 1, 0).data(Tira::RolAnotacion).toBool());
-    QVERIFY(!b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 2, 0).data(Tira::RolAnotacion).toBool());
-    b.w->Papel->setCurrentIndex(b.w->Papel->model()->index(b.w->Papel->model()->rowCount() - 1, 0));
+    QVERIFY(papel->model()->index(papel->model()->rowCount() - 1, 0).data(Tira::RolAnotacion).toBool());
+    QVERIFY(!papel->model()->index(papel->model()->rowCount() - 2, 0).data(Tira::RolAnotacion).toBool());
+    papel->setCurrentIndex(papel->model()->index(papel->model()->rowCount() - 1, 0));
     b.w->PapelDblClick();
     QCOMPARE(b.ui.preguntasSinRespuesta, 0); // no dialog was opened
 }

@@ -27,7 +27,7 @@ void Exportar(Banco &b, const QString &ruta)
 {
     if (!ruta.isNull())
         b.ui.archivos.enqueue(ruta);
-    QTest::mouseClick(b.w->BotExportar, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotExportar"), Qt::LeftButton);
 }
 
 QByteArray Filas(const QStringList &filas) { return Bom + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"; }
@@ -114,9 +114,9 @@ void TestTiraExportar::tiraDelModo()
     QFETCH(QString, teclas);
     QFETCH(QStringList, filas);
     Banco b([](Configuracion &c) { c.MascaraFecha = false; });
-    b.w->TTipo->setValue(modo == 0 ? 1 : 0);
+    b.PonerModo(modo == 0 ? Modo::Fechas : Modo::Calculadora);
     b.Teclear("7+"); // on another tape, which only its own mode exports
-    b.w->TTipo->setValue(modo);
+    b.PonerModo(static_cast<Modo>(modo));
     b.Teclear(teclas);
     QListView *tira = b.w->TiraDeModo(ModoDeNumero(modo));
     b.w->Tiras.Anotar(static_cast<Tira::TipoTira>(modo), QStringLiteral("=1+1; \"nota\""));
@@ -126,7 +126,7 @@ void TestTiraExportar::tiraDelModo()
     Exportar(b, ruta);
     QCOMPARE(QString::fromUtf8(Leer(ruta)), QString::fromUtf8(Filas(filas)));
     QVERIFY(b.ui.mensajes.isEmpty());
-    QCOMPARE(b.ui.propuestos, QStringList{b.w->PanelConfiguracion->LDirCalendar->text()});
+    QCOMPARE(b.ui.propuestos, QStringList{b.Control<QLabel>("LDirCalendar")->text()});
     QCOMPARE(Banco::Lineas(tira), antes);
     QCOMPARE(Numero(b.w->ModoActual()), modo);
 }
@@ -161,7 +161,7 @@ with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QJsonArray filas = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    QCOMPARE(filas.size(), b.w->Papel->model()->rowCount());
+    QCOMPARE(filas.size(), b.Control<QListView>("Papel")->model()->rowCount());
 
     QList<double> numeros;
     QStringList marcas, textos;
@@ -196,15 +196,16 @@ void TestTiraExportar::leidaPorLibreOffice()
     Banco b([](Configuracion &c) { c.MascaraFecha = false; });
     b.Teclear("1234,5+12-T");
     Exportar(b, Ruta(b, "calculadora.csv"));
-    b.w->TTipo->setValue(1);
-    b.w->PanelesFechas->AmbosInc->setChecked(false);
-    b.w->PanelesFechas->DMA->setChecked(false);
+    b.PonerModo(Modo::Fechas);
+    b.Control<QCheckBox>("AmbosInc")->setChecked(false);
+    b.Control<QCheckBox>("DMA")->setChecked(false);
     b.Teclear("15/03/2024*01/02/2024*30+");
     Exportar(b, Ruta(b, "fechas.csv"));
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.Teclear("0130+2245+0200+S0815*1745*T");
     // A stopwatch reading, whose last field is milliseconds.
-    b.w->Tiras.Reponer(Tira::TipoTira::Tiempo, Banco::Lineas(b.w->Papel2) + QStringList{"Lap        00:01:02:50 L"}, {});
+    b.w->Tiras.Reponer(Tira::TipoTira::Tiempo,
+                       Banco::Lineas(b.Control<QListView>("Papel2")) + QStringList{"Lap        00:01:02:50 L"}, {});
     Exportar(b, Ruta(b, "horas.csv"));
     QVERIFY(b.ui.mensajes.isEmpty());
 
@@ -226,14 +227,14 @@ void TestTiraExportar::leidaPorLibreOffice()
         const QStringList c = PrimeraColumna(Leer(b.carpeta.filePath(QStringLiteral("hojas/%1.fods").arg(nombre))));
         return c.mid(0, filas) + QStringList(qMax(0, filas - int(c.size())), QStringLiteral("falta"));
     };
-    QCOMPARE(columna("calculadora", b.w->Papel->model()->rowCount()),
+    QCOMPARE(columna("calculadora", b.Control<QListView>("Papel")->model()->rowCount()),
              (QStringList{"float 1234.5", "float 12", "", "float 1222.5", "", ""}));
-    QCOMPARE(columna("fechas", b.w->Papel1->model()->rowCount()),
+    QCOMPARE(columna("fechas", b.Control<QListView>("Papel1")->model()->rowCount()),
              (QStringList{"", "date 2024-03-15", "date 2024-02-01", "", "float 43", "", "float 30"}));
     // In seconds: three times added, their subtotal past 24 hours, a start,
     // an end and their difference, the total, and the lap.
     const QString h = QStringLiteral("time %1");
-    QCOMPARE(columna("horas", b.w->Papel2->model()->rowCount()),
+    QCOMPARE(columna("horas", b.Control<QListView>("Papel2")->model()->rowCount()),
              (QStringList{h.arg(5400), h.arg(81900), h.arg(7200), "", "", h.arg(94500), "", "", h.arg(29700),
                           h.arg(63900), "", h.arg(34200), "", "", h.arg(94500), "", "", h.arg(62.05)}));
 }
@@ -253,7 +254,7 @@ void TestTiraExportar::tiraVacia()
     Banco b;
     if (modo != 0)
         b.Teclear("5+"); // another tape has lines: only the shown one counts
-    b.w->TTipo->setValue(modo);
+    b.PonerModo(static_cast<Modo>(modo));
     b.w->Tiras.Vaciar(static_cast<Tira::TipoTira>(modo));
     Exportar(b, Ruta(b, "vacia.csv"));
     QCOMPARE(b.ui.mensajes.size(), 1);
