@@ -48,7 +48,7 @@ void TestPortapapeles::copiarTiraDeCalculadora()
     QFETCH(QString, copiado);
     Banco b;
     b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, tira);
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, copiado);
 }
 
@@ -59,7 +59,7 @@ void TestPortapapeles::copiarTiraSaltaLasAnotaciones()
     b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("3,00", '+')});
     b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, QStringLiteral("Factura 12 pagada T"));
     b.w->Tiras.Anotar(Tira::TipoTira::Calculadora, V("4,00", '+'));
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("3,00\n"));
 }
 
@@ -67,24 +67,24 @@ void TestPortapapeles::copiarTiraVaciaNoTocaElPortapapeles()
 {
     Banco b;
     b.ui.portapapeles = QStringLiteral("de antes");
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("de antes"));
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {V("1,00", '+')});
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, QStringLiteral("de antes"));
 }
 
 void TestPortapapeles::copiarTirasDeFechasYTiempoLiteral()
 {
     Banco b;
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     b.w->Tiras.Anadir(Tira::TipoTira::Fechas, {V("01/03/2024", 'F'), QString(), "CNT: 0"});
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, V("01/03/2024", 'F') + "\n\nCNT: 0\n");
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.w->Tiras.Anadir(Tira::TipoTira::Tiempo, {V("05:00:00", '+')});
-    b.w->BotCopPorta->click();
+    b.Control<QToolButton>("BotCopPorta")->click();
     QCOMPARE(b.ui.portapapeles, V("05:00:00", '+') + "\n");
 }
 
@@ -112,7 +112,7 @@ void TestPortapapeles::pegar()
     Banco b;
     b.Teclear("7");
     b.ui.portapapeles = portapapeles;
-    b.w->BotPegPorta->click();
+    b.Control<QToolButton>("BotPegPorta")->click();
     const QStringList lineas = b.Tira();
     QCOMPARE(lineas.size(), tira.size());
     if (tira.first() == QLatin1String("1E308")) {
@@ -126,7 +126,7 @@ void TestPortapapeles::pegar()
         QCOMPARE(b.Pantalla(), Funcion::FormatoGeneral(suma));
     }
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, sumandos);
-    QCOMPARE(b.w->LSumandos->text(), QString::number(sumandos));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QString::number(sumandos));
     // The display shows the sum, but what was typed stays the entry.
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("7"));
 }
@@ -134,7 +134,7 @@ void TestPortapapeles::pegar()
 void TestPortapapeles::pegarFueraDeLaCalculadora()
 {
     Banco b;
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     b.ui.portapapeles = QStringLiteral("5");
     b.w->BotPegPortaClick();
     QCOMPARE(b.ui.Textos(), QStringList{"Esta opción sólo está disponible en modo calculadora"});
@@ -151,11 +151,12 @@ void TestPortapapeles::pegarNoSeDetieneEnLosAvisos()
         lineas << QStringLiteral("1");
     b.ui.portapapeles = lineas.join(QLatin1Char('\n'));
     int lineasAlAvisar = -1;
-    QObject::connect(b.w->Papel->model(), &QAbstractItemModel::rowsInserted, b.w.get(), [&] {
+    const QAbstractItemModel *tira = b.Control<QListView>("Papel")->model();
+    QObject::connect(tira, &QAbstractItemModel::rowsInserted, b.w.get(), [&] {
         if (!b.ui.mensajes.isEmpty() && lineasAlAvisar < 0)
-            lineasAlAvisar = b.w->Papel->model()->rowCount();
+            lineasAlAvisar = tira->rowCount();
     });
-    b.w->BotPegPorta->click();
+    b.Control<QToolButton>("BotPegPorta")->click();
     QCOMPARE(b.Tira().size(), 2500);
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 2500.0);
     QCOMPARE(b.ui.Textos(), QStringList{"Convendría borrar la tira de papel"});
@@ -179,10 +180,10 @@ void TestPortapapeles::copiarNumero()
     QFETCH(bool, demasiadoLargo);
     Banco b;
     b.Teclear(pantalla);
-    QCOMPARE(b.w->TextoPantalla->text(), pantalla);
-    b.w->BotCopPPNum->click();
+    QCOMPARE(b.Pantalla(), pantalla);
+    b.Control<QToolButton>("BotCopPPNum")->click();
     QCOMPARE(b.ui.portapapeles, numero);
-    b.w->BotCopPPNumLetras->click();
+    b.Control<QToolButton>("BotCopPPNumLetras")->click();
     if (demasiadoLargo) {
         QCOMPARE(b.ui.portapapeles, QStringLiteral("Número demasiado largo\n"));
     } else {
@@ -209,12 +210,12 @@ void TestPortapapeles::copiarPesetas()
     QFETCH(QString, caja);
     Banco b;
     if (enLaCaja) {
-        b.w->CKPtas->click();
-        b.w->EditPtas->clear();
+        b.Control<QCheckBox>("CKPtas")->click();
+        b.Control<QLineEdit>("EditPtas")->clear();
     }
     b.Teclear(tecleado);
-    QCOMPARE(b.w->EditPtas->text(), caja);
-    b.w->BotCopPPPesetas->click();
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->text(), caja);
+    b.Control<QToolButton>("BotCopPPPesetas")->click();
     QCOMPARE(b.ui.portapapeles, caja + QLatin1Char('\n'));
 }
 

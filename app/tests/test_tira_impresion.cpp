@@ -31,11 +31,11 @@ private slots:
 void TestTiraImpresion::nadaQueImprimir()
 {
     Banco b;
-    QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotImprimir"), Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{"No hay nada que imprimir"});
     QVERIFY(b.ui.mensajes.first().nivelBajado > 0);
     QCOMPARE(b.ui.impresiones, 0);
-    b.w->TTipo->setValue(3);
+    b.PonerModo(Modo::Varios);
     b.ui.mensajes.clear();
     b.w->BotImprimirClick();
     QVERIFY(b.ui.mensajes.isEmpty());
@@ -45,10 +45,10 @@ void TestTiraImpresion::directaOVistaPrevia()
 {
     Banco b;
     b.Teclear("1+");
-    b.w->PanelConfiguracion->ImpNotas->setChecked(false);
-    QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
-    b.w->PanelConfiguracion->ImpNotas->setChecked(true);
-    QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
+    b.Control<QCheckBox>("ImpNotas")->setChecked(false);
+    QTest::mouseClick(b.Control<QToolButton>("BotImprimir"), Qt::LeftButton);
+    b.Control<QCheckBox>("ImpNotas")->setChecked(true);
+    QTest::mouseClick(b.Control<QToolButton>("BotImprimir"), Qt::LeftButton);
     QCOMPARE(b.ui.vistasPrevias, (QList<bool>{true, false}));
 }
 
@@ -83,13 +83,13 @@ void TestTiraImpresion::sinImpresora()
     QFETCH(QStringList, mensajes);
     Banco b;
     b.Teclear("1+");
-    QVERIFY(b.w->PanelConfiguracion->ImpNotas->isChecked()); // the direct print is the default
+    QVERIFY(b.Control<QCheckBox>("ImpNotas")->isChecked()); // the direct print is the default
     b.ui.impresoraInstalada = instalada;
     if (falla)
         b.ui.rutaImpresion = b.carpeta.filePath(QStringLiteral("no existe/tira.pdf"));
     for (bool r : respuestas)
         b.ui.respuestas.enqueue(r);
-    QTest::mouseClick(b.w->BotImprimir, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BotImprimir"), Qt::LeftButton);
     QCOMPARE(b.ui.vistasPrevias, vistasPrevias);
     QCOMPARE(b.ui.Textos(), mensajes);
     QCOMPARE(b.ui.preguntasSinRespuesta, 0);
@@ -137,7 +137,7 @@ void TestTiraImpresion::mismaVersionEnTodasLasTiras()
 {
     Banco b;
     for (int modo : {1, 2}) {
-        b.w->TTipo->setValue(modo);
+        b.PonerModo(static_cast<Modo>(modo));
         Llenar(b, modo == 1 ? Tira::TipoTira::Fechas : Tira::TipoTira::Tiempo, 3);
         b.ui.rutaImpresion = b.carpeta.filePath(QStringLiteral("modo%1.pdf").arg(modo));
         b.w->BotImprimirClick();
