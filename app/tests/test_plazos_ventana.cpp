@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <functional>
 
 namespace {
@@ -53,6 +54,19 @@ void PedirPlazo(Banco &b, QString *titulo = nullptr, QString *final = nullptr)
     });
 }
 
+// The tray menu's entry that opens the deadline window, found by its caption.
+QAction *EntradaPlazos(const Banco &b)
+{
+    const auto *bandeja = b.w->findChild<QSystemTrayIcon *>();
+    if (bandeja && bandeja->contextMenu())
+        for (QAction *a : bandeja->contextMenu()->actions())
+            if (a->text() == QStringLiteral("Cómputo de plazos..."))
+                return a;
+    QTest::qFail("the tray menu has no deadline entry", __FILE__, __LINE__);
+    throw ControlAusente("the tray menu has no deadline entry");
+}
+
+QListView *Vista(const Banco &b, const char *tira) { return b.Control<QListView>(tira); }
 
 } // namespace
 
@@ -67,28 +81,28 @@ private slots:
         QTest::addColumn<std::function<void(Banco &)>>("abrir");
         QTest::newRow("tecla P") << std::function<void(Banco &)>([](Banco &b) { b.Teclear(QStringLiteral("p")); });
         QTest::newRow("botón Plazos") << std::function<void(Banco &)>(
-            [](Banco &b) { QTest::mouseClick(b.w->PanelesFechas->BotPlazos, Qt::LeftButton); });
+            [](Banco &b) { QTest::mouseClick(b.Control<QToolButton>("BotPlazos"), Qt::LeftButton); });
         QTest::newRow("menú de la bandeja")
-            << std::function<void(Banco &)>([](Banco &b) { b.w->Plazos1->trigger(); });
+            << std::function<void(Banco &)>([](Banco &b) { EntradaPlazos(b)->trigger(); });
     }
     void Formas()
     {
         QFETCH(std::function<void(Banco &)>, abrir);
         Banco b(ConSanJose);
-        b.w->TTipo->setValue(1);
+        b.PonerModo(Modo::Fechas);
         b.Teclear(QStringLiteral("01/03/2025\r05/03/2025\r"));
-        const QStringList calculadora = Contenido(b.w->Papel), fechas = Contenido(b.w->Papel1),
-                          tiempo = Contenido(b.w->Papel2);
+        const QStringList calculadora = Contenido(Vista(b, "Papel")), fechas = Contenido(Vista(b, "Papel1")),
+                          tiempo = Contenido(Vista(b, "Papel2"));
         QString titulo, final;
         PedirPlazo(b, &titulo, &final);
         abrir(b);
         QVERIFY2(b.ui.modales.isEmpty(), "the window did not open");
         QCOMPARE(titulo, QStringLiteral("Cómputo de plazos"));
         QCOMPARE(final, QStringLiteral("25/03/2025 martes"));
-        QCOMPARE(Contenido(b.w->Papel1), fechas + kResumen);
-        QCOMPARE(b.w->LPapel1->text(), QString::number(fechas.size() + 2));
-        QCOMPARE(Contenido(b.w->Papel), calculadora);
-        QCOMPARE(Contenido(b.w->Papel2), tiempo);
+        QCOMPARE(Contenido(Vista(b, "Papel1")), fechas + kResumen);
+        QCOMPARE(b.Control<QLabel>("LPapel1")->text(), QString::number(fechas.size() + 2));
+        QCOMPARE(Contenido(Vista(b, "Papel")), calculadora);
+        QCOMPARE(Contenido(Vista(b, "Papel2")), tiempo);
         QVERIFY(b.ui.mensajes.isEmpty());
     }
 
@@ -100,7 +114,7 @@ private slots:
         b.ui.modales.enqueue([](QDialog &) { return 0; });
         b.Teclear(QStringLiteral("p"));
         QCOMPARE(b.ui.modales.size(), 1);
-        b.w->TTipo->setValue(1);
+        b.PonerModo(Modo::Fechas);
         b.Teclear(QStringLiteral("p"));
         QVERIFY(b.ui.modales.isEmpty());
     }
@@ -109,16 +123,16 @@ private slots:
     void ResumenEnArchivo()
     {
         Banco b(ConSanJose);
-        b.w->TTipo->setValue(1);
+        b.PonerModo(Modo::Fechas);
         PedirPlazo(b);
         b.Teclear(QStringLiteral("p"));
-        QCOMPARE(Contenido(b.w->Papel1), kResumen);
+        QCOMPARE(Contenido(Vista(b, "Papel1")), kResumen);
         const QString ruta = b.carpeta.filePath(QStringLiteral("plazo.ppp"));
         b.GuardarTira(ruta);
         b.w->BBorrarTiraClick();
-        QCOMPARE(b.w->Papel1->model()->rowCount(), 0);
+        QCOMPARE(Vista(b, "Papel1")->model()->rowCount(), 0);
         b.AbrirTira(ruta);
-        QCOMPARE(Contenido(b.w->Papel1), kResumen);
+        QCOMPARE(Contenido(Vista(b, "Papel1")), kResumen);
         QVERIFY(b.ui.mensajes.isEmpty());
     }
 
@@ -131,16 +145,16 @@ private slots:
         {
             Banco b(ConSanJose);
             b.w->ProtegerTiras(estado.path());
-            b.w->TTipo->setValue(1);
+            b.PonerModo(Modo::Fechas);
             PedirPlazo(b);
             b.Teclear(QStringLiteral("p"));
             QTest::qWait(0);
-            antes = Contenido(b.w->Papel1);
+            antes = Contenido(Vista(b, "Papel1"));
         }
         QCOMPARE(antes, kResumen);
         Banco b;
         b.w->ProtegerTiras(estado.path());
-        QCOMPARE(Contenido(b.w->Papel1), kResumen);
+        QCOMPARE(Contenido(Vista(b, "Papel1")), kResumen);
     }
 };
 
