@@ -10,29 +10,28 @@
 
 namespace {
 
-QToolButton *Boton(TFormCalculadora *w, const QString &nombre)
+// The keypad button a test names by its caption ("," "CE" "<-" "+" or a
+// digit) or by its object name.
+QToolButton *Boton(const Banco &b, const QString &nombre)
 {
     if (nombre == QLatin1String(","))
-        return w->BCOMA;
+        return b.Control<QToolButton>(QStringLiteral("BCOMA"));
     if (nombre == QLatin1String("CE"))
-        return w->BBorrarUltimo;
+        return b.Control<QToolButton>(QStringLiteral("BBorrarUltimo"));
     if (nombre == QLatin1String("<-"))
-        return w->BBorrarUno;
+        return b.Control<QToolButton>(QStringLiteral("BBorrarUno"));
     if (nombre == QLatin1String("+"))
-        return w->BMAS;
+        return b.Control<QToolButton>(QStringLiteral("BMAS"));
     if (nombre.size() == 1 && nombre.at(0).isDigit())
-        return w->BotonDigito(nombre.at(0));
-    return w->findChild<QToolButton *>(nombre);
+        return b.Control<QToolButton>(QLatin1Char('B') + nombre);
+    return b.Control<QToolButton>(nombre);
 }
 
 // Clicks the keypad buttons named by a blank-separated list, as the mouse does.
-void Pulsar(TFormCalculadora *w, const QString &teclas)
+void Pulsar(const Banco &b, const QString &teclas)
 {
-    for (const QString &t : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QToolButton *b = Boton(w, t);
-        QVERIFY2(b, qPrintable(t));
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    for (const QString &t : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QTest::mouseClick(Boton(b, t), Qt::LeftButton);
 }
 
 QString Digitos(const QString &s)
@@ -130,11 +129,11 @@ void TestEntrada::teclado()
     if (!inicio.isNull()) {
         b.w->Maq.Calculo.PonerEntrada(inicio);
     }
-    Pulsar(b.w.get(), teclas);
+    Pulsar(b, teclas);
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
     QCOMPARE(b.Pantalla(), pantalla);
     if (!pesetas.isNull())
-        QCOMPARE(b.w->LPtas->text(), pesetas);
+        QCOMPARE(b.Control<QLabel>("LPtas")->text(), pesetas);
 }
 
 void TestEntrada::digitoSegunModo_data()
@@ -155,13 +154,13 @@ void TestEntrada::digitoSegunModo()
     QFETCH(QString, entrada);
     QFETCH(bool, nuevaDespues);
     Banco b;
-    Pulsar(b.w.get(), QStringLiteral("1 2 +"));
+    Pulsar(b, QStringLiteral("1 2 +"));
     QVERIFY(b.w->Maq.Calculo.Valores().nuevaEntrada);
-    b.w->TTipo->setValue(modo);
-    b.w->B1Click(b.w->B7);
+    b.PonerModo(ModoDeNumero(modo));
+    b.w->B1Click(b.Control<QToolButton>("B7"));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, entrada);
     QCOMPARE(b.w->Maq.Calculo.Valores().nuevaEntrada, nuevaDespues);
-    QVERIFY(b.w->Bkk->isChecked());
+    QVERIFY(b.Control<QToolButton>("Bkk")->isChecked());
 }
 
 void TestEntrada::tecladoSeSuelta_data()
@@ -190,15 +189,17 @@ void TestEntrada::tecladoSeSuelta()
     QFETCH(int, modo);
     QFETCH(QString, boton);
     Banco b;
-    b.w->TTipo->setValue(modo);
-    QToolButton *t = Boton(b.w.get(), boton);
+    b.PonerModo(ModoDeNumero(modo));
+    QToolButton *t = Boton(b, boton);
     QVERIFY(t);
     QVERIFY(t->isEnabled());
     b.ui.respuestas.enqueue(false); // "C" asks before clearing everything
     QTest::mouseClick(t, Qt::LeftButton);
-    QVERIFY(b.w->Bkk->isChecked());
+    QVERIFY(b.Control<QToolButton>("Bkk")->isChecked());
     QVERIFY(!t->isChecked());
-    QCOMPARE(b.w->GrupoTeclado->checkedButton(), b.w->Bkk);
+    QToolButton *suelta = b.Control<QToolButton>(QStringLiteral("Bkk"));
+    QVERIFY(suelta->group());
+    QCOMPARE(suelta->group()->checkedButton(), suelta);
 }
 
 void TestEntrada::verPantalla_data()
@@ -229,8 +230,8 @@ void TestEntrada::verPantalla()
     b.w->Maq.Calculo.PonerEntrada(texto);
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, mostrado); // the entry is normalised too
     QCOMPARE(b.Pantalla(), mostrado);
-    QCOMPARE(b.w->LPtas->text(), pesetas);
-    QCOMPARE(b.w->EditPtas->text(), editPtas);
+    QCOMPARE(b.Control<QLabel>("LPtas")->text(), pesetas);
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->text(), editPtas);
 }
 
 void TestEntrada::decimales_data()
@@ -267,23 +268,23 @@ void TestEntrada::decimales()
         c.MaxDecimales = maxDecimales;
         c.NumDecimales = numDecimales;
     });
-    Pulsar(b.w.get(), QStringLiteral("1 , 2 3 4 5"));
+    Pulsar(b, QStringLiteral("1 , 2 3 4 5"));
     if (accion == QLatin1String("+"))
-        QTest::mouseClick(b.w->BMASDEC, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BMASDEC"), Qt::LeftButton);
     else if (accion == QLatin1String("-"))
-        QTest::mouseClick(b.w->BMENOSDEC, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BMENOSDEC"), Qt::LeftButton);
     else if (accion == QLatin1String("FL"))
-        QTest::mouseClick(b.w->FL, Qt::LeftButton);
+        QTest::mouseClick(b.Control<EtiquetaPulsable>("FL"), Qt::LeftButton);
     else if (!accion.isEmpty())
-        b.w->TDecimales->setValue(accion.toInt());
+        b.Control<QSlider>("TDecimales")->setValue(accion.toInt());
 
-    QCOMPARE(b.w->TDecimales->value(), posicion);
+    QCOMPARE(b.Control<QSlider>("TDecimales")->value(), posicion);
     QCOMPARE(b.w->Maq.Calculo.Valores().mascara, mascara);
     QCOMPARE(b.w->Maq.Calculo.Valores().mascara.isEmpty(), b.w->Flotante());
     // The mask is for the tape and the sum; what is typed stays as typed.
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1,2345"));
     QCOMPARE(b.Pantalla(), QStringLiteral("1,2345"));
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 }
 
 void TestEntrada::decimalesFijos_data()
@@ -311,7 +312,7 @@ void TestEntrada::decimalesFijos()
         c.FijaDec = true;
         c.NumDecimales = n;
     });
-    Pulsar(b.w.get(), teclas);
+    Pulsar(b, teclas);
     QVERIFY(!b.w->Maq.Calculo.Valores().entrada.contains(QLatin1Char(',')));
     QCOMPARE(b.Pantalla(), pantalla);
     QCOMPARE(b.w->ValorPantalla(), valor);
@@ -320,19 +321,19 @@ void TestEntrada::decimalesFijos()
 void TestEntrada::decimalesFijosCambianDeEscala()
 {
     Banco b;
-    b.w->FijaDec->click();
-    QVERIFY(b.w->FijaDec->isChecked());
-    Pulsar(b.w.get(), QStringLiteral("1 2 3 4"));
+    b.Control<QCheckBox>("FijaDec")->click();
+    QVERIFY(b.Control<QCheckBox>("FijaDec")->isChecked());
+    Pulsar(b, QStringLiteral("1 2 3 4"));
     QCOMPARE(b.Pantalla(), QStringLiteral("12,34"));
-    QTest::mouseClick(b.w->BMASDEC, Qt::LeftButton);
+    QTest::mouseClick(b.Control<QToolButton>("BMASDEC"), Qt::LeftButton);
     QCOMPARE(b.Pantalla(), QStringLiteral("1,234"));
-    b.w->FijaDec->click();
+    b.Control<QCheckBox>("FijaDec")->click();
     QCOMPARE(b.Pantalla(), QStringLiteral("1234"));
     QCOMPARE(b.w->ValorPantalla(), 1234.0);
-    b.w->FijaDec->click();
+    b.Control<QCheckBox>("FijaDec")->click();
     QCOMPARE(b.Pantalla(), QStringLiteral("1,234"));
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(b.w->BMENOSDEC, Qt::LeftButton);
+        QTest::mouseClick(b.Control<QToolButton>("BMENOSDEC"), Qt::LeftButton);
     QCOMPARE(b.Pantalla(), QStringLiteral("1234"));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("1234"));
 }
@@ -354,13 +355,12 @@ void TestEntrada::redondeo()
     QFETCH(QString, modo);
     Banco b([&](Configuracion &c) { c.MRedondeo = antes; });
     QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, antes);
-    b.w->Papel->setFocus();
-    auto *rb = b.w->findChild<QRadioButton *>(radio);
-    QVERIFY(rb);
+    b.Control<QListView>("Papel")->setFocus();
+    auto *rb = b.Control<QRadioButton>(radio);
     rb->click();
     QVERIFY(rb->isChecked());
     QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, modo);
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 }
 
 void TestEntrada::redondeoDesdeAjustes_data()
@@ -379,23 +379,22 @@ void TestEntrada::redondeoDesdeAjustes()
     QFETCH(QString, radio);
     Banco b([&](Configuracion &c) { c.MRedondeo = ajuste; });
     QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, ajuste);
-    auto *rb = b.w->findChild<QRadioButton *>(radio);
-    QVERIFY(rb);
+    auto *rb = b.Control<QRadioButton>(radio);
     QVERIFY(rb->isChecked());
 }
 
 void TestEntrada::pesetasActivar()
 {
     Banco b;
-    b.w->CKPtas->click();
-    QVERIFY(b.w->EditPtas->isVisible());
-    QVERIFY(b.w->EditPtas->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), b.w->EditPtas);
-    QCOMPARE(b.w->EditPtas->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
-    QVERIFY(!b.w->LPtas->isVisible());
-    for (QToolButton *t : {b.w->BPOR, b.w->BDIV, b.w->BIGUAL, b.w->BPORCENT, b.w->BSIGNO})
+    b.Control<QCheckBox>("CKPtas")->click();
+    QVERIFY(b.Control<QLineEdit>("EditPtas")->isVisible());
+    QVERIFY(b.Control<QLineEdit>("EditPtas")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("EditPtas"));
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->palette().color(QPalette::Base), b.w->palette().color(QPalette::Base));
+    QVERIFY(!b.Control<QLabel>("LPtas")->isVisible());
+    for (QToolButton *t : {b.Control<QToolButton>("BPOR"), b.Control<QToolButton>("BDIV"), b.Control<QToolButton>("BIGUAL"), b.Control<QToolButton>("BPORCENT"), b.Control<QToolButton>("BSIGNO")})
         QVERIFY2(!t->isEnabled(), qPrintable(t->objectName()));
-    for (QToolButton *t : {b.w->BMAS, b.w->BMENOS, b.w->BTOTAL, b.w->BSS})
+    for (QToolButton *t : {b.Control<QToolButton>("BMAS"), b.Control<QToolButton>("BMENOS"), b.Control<QToolButton>("BTOTAL"), b.Control<QToolButton>("BSS")})
         QVERIFY2(t->isEnabled(), qPrintable(t->objectName()));
 }
 
@@ -423,11 +422,11 @@ void TestEntrada::pesetasTeclear()
     QFETCH(QString, editPtas);
     QFETCH(QString, pantalla);
     Banco b([&](Configuracion &c) { c.NumDecimales = numDecimales; });
-    b.w->CKPtas->click();
-    QCOMPARE(QApplication::focusWidget(), b.w->EditPtas);
-    b.w->EditPtas->clear();
+    b.Control<QCheckBox>("CKPtas")->click();
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("EditPtas"));
+    b.Control<QLineEdit>("EditPtas")->clear();
     b.Teclear(teclas);
-    QCOMPARE(b.w->EditPtas->text(), editPtas);
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->text(), editPtas);
     if (pantalla.isNull())
         return;
     QCOMPARE(b.Pantalla(), pantalla);
@@ -437,38 +436,38 @@ void TestEntrada::pesetasTeclear()
 void TestEntrada::pesetasDesactivar()
 {
     Banco b;
-    b.w->CKPtas->click();
-    b.w->EditPtas->clear();
+    b.Control<QCheckBox>("CKPtas")->click();
+    b.Control<QLineEdit>("EditPtas")->clear();
     b.Teclear(QStringLiteral("1000"));
     QCOMPARE(b.Pantalla(), QStringLiteral("6,01"));
-    b.w->CKPtas->click();
+    b.Control<QCheckBox>("CKPtas")->click();
 
-    QVERIFY(!b.w->CKPtas->isChecked());
-    QVERIFY(!b.w->EditPtas->isVisible());
-    QCOMPARE(b.w->EditPtas->palette().color(QPalette::Base), b.w->palette().color(QPalette::Light));
-    QVERIFY(b.w->LPtas->isVisible());
+    QVERIFY(!b.Control<QCheckBox>("CKPtas")->isChecked());
+    QVERIFY(!b.Control<QLineEdit>("EditPtas")->isVisible());
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->palette().color(QPalette::Base), b.w->palette().color(QPalette::Light));
+    QVERIFY(b.Control<QLabel>("LPtas")->isVisible());
     // Back from the euro amount: 6,01 euros are 999,98 pesetas.
-    QCOMPARE(b.w->LPtas->text(), QStringLiteral("1.000"));
-    QCOMPARE(b.w->EditPtas->text(), QStringLiteral("1000"));
+    QCOMPARE(b.Control<QLabel>("LPtas")->text(), QStringLiteral("1.000"));
+    QCOMPARE(b.Control<QLineEdit>("EditPtas")->text(), QStringLiteral("1000"));
     QCOMPARE(b.w->Maq.Calculo.Valores().entrada, QStringLiteral("6,01"));
-    for (QToolButton *t : {b.w->BPOR, b.w->BDIV, b.w->BIGUAL, b.w->BPORCENT, b.w->BSIGNO})
+    for (QToolButton *t : {b.Control<QToolButton>("BPOR"), b.Control<QToolButton>("BDIV"), b.Control<QToolButton>("BIGUAL"), b.Control<QToolButton>("BPORCENT"), b.Control<QToolButton>("BSIGNO")})
         QVERIFY2(t->isEnabled(), qPrintable(t->objectName()));
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 }
 
 void TestEntrada::pesetasSeApaganAlVolverACalculadora()
 {
     Banco b;
-    b.w->CKPtas->click();
-    b.w->EditPtas->clear();
+    b.Control<QCheckBox>("CKPtas")->click();
+    b.Control<QLineEdit>("EditPtas")->clear();
     b.Teclear(QStringLiteral("1000"));
-    QTest::mouseClick(b.w->LModo1, Qt::LeftButton);
-    QTest::mouseClick(b.w->LModo0, Qt::LeftButton);
-    QVERIFY(!b.w->CKPtas->isChecked());
-    QVERIFY(!b.w->EditPtas->isVisible());
-    QVERIFY(b.w->LPtas->isVisible());
-    QCOMPARE(b.w->LPtas->text(), QStringLiteral("1.000"));
-    for (QToolButton *t : {b.w->BPOR, b.w->BDIV, b.w->BIGUAL, b.w->BPORCENT, b.w->BSIGNO})
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo1"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo0"), Qt::LeftButton);
+    QVERIFY(!b.Control<QCheckBox>("CKPtas")->isChecked());
+    QVERIFY(!b.Control<QLineEdit>("EditPtas")->isVisible());
+    QVERIFY(b.Control<QLabel>("LPtas")->isVisible());
+    QCOMPARE(b.Control<QLabel>("LPtas")->text(), QStringLiteral("1.000"));
+    for (QToolButton *t : {b.Control<QToolButton>("BPOR"), b.Control<QToolButton>("BDIV"), b.Control<QToolButton>("BIGUAL"), b.Control<QToolButton>("BPORCENT"), b.Control<QToolButton>("BSIGNO")})
         QVERIFY2(t->isEnabled(), qPrintable(t->objectName()));
     QCOMPARE(b.Pantalla(), QStringLiteral("6,01"));
 }
