@@ -1,7 +1,6 @@
 // Working the window from the keyboard alone.
 
 #include "Banco.h"
-#include "PanelDigitos.h"
 #include "LineasTira.h"
 
 namespace {
@@ -67,7 +66,7 @@ void TestTeclado::caracteres()
     b.Teclear(teclas);
     QCOMPARE(b.Tira(), tira);
     QCOMPARE(b.Pantalla(), pantalla);
-    QVERIFY(b.w->E->text().isEmpty());
+    QVERIFY(b.Control<QLineEdit>("E")->text().isEmpty());
 }
 
 void TestTeclado::introAntesDeOperarNoHaceNada()
@@ -94,16 +93,16 @@ void TestTeclado::suprimir()
 {
     Banco b;
     b.Teclear("123");
-    QTest::keyPress(b.w->E, Qt::Key_Delete);
+    QTest::keyPress(b.Control<QLineEdit>("E"), Qt::Key_Delete);
     QCOMPARE(b.Pantalla(), QStringLiteral("0"));
-    QVERIFY(b.w->BBorrarUltimo->isChecked());
-    QTest::keyRelease(b.w->E, Qt::Key_Delete);
-    QVERIFY(b.w->Bkk->isChecked());
+    QVERIFY(b.Control<QToolButton>("BBorrarUltimo")->isChecked());
+    QTest::keyRelease(b.Control<QLineEdit>("E"), Qt::Key_Delete);
+    QVERIFY(b.Control<QToolButton>("Bkk")->isChecked());
 
     // In the digits page the field with the focus is emptied instead.
     b.Teclear("45");
-    b.w->TTipo->setValue(3);
-    auto *por = b.w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditPor"));
+    b.PonerModo(Modo::Varios);
+    auto *por = b.Control<QLineEdit>(QStringLiteral("EditPor"));
     por->setText(QStringLiteral("21"));
     por->setFocus();
     QTRY_VERIFY(por->hasFocus());
@@ -140,13 +139,13 @@ void TestTeclado::flechasConModificadores()
     QFETCH(int, decimales);
     QFETCH(int, memoria);
     Banco b;
-    b.w->TTipo->setValue(modo);
-    b.w->E->setFocus();
+    b.PonerModo(ModoDeNumero(modo));
+    b.Control<QLineEdit>("E")->setFocus();
     b.Tecla(Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
     QCOMPARE(Numero(b.w->ModoActual()), modoFinal);
-    QCOMPARE(b.w->TDecimales->value(), decimales);
+    QCOMPARE(b.Control<QSlider>("TDecimales")->value(), decimales);
     if (modoFinal <= 1)
-        QCOMPARE(b.w->TMemorias->value(), memoria);
+        QCOMPARE(b.Control<QSlider>("TMemorias")->value(), memoria);
 }
 
 void TestTeclado::teclaDobleCero()
@@ -158,7 +157,7 @@ void TestTeclado::teclaDobleCero()
     // Shift+Right both moves the memory and appends "00".
     b.Tecla(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(b.Pantalla(), QStringLiteral("120000"));
-    QCOMPARE(b.w->TMemorias->value(), 2);
+    QCOMPARE(b.Control<QSlider>("TMemorias")->value(), 2);
     // Not consulted after an operation: the zeros extend the shown result.
     b.Teclear("+");
     b.Tecla(Qt::Key_Right);
@@ -187,10 +186,10 @@ void TestTeclado::teclasDeFuncionEligenMemoria()
     QFETCH(int, tecla);
     QFETCH(int, memoria);
     Banco b;
-    b.w->TTipo->setValue(modo);
-    b.w->E->setFocus();
+    b.PonerModo(ModoDeNumero(modo));
+    b.Control<QLineEdit>("E")->setFocus();
     b.Tecla(Qt::Key(tecla));
-    QCOMPARE(b.w->TMemorias->value(), memoria);
+    QCOMPARE(b.Control<QSlider>("TMemorias")->value(), memoria);
 }
 
 void TestTeclado::escapePideConfirmacion()
@@ -206,29 +205,31 @@ void TestTeclado::escapePideConfirmacion()
 void TestTeclado::retrocesoEnPesetasVaciaElCampo()
 {
     Banco b;
-    b.w->CKPtas->click();
-    QTRY_VERIFY(b.w->EditPtas->hasFocus());
-    QTest::keyClicks(b.w->EditPtas, "1000");
-    QCOMPARE(b.w->EditPtas->text(), QStringLiteral("1000"));
+    QLineEdit *ptas = b.Control<QLineEdit>("EditPtas");
+    b.Control<QCheckBox>("CKPtas")->click();
+    QTRY_VERIFY(ptas->hasFocus());
+    QTest::keyClicks(ptas, "1000");
+    QCOMPARE(ptas->text(), QStringLiteral("1000"));
     QCOMPARE(b.Pantalla(), QStringLiteral("6,01"));
-    QTest::keyClick(b.w->EditPtas, Qt::Key_Backspace);
-    QVERIFY(b.w->EditPtas->text().isEmpty());
-    QVERIFY(b.w->LPtas->text().isEmpty());
+    QTest::keyClick(ptas, Qt::Key_Backspace);
+    QVERIFY(ptas->text().isEmpty());
+    QVERIFY(b.Control<QLabel>("LPtas")->text().isEmpty());
     // Delete empties the box too.
-    QTest::keyClicks(b.w->EditPtas, "2000");
-    QTest::keyClick(b.w->EditPtas, Qt::Key_Delete);
-    QVERIFY(b.w->EditPtas->text().isEmpty());
+    QTest::keyClicks(ptas, "2000");
+    QTest::keyClick(ptas, Qt::Key_Delete);
+    QVERIFY(ptas->text().isEmpty());
 }
 
 void TestTeclado::pesetasSoloAdmitenCifras()
 {
     Banco b;
-    b.w->CKPtas->click();
-    QTRY_VERIFY(b.w->EditPtas->hasFocus());
-    QTest::keyClicks(b.w->EditPtas, "1a2.5.3");
-    QCOMPARE(b.w->EditPtas->text(), QStringLiteral("12,53"));
+    QLineEdit *ptas = b.Control<QLineEdit>("EditPtas");
+    b.Control<QCheckBox>("CKPtas")->click();
+    QTRY_VERIFY(ptas->hasFocus());
+    QTest::keyClicks(ptas, "1a2.5.3");
+    QCOMPARE(ptas->text(), QStringLiteral("12,53"));
     // "+" is still the calculator's: the amount in euros is added.
-    QTest::keyClick(b.w->EditPtas, '+');
+    QTest::keyClick(ptas, '+');
     QCOMPARE(b.Tira(), QStringList{V("0,08", '+')});
 }
 
@@ -252,8 +253,8 @@ void TestTeclado::cierraConTeclas()
 void TestTeclado::tabuladorSigueMoviendoElFoco()
 {
     Banco b;
-    b.w->TTipo->setValue(3);
-    auto *numero = b.w->PanelDigitos->findChild<QLineEdit *>(QStringLiteral("EditNumero"));
+    b.PonerModo(Modo::Varios);
+    auto *numero = b.Control<QLineEdit>(QStringLiteral("EditNumero"));
     numero->setFocus();
     QTRY_VERIFY(numero->hasFocus());
     QTest::keyClick(numero, Qt::Key_Tab);
