@@ -47,14 +47,14 @@ struct BancoFechas : Banco {
     template <typename F>
     explicit BancoFechas(F ajustar, bool mascara = false) : Banco(ajustar)
     {
-        w->TTipo->setValue(1);
-        w->PanelesFechas->MascaraFecha->setChecked(mascara);
-        w->PanelesFechas->AmbosInc->setChecked(false);
-        w->PanelesFechas->DMA->setChecked(false);
+        PonerModo(Modo::Fechas);
+        Control<QCheckBox>("MascaraFecha")->setChecked(mascara);
+        Control<QCheckBox>("AmbosInc")->setChecked(false);
+        Control<QCheckBox>("DMA")->setChecked(false);
     }
     explicit BancoFechas(bool mascara = false) : BancoFechas([](Configuracion &) {}, mascara) {}
-    QStringList Tira1() const { return Lineas(w->Papel1); }
-    QString Pantalla1() const { return w->TextoPantalla1->text(); }
+    QStringList Tira1() const { return Lineas(Control<QListView>("Papel1")); }
+    QString Pantalla1() const { return Control<EtiquetaPulsable>("TextoPantalla1")->text(); }
 };
 
 void ConFestivos(TMD &md) { ConCalendario(md, {Dia("03/01/2024"), Dia("06/01/2024"), Dia("07/01/2024")}); }
@@ -123,7 +123,7 @@ void TestFechas::dosFechas()
     QFETCH(QString, teclas);
     QFETCH(QString, dias);
     BancoFechas b;
-    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
+    b.Control<QCheckBox>("AmbosInc")->setChecked(ambos);
     b.Teclear(teclas);
     Opciones o;
     o.ambos = ambos;
@@ -164,18 +164,20 @@ void TestFechas::coeficiente()
     QFETCH(QString, c);
     QFETCH(QString, m);
     BancoFechas b;
-    QVERIFY(!b.w->PanelesFechas->EditCoef->isEnabled());
-    b.w->PanelesFechas->Coef->click();
-    QVERIFY(b.w->PanelesFechas->EditCoef->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), b.w->PanelesFechas->EditCoef);
-    b.w->PanelesFechas->EditCoef->selectAll();
-    QTest::keyClicks(b.w->PanelesFechas->EditCoef, coef);
-    QTest::keyClick(b.w->PanelesFechas->EditCoef, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+    QLineEdit *editCoef = b.Control<QLineEdit>("EditCoef");
+    QCheckBox *mult = b.Control<QCheckBox>("Mult15");
+    QVERIFY(!editCoef->isEnabled());
+    b.Control<QCheckBox>("Coef")->click();
+    QVERIFY(editCoef->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), editCoef);
+    editCoef->selectAll();
+    QTest::keyClicks(editCoef, coef);
+    QTest::keyClick(editCoef, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
     const QString escrito = coef.startsWith(',') ? "0" + coef : coef;
-    QCOMPARE(b.w->PanelesFechas->EditCoef->text(), escrito);
-    QVERIFY(b.w->PanelesFechas->Mult15->isVisible());
-    b.w->PanelesFechas->Mult15->setChecked(mult15);
+    QCOMPARE(editCoef->text(), escrito);
+    QVERIFY(mult->isVisible());
+    mult->setChecked(mult15);
     b.Teclear("01/01/2024*" + hasta + "*");
     Opciones o;
     o.coef = escrito;
@@ -189,11 +191,11 @@ void TestFechas::coeficiente()
     QVERIFY(esperada.contains(QStringLiteral(" Cf.: ") + escrito + Tira::Relleno(22 - 6 - escrito.length() - c.length())
                               + c + " C"));
     // Unchecking puts the coefficient back to 1 and hides the factor.
-    b.w->PanelesFechas->Coef->click();
-    QCOMPARE(b.w->PanelesFechas->EditCoef->text(), QStringLiteral("1"));
-    QVERIFY(!b.w->PanelesFechas->EditCoef->isEnabled());
-    QVERIFY(!b.w->PanelesFechas->Mult15->isVisible());
-    QVERIFY(!b.w->PanelesFechas->Mult15->isChecked());
+    b.Control<QCheckBox>("Coef")->click();
+    QCOMPARE(editCoef->text(), QStringLiteral("1"));
+    QVERIFY(!editCoef->isEnabled());
+    QVERIFY(!mult->isVisible());
+    QVERIFY(!mult->isChecked());
 }
 
 void TestFechas::fechaMasDias_data()
@@ -214,7 +216,7 @@ void TestFechas::fechaMasDias()
     QFETCH(QString, dias);
     QFETCH(QString, fecha);
     BancoFechas b;
-    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
+    b.Control<QCheckBox>("AmbosInc")->setChecked(ambos);
     b.Teclear("15/03/2024*");
     b.Teclear(dias.startsWith('-') ? dias.mid(1) + "&" : dias);
     b.Teclear("*");
@@ -308,9 +310,9 @@ void TestFechas::sumasDeDias()
     QVERIFY(b.Tira1().isEmpty());
     b.Teclear("-"); // an empty display subtracts 0 and counts
     b.Teclear("10+5-");
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("3"));
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("5"));
-    b.w->BCNT->click();
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("3"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("5"));
+    b.Control<QToolButton>("BCNT")->click();
     b.Teclear("s");
     b.Teclear("t");
     Tira::EstadoFechas e;
@@ -349,8 +351,8 @@ void TestFechas::signoYBarra()
 void TestFechas::periodoDMA()
 {
     BancoFechas b;
-    b.w->PanelesFechas->DMA->setChecked(true);
-    b.w->PanelesFechas->Habiles->setChecked(false);
+    b.Control<QCheckBox>("DMA")->setChecked(true);
+    b.Control<QCheckBox>("Habiles")->setChecked(false);
     b.Teclear("25/03/2024*10/01/2023*");
     const QStringList t = b.Tira1();
     QCOMPARE(t.mid(5), (QStringList{Tira::Relleno(22 - 21) + "1 año,2 meses,16 dias", Raya}));
@@ -380,11 +382,11 @@ void TestFechas::habiles()
     QFETCH(QString, teclas);
     QFETCH(QString, resultado);
     BancoFechas b(ConFestivos);
-    QVERIFY(b.w->PanelesFechas->Habiles->isEnabled());
-    b.w->PanelesFechas->Habiles->setChecked(true);
-    QVERIFY(b.w->PanelesFechas->SabadosNo->isEnabled());
-    b.w->PanelesFechas->SabadosNo->setChecked(sabados);
-    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
+    QVERIFY(b.Control<QCheckBox>("Habiles")->isEnabled());
+    b.Control<QCheckBox>("Habiles")->setChecked(true);
+    QVERIFY(b.Control<QCheckBox>("SabadosNo")->isEnabled());
+    b.Control<QCheckBox>("SabadosNo")->setChecked(sabados);
+    b.Control<QCheckBox>("AmbosInc")->setChecked(ambos);
     b.Teclear(teclas);
     QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
     QCOMPARE(b.Pantalla1(), resultado);
@@ -396,37 +398,37 @@ void TestFechas::habiles()
 void TestFechas::diasDeLaSemana()
 {
     BancoFechas b(ConFestivos);
-    b.w->PanelesFechas->Habiles->setChecked(false);
-    QTest::mouseClick(b.w->PanelesFechas->L, Qt::LeftButton);
-    QTest::mouseClick(b.w->PanelesFechas->V, Qt::LeftButton);
+    b.Control<QCheckBox>("Habiles")->setChecked(false);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("L"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("V"), Qt::LeftButton);
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 2);
-    QVERIFY(b.w->PanelesFechas->BotLimDias->isVisible());
-    QVERIFY(b.w->PanelesFechas->Habiles->isChecked()); // the selection counts business days
+    QVERIFY(b.Control<QToolButton>("BotLimDias")->isVisible());
+    QVERIFY(b.Control<QCheckBox>("Habiles")->isChecked()); // the selection counts business days
     b.Teclear("31/12/2023*28/01/2024*");
     // Four weeks: Mondays 1, 8, 15, 22; Fridays 5, 12, 19, 26 (no holiday among them).
     const QStringList t = b.Tira1();
     QCOMPARE(t.mid(t.size() - 3), (QStringList{"Lunes:     4", "Viernes:   4", Tira::LineaTilde()}));
     QCOMPARE(b.w->Maq.Fechas.Valores().contadorDias[4], 3); // Wednesday 3 was a holiday
     // Deselecting both gives "Hábiles" back as it was.
-    QTest::mouseClick(b.w->PanelesFechas->L, Qt::LeftButton);
-    QTest::mouseClick(b.w->PanelesFechas->V, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("L"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("V"), Qt::LeftButton);
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
-    QVERIFY(!b.w->PanelesFechas->BotLimDias->isVisible());
-    QVERIFY(!b.w->PanelesFechas->Habiles->isChecked());
+    QVERIFY(!b.Control<QToolButton>("BotLimDias")->isVisible());
+    QVERIFY(!b.Control<QCheckBox>("Habiles")->isChecked());
     // The clear button leaves "Hábiles" alone.
-    QTest::mouseClick(b.w->PanelesFechas->S, Qt::LeftButton);
-    b.w->PanelesFechas->BotLimDias->click();
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("S"), Qt::LeftButton);
+    b.Control<QToolButton>("BotLimDias")->click();
     QCOMPARE(b.w->Maq.Fechas.Valores().seleccionados, 0);
-    QVERIFY(!Controles::Marcada(b.w->PanelesFechas->S));
-    QVERIFY(b.w->PanelesFechas->Habiles->isChecked());
+    QVERIFY(!Controles::Marcada(b.Control<EtiquetaPulsable>("S")));
+    QVERIFY(b.Control<QCheckBox>("Habiles")->isChecked());
 }
 
 void TestFechas::diasDeLaSemanaSinCalendario()
 {
     BancoFechas b;
-    QVERIFY(!b.w->PanelesFechas->Habiles->isEnabled());
-    QTest::mouseClick(b.w->PanelesFechas->S, Qt::LeftButton);
-    QTest::mouseClick(b.w->PanelesFechas->D, Qt::LeftButton);
+    QVERIFY(!b.Control<QCheckBox>("Habiles")->isEnabled());
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("S"), Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("D"), Qt::LeftButton);
     QCOMPARE(b.ui.Textos(), QStringList{"No hay calendario de festivos"});
     b.Teclear("01/01/2024*14/01/2024*");
     const QStringList t = b.Tira1();
@@ -437,15 +439,15 @@ void TestFechas::selector()
 {
     BancoFechas b(false);
     b.Teclear("1234");
-    b.w->PanelesFechas->MascaraFecha->click();
+    b.Control<QCheckBox>("MascaraFecha")->click();
     QCOMPARE(b.Pantalla1(), QStringLiteral("12/34/"));
-    b.w->PanelesFechas->MascaraFecha->click();
+    b.Control<QCheckBox>("MascaraFecha")->click();
     QCOMPARE(b.Pantalla1(), QStringLiteral("1234"));
     // A date picked in the calendar is entered as if typed and keyed.
-    b.w->BBorrarUltimo->click();
-    b.w->Fecha->setDate(QDate(2024, 3, 15));
+    b.Control<QToolButton>("BBorrarUltimo")->click();
+    b.Control<QDateEdit>("Fecha")->setDate(QDate(2024, 3, 15));
     QCOMPARE(b.Pantalla1(), QStringLiteral("15/03/2024"));
-    emit b.w->Fecha->calendarWidget()->clicked(QDate(2024, 3, 15));
+    emit b.Control<QDateEdit>("Fecha")->calendarWidget()->clicked(QDate(2024, 3, 15));
     QCOMPARE(b.w->Maq.Fechas.Valores().primera, QStringLiteral("15/03/2024"));
     QCOMPARE(b.Tira1(), QStringList{" "} + L("15/03/2024", 'D'));
 }
@@ -454,10 +456,11 @@ void TestFechas::selector()
 void TestFechas::selectorConTeclado()
 {
     BancoFechas b(false);
-    b.w->Fecha->setDate(QDate(2024, 3, 15));
+    QDateEdit *fecha = b.Control<QDateEdit>("Fecha");
+    fecha->setDate(QDate(2024, 3, 15));
     // The drop-down opens with a click on its arrow; the rest is keys.
-    QTest::mouseClick(b.w->Fecha, Qt::LeftButton, {}, QPoint(b.w->Fecha->width() - 6, b.w->Fecha->height() / 2));
-    QCalendarWidget *mes = b.w->Fecha->calendarWidget();
+    QTest::mouseClick(fecha, Qt::LeftButton, {}, QPoint(fecha->width() - 6, fecha->height() / 2));
+    QCalendarWidget *mes = fecha->calendarWidget();
     QTRY_VERIFY(mes->isVisible());
     QWidget *vista = mes->findChild<QAbstractItemView *>();
     QVERIFY(vista);
@@ -473,7 +476,7 @@ void TestFechas::selectorConTeclado()
 void TestFechas::calendarioEnUsoNoCulpaALaFecha()
 {
     BancoFechas b(ConFestivos);
-    b.w->PanelesFechas->Habiles->setChecked(true);
+    b.Control<QCheckBox>("Habiles")->setChecked(true);
     b.Teclear("01/01/2024*");
     {
         QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro"));
@@ -531,13 +534,13 @@ void TestFechas::notaSinAutonomicos()
     QFETCH(QString, resultado);
     QFETCH(QString, nota);
     BancoFechas b(ConAutonomicos2025);
-    b.w->PanelesFechas->Habiles->setChecked(habiles);
-    b.w->PanelesFechas->SabadosNo->setChecked(false);
-    b.w->PanelesFechas->AmbosInc->setChecked(ambos);
+    b.Control<QCheckBox>("Habiles")->setChecked(habiles);
+    b.Control<QCheckBox>("SabadosNo")->setChecked(false);
+    b.Control<QCheckBox>("AmbosInc")->setChecked(ambos);
     b.Teclear(teclas);
     QVERIFY2(b.ui.mensajes.isEmpty(), qPrintable(b.ui.Textos().join('|')));
     QCOMPARE(b.Pantalla1(), resultado);
-    const QLabel *etiqueta = b.w->PanelesFechas->LNotaCalendario;
+    const QLabel *etiqueta = b.Control<QLabel>("LNotaCalendario");
     QCOMPARE(etiqueta->text(), nota);
     QCOMPARE(etiqueta->isVisibleTo(b.w.get()), !nota.isEmpty());
     for (const QString &linea : b.Tira1())
@@ -549,23 +552,23 @@ void TestFechas::notaSinAutonomicos()
 void TestFechas::notaSigueAlModo()
 {
     BancoFechas b(ConAutonomicos2025);
-    b.w->PanelesFechas->Habiles->setChecked(true);
-    const QLabel *etiqueta = b.w->PanelesFechas->LNotaCalendario;
+    b.Control<QCheckBox>("Habiles")->setChecked(true);
+    const QLabel *etiqueta = b.Control<QLabel>("LNotaCalendario");
     b.Teclear("30/11/2025*31/01/2026*");
     QVERIFY(etiqueta->isVisibleTo(b.w.get()));
-    b.w->TTipo->setValue(0);
+    b.PonerModo(Modo::Calculadora);
     QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     QVERIFY(etiqueta->isVisibleTo(b.w.get()));
     // Coming back, "Hábiles" starts as the settings say.
-    b.w->PanelesFechas->Habiles->setChecked(true);
+    b.Control<QCheckBox>("Habiles")->setChecked(true);
     b.Teclear("30/11/2025*31/12/2025*");
     QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
     QCOMPARE(etiqueta->text(), QString());
     b.Teclear("30/11/2025*31/01/2026*");
     QVERIFY(etiqueta->isVisibleTo(b.w.get()));
     b.ui.respuestas.enqueue(true);
-    b.w->BBorrarTodo->click();
+    b.Control<QToolButton>("BBorrarTodo")->click();
     QVERIFY(!etiqueta->isVisibleTo(b.w.get()));
 }
 
