@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 namespace {
@@ -21,6 +22,34 @@ QString TituloDelDia(const QDate &d)
     return QStringLiteral("   ") + QString::fromUtf8(dias[d.dayOfWeek() - 1]) + QStringLiteral(",  ")
            + Dos(d.day()) + QStringLiteral(" de ") + QString::fromUtf8(meses[d.month() - 1])
            + QStringLiteral(" de ") + Dos(d.year()) + QStringLiteral("       Ver.: 1.20");
+}
+
+// The window's icon in the tray and the menu it opens, as a user reaches
+// them; the test fails when there is none.
+QSystemTrayIcon *Bandeja(const Banco &b)
+{
+    auto *bandeja = b.w->findChild<QSystemTrayIcon *>();
+    if (!bandeja) {
+        QTest::qFail("the window has no tray icon", __FILE__, __LINE__);
+        throw ControlAusente("the window has no tray icon");
+    }
+    return bandeja;
+}
+QMenu *MenuBandeja(const Banco &b)
+{
+    QMenu *menu = Bandeja(b)->contextMenu();
+    if (!menu) {
+        QTest::qFail("the tray icon has no menu", __FILE__, __LINE__);
+        throw ControlAusente("the tray icon has no menu");
+    }
+    return menu;
+}
+QAction *EntradaBandeja(const Banco &b, const QString &texto)
+{
+    for (QAction *a : MenuBandeja(b)->actions())
+        if (a->text() == texto)
+            return a;
+    return nullptr;
 }
 
 } // namespace
@@ -77,14 +106,14 @@ void TestOpcionesVentana::barraDeTareasEIcono()
         c.VerIcono = icono;
         c.ModoIni = 3;
     });
-    QTest::mouseClick(b.w->LModo4, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo4"), Qt::LeftButton);
     if (pulsada == QLatin1String("barra"))
-        b.w->PanelConfiguracion->VerBarraTareas->click();
+        b.Control<QCheckBox>("VerBarraTareas")->click();
     else if (pulsada == QLatin1String("icono"))
-        b.w->PanelConfiguracion->VerIcono->click();
+        b.Control<QCheckBox>("VerIcono")->click();
 
-    QCOMPARE(b.w->PanelConfiguracion->VerBarraTareas->isChecked(), barraDespues);
-    QCOMPARE(b.w->PanelConfiguracion->VerIcono->isChecked(), iconoDespues);
+    QCOMPARE(b.Control<QCheckBox>("VerBarraTareas")->isChecked(), barraDespues);
+    QCOMPARE(b.Control<QCheckBox>("VerIcono")->isChecked(), iconoDespues);
     QCOMPARE(b.ui.Textos(), aviso ? QStringList{AvisoBarraIcono} : QStringList{});
     if (aviso) {
         QCOMPARE(b.ui.mensajes.first().tipo, Interfaz::Tipo::Informacion);
@@ -93,7 +122,7 @@ void TestOpcionesVentana::barraDeTareasEIcono()
     const bool bandeja = b.w->TrayDisponible();
     QCOMPARE(b.w->BarraTareasVisible(), barraDespues || !bandeja);
     QCOMPARE(b.w->windowType() == Qt::Tool, !b.w->BarraTareasVisible());
-    QCOMPARE(b.w->CHTrayIcon1->isVisible(), iconoDespues && bandeja);
+    QCOMPARE(Bandeja(b)->isVisible(), iconoDespues && bandeja);
     QVERIFY(b.w->isVisible());
 }
 
@@ -109,12 +138,12 @@ void TestOpcionesVentana::sinBandejaLaBarraSigue()
     // Without a tray the task bar entry is the only way back to the window,
     // so the box may be unchecked but the entry stays.
     QVERIFY(b.w->BarraTareasVisible());
-    b.w->PanelConfiguracion->VerBarraTareas->click();
-    b.w->PanelConfiguracion->VerBarraTareas->click();
-    QVERIFY(!b.w->PanelConfiguracion->VerBarraTareas->isChecked());
+    b.Control<QCheckBox>("VerBarraTareas")->click();
+    b.Control<QCheckBox>("VerBarraTareas")->click();
+    QVERIFY(!b.Control<QCheckBox>("VerBarraTareas")->isChecked());
     QVERIFY(b.w->BarraTareasVisible());
     QVERIFY(b.w->windowType() != Qt::Tool);
-    QVERIFY(!b.w->CHTrayIcon1->isVisible());
+    QVERIFY(!Bandeja(b)->isVisible());
     QVERIFY(b.w->isVisible());
     QVERIFY(b.ui.mensajes.isEmpty());
 }
@@ -142,21 +171,21 @@ void TestOpcionesVentana::inicioAutomatico()
         c.Minimizado = minimizado;
         c.ModoIni = 4;
     });
-    QCOMPARE(b.w->PanelConfiguracion->minimizado->isEnabled(), inicio);
-    b.w->PanelConfiguracion->InicioAutomatico->click();
-    QCOMPARE(b.w->PanelConfiguracion->InicioAutomatico->isChecked(), !inicio);
-    QCOMPARE(b.w->PanelConfiguracion->minimizado->isEnabled(), minimizadoActivo);
-    QCOMPARE(b.w->PanelConfiguracion->minimizado->isChecked(), minimizadoDespues);
+    QCOMPARE(b.Control<QCheckBox>("minimizado")->isEnabled(), inicio);
+    b.Control<QCheckBox>("InicioAutomatico")->click();
+    QCOMPARE(b.Control<QCheckBox>("InicioAutomatico")->isChecked(), !inicio);
+    QCOMPARE(b.Control<QCheckBox>("minimizado")->isEnabled(), minimizadoActivo);
+    QCOMPARE(b.Control<QCheckBox>("minimizado")->isChecked(), minimizadoDespues);
 }
 
 void TestOpcionesVentana::siempreVisibleAvisaUnaVez()
 {
     Banco b;
     QVERIFY(!(b.w->windowFlags() & Qt::WindowStaysOnTopHint));
-    b.w->BotSVis->click();
+    b.Control<QToolButton>("BotSVis")->click();
     QVERIFY(b.w->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(b.w->isVisible());
-    b.w->BotSVis->click();
+    b.Control<QToolButton>("BotSVis")->click();
     QVERIFY(b.w->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(b.ui.Textos(), QStringList{QStringLiteral("Se ha activado la calculadora en primer plano")});
     QCOMPARE(b.ui.mensajes.first().tipo, Interfaz::Tipo::Informacion);
@@ -175,15 +204,15 @@ void TestOpcionesVentana::clicDevuelveFocoAE()
 {
     QFETCH(QString, donde);
     Banco b;
-    b.w->Papel->setFocus();
-    QCOMPARE(QApplication::focusWidget(), b.w->Papel);
+    b.Control<QListView>("Papel")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), b.Control<QListView>("Papel"));
     if (donde == QLatin1String("ventana"))
         QTest::mouseClick(b.w.get(), Qt::LeftButton, {}, QPoint(1, 1));
     else if (donde == QLatin1String("PorcenAcum"))
-        b.w->PorcenAcum->click();
+        b.Control<QCheckBox>("PorcenAcum")->click();
     else
-        QTest::mouseClick(b.w->LModo0, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), b.w->E);
+        QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo0"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), b.Control<QLineEdit>("E"));
 }
 
 void TestOpcionesVentana::preguntaAlCerrar_data()
@@ -217,7 +246,7 @@ void TestOpcionesVentana::preguntaAlCerrar()
     b.w->Temporizador->CuentaAtrasActiva = cuenta;
     b.w->Temporizador->Timer1->start();
     b.w->Temporizador->Timer2->start();
-    QTest::mouseClick(b.w->LModo2, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo2"), Qt::LeftButton);
     b.ui.respuestas.enqueue(true);
 
     QVERIFY(b.w->close());
@@ -251,11 +280,14 @@ void TestOpcionesVentana::cerrarRespondiendoNo()
     b.w->Temporizador->CuentaAtrasActiva = true;
     b.w->Temporizador->Timer1->start();
     b.w->Temporizador->Timer2->start();
-    QTest::mouseClick(b.w->LModo1, Qt::LeftButton);
+    QTest::mouseClick(b.Control<EtiquetaPulsable>("LModo1"), Qt::LeftButton);
     b.ui.respuestas.enqueue(false);
 
-    if (porMenu)
-        b.w->uno1->trigger();
+    if (porMenu) {
+        QAction *cerrar = EntradaBandeja(b, QStringLiteral("Cerrar"));
+        QVERIFY(cerrar);
+        cerrar->trigger();
+    }
     else
         QVERIFY(!b.w->close());
 
@@ -290,7 +322,7 @@ void TestOpcionesVentana::menuDeBandeja()
 {
     Banco b;
     QStringList elementos;
-    for (QAction *a : b.w->PopupMenu1->actions())
+    for (QAction *a : MenuBandeja(b)->actions())
         elementos << (a->isSeparator() ? QStringLiteral("-") : a->text());
     const QStringList esperado{
         QStringLiteral("TALLYRA  Ver.: 1.20"), QStringLiteral("-"),
@@ -301,9 +333,8 @@ void TestOpcionesVentana::menuDeBandeja()
         QStringLiteral("Calculadora"), QStringLiteral("Fechas"), QStringLiteral("Tiempo"), QStringLiteral("Varios"),
         QStringLiteral("Configuración")};
     QCOMPARE(elementos, esperado);
-    QCOMPARE(b.w->PopupMenu1->defaultAction(), b.w->PopupMenu1->actions().first());
-    QCOMPARE(b.w->CHTrayIcon1->contextMenu(), b.w->PopupMenu1);
-    QCOMPARE(b.w->CHTrayIcon1->toolTip(), QStringLiteral("Tallyra"));
+    QCOMPARE(MenuBandeja(b)->defaultAction(), MenuBandeja(b)->actions().first());
+    QCOMPARE(Bandeja(b)->toolTip(), QStringLiteral("Tallyra"));
 }
 
 void TestOpcionesVentana::accionesDeBandeja_data()
@@ -334,15 +365,12 @@ void TestOpcionesVentana::accionesDeBandeja()
         b.w->showMinimized();
         QVERIFY(b.w->isMinimized());
     }
-    QAction *elegida = nullptr;
-    for (QAction *a : b.w->PopupMenu1->actions())
-        if (a->text() == accion)
-            elegida = a;
+    QAction *elegida = EntradaBandeja(b, accion);
     QVERIFY(elegida);
     elegida->trigger();
     QCOMPARE(b.w->isMinimized(), minimizadaDespues);
     QCOMPARE(Numero(b.w->ModoActual()), modo < 0 ? modoAntes : modo);
-    QCOMPARE(b.w->TTipo->value(), Numero(b.w->ModoActual()));
+    QCOMPARE(b.Control<QSlider>("TTipo")->value(), Numero(b.w->ModoActual()));
 }
 
 QTEST_MAIN(TestOpcionesVentana)
