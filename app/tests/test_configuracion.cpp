@@ -39,8 +39,8 @@ QList<QAbstractButton *> ConAtajoVisibles(QWidget *ventana)
 
 void EnConfiguracion(Banco &b)
 {
-    b.w->TTipo->setValue(4);
-    QVERIFY(b.w->PanelConfiguracion->isVisible());
+    b.PonerModo(Modo::Configuracion);
+    QVERIFY(b.Control<TPaginaConfiguracion>("PanelConfiguracion")->isVisible());
 }
 } // namespace
 
@@ -50,10 +50,10 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
     {
         Sesion primera(carpeta);
         TFormCalculadora *w = primera.w.get();
-        w->TTipo->setValue(2);
-        w->RB9->click();
-        w->TDecimales->setValue(4);
-        w->PorcenAcum->setChecked(true);
+        Banco::ControlDe<QSlider>(w, "TTipo")->setValue(Numero(Modo::Tiempo));
+        Banco::ControlDe<QRadioButton>(w, "RB9")->click();
+        Banco::ControlDe<QSlider>(w, "TDecimales")->setValue(4);
+        Banco::ControlDe<QCheckBox>(w, "PorcenAcum")->setChecked(true);
         w->Maq.Memoria.Cargar({0, 0, 12.5, 0, 0}, {QStringLiteral("01/03/2024"), QString(), QString(), QString(), QString()});
         QVERIFY(primera.Salir());
         QVERIFY(primera.ui.mensajes.isEmpty());
@@ -62,11 +62,11 @@ void TestConfiguracion::ajustesSobrevivenAlReinicio()
     QVERIFY(segunda.ui.mensajes.isEmpty());
     TFormCalculadora *w = segunda.w.get();
     QCOMPARE(w->ModoActual(), Modo::Tiempo);
-    QVERIFY(w->RB9->isChecked());
+    QVERIFY(Banco::ControlDe<QRadioButton>(w, "RB9")->isChecked());
     QCOMPARE(w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("9"));
-    QCOMPARE(w->TDecimales->value(), 4);
+    QCOMPARE(Banco::ControlDe<QSlider>(w, "TDecimales")->value(), 4);
     QCOMPARE(w->Maq.Calculo.Valores().mascara, QStringLiteral("#,##0.0000"));
-    QVERIFY(w->PorcenAcum->isChecked());
+    QVERIFY(Banco::ControlDe<QCheckBox>(w, "PorcenAcum")->isChecked());
     QCOMPARE(w->Maq.Memoria.Numeros()[2], 12.5);
     QCOMPARE(w->Maq.Memoria.Fechas()[0], QStringLiteral("01/03/2024"));
 }
@@ -77,10 +77,10 @@ void TestConfiguracion::sinGuardarAlSalirSoloGuardarAhora()
     {
         Sesion primera(carpeta);
         TFormCalculadora *w = primera.w.get();
-        w->PanelConfiguracion->GuardarSalir->setChecked(false);
-        w->RB0->click();
-        w->PanelConfiguracion->BotGuardar->click(); // written now, whatever GuardarSalir says
-        w->RB9->click();        // lost: not saved at exit
+        Banco::ControlDe<QCheckBox>(w, "GuardarSalir")->setChecked(false);
+        Banco::ControlDe<QRadioButton>(w, "RB0")->click();
+        Banco::ControlDe<QPushButton>(w, "BotGuardar")->click(); // written now, whatever GuardarSalir says
+        Banco::ControlDe<QRadioButton>(w, "RB9")->click();        // lost: not saved at exit
         QVERIFY(primera.Salir());
     }
     InterfazFalsa ui;
@@ -93,8 +93,8 @@ void TestConfiguracion::sinGuardarAlSalirSoloGuardarAhora()
 void TestConfiguracion::guardarEnConfiguracionVuelveALaCalculadora()
 {
     Banco b;
-    b.w->TTipo->setValue(4);
-    b.w->PanelConfiguracion->BotGuardar->click();
+    b.PonerModo(Modo::Configuracion);
+    b.Control<QPushButton>("BotGuardar")->click();
     QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
     QCOMPARE(b.md.Campos.ModoIni, 0);
     TMD otro(Banco::UbicacionesEn(b.carpeta));
@@ -114,21 +114,21 @@ void TestConfiguracion::restaurarValoresIniciales()
 {
     QFETCH(bool, teclado);
     Banco b;
-    b.w->RB0->click();
-    b.w->TDecimales->setValue(5);
-    b.w->PanelConfiguracion->BotPPP->setChecked(false);
-    b.w->PanelConfiguracion->BotGuardar->click();
+    b.Control<QRadioButton>("RB0")->click();
+    b.Control<QSlider>("TDecimales")->setValue(5);
+    b.Control<QCheckBox>("BotPPP")->setChecked(false);
+    b.Control<QPushButton>("BotGuardar")->click();
     EnConfiguracion(b);
     if (teclado) {
         b.Tecla(Qt::Key_R, Qt::AltModifier);
-        QTRY_VERIFY(b.w->RB5->isChecked());
+        QTRY_VERIFY(b.Control<QRadioButton>("RB5")->isChecked());
     } else {
-        b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
+        b.Control<QPushButton>("BotGuardarPredeterminados")->click();
     }
-    QVERIFY(b.w->RB5->isChecked());
+    QVERIFY(b.Control<QRadioButton>("RB5")->isChecked());
     QCOMPARE(b.w->Maq.Calculo.Ajustes().redondeo, QStringLiteral("5"));
-    QCOMPARE(b.w->TDecimales->value(), 2);
-    QVERIFY(b.w->PanelConfiguracion->BotPPP->isChecked());
+    QCOMPARE(b.Control<QSlider>("TDecimales")->value(), 2);
+    QVERIFY(b.Control<QCheckBox>("BotPPP")->isChecked());
     QVERIFY(b.ui.mensajes.isEmpty());
 }
 
@@ -171,7 +171,7 @@ void TestConfiguracion::atajosDeLaPaginaPulsan()
     QHash<QAbstractButton *, std::shared_ptr<QSignalSpy>> pulsados;
     for (QAbstractButton *boton : ConAtajoVisibles(b.w.get()))
         pulsados.insert(boton, std::make_shared<QSignalSpy>(boton, &QAbstractButton::clicked));
-    auto *esperado = b.w->PanelConfiguracion->findChild<QAbstractButton *>(control);
+    auto *esperado = b.Control<TPaginaConfiguracion>("PanelConfiguracion")->findChild<QAbstractButton *>(control);
     QVERIFY(esperado);
     QVERIFY(pulsados.contains(esperado));
     b.Tecla(Qt::Key(tecla), Qt::AltModifier);
