@@ -25,13 +25,13 @@ void Asentar(Banco &b)
 void TrasVerLosModos(Banco &b, int modo)
 {
     for (int m : {1, 2, 3, 4, modo})
-        b.w->TTipo->setValue(m);
+        b.PonerModo(ModoDeNumero(m));
     Asentar(b);
 }
 
 QListView *TiraVisible(Banco &b)
 {
-    for (QListView *t : {b.w->Papel, b.w->Papel1, b.w->Papel2})
+    for (QListView *t : {b.Control<QListView>("Papel"), b.Control<QListView>("Papel1"), b.Control<QListView>("Papel2")})
         if (t->isVisible())
             return t;
     return nullptr;
@@ -82,19 +82,22 @@ private slots:
         QListView *tira = TiraVisible(b);
         QVERIFY(tira);
         const QSize tiraAntes = tira->size();
-        const QSize tecla = b.w->B7->size();
-        const QSize pantalla = b.w->Panel11->size();
-        const QSize herramienta = b.w->BBorrarTira->size();
-        const QPoint herramientaEnTira = b.w->BBorrarTira->mapTo(b.w.get(), QPoint()) - tira->mapTo(b.w.get(), QPoint());
+        const QWidget *siete = b.Control<QToolButton>("B7");
+        const QWidget *marco = b.Control<QFrame>("Panel11");
+        const QWidget *borrar = b.Control<QToolButton>("BBorrarTira");
+        const QSize tecla = siete->size();
+        const QSize pantalla = marco->size();
+        const QSize herramienta = borrar->size();
+        const QPoint herramientaEnTira = borrar->mapTo(b.w.get(), QPoint()) - tira->mapTo(b.w.get(), QPoint());
 
         b.w->resize(b.w->size() + QSize(300, 200));
         Asentar(b);
         QCOMPARE(tira->size(), tiraAntes + QSize(300, 200));
-        QCOMPARE(b.w->B7->size(), tecla);
-        QCOMPARE(b.w->Panel11->size(), pantalla);
+        QCOMPARE(siete->size(), tecla);
+        QCOMPARE(marco->size(), pantalla);
         // The tools stay together under the tape's lines.
-        QCOMPARE(b.w->BBorrarTira->size(), herramienta);
-        QCOMPARE(b.w->BBorrarTira->mapTo(b.w.get(), QPoint()) - tira->mapTo(b.w.get(), QPoint()),
+        QCOMPARE(borrar->size(), herramienta);
+        QCOMPARE(borrar->mapTo(b.w.get(), QPoint()) - tira->mapTo(b.w.get(), QPoint()),
                  herramientaEnTira + QPoint(0, 200));
     }
 
@@ -111,7 +114,7 @@ private slots:
         const QSize mayor = minimo + QSize(250, 150);
         b.w->resize(mayor);
         for (int modo : {1, 2, 3, 4, 0}) {
-            b.w->TTipo->setValue(modo);
+            b.PonerModo(ModoDeNumero(modo));
             Asentar(b);
             QCOMPARE(b.w->size(), mayor);
         }
@@ -158,23 +161,23 @@ private slots:
             Asentar(b);
         }
         const QSize antes = b.w->size();
-        const QSize tira = b.w->Papel->size();
+        const QSize tira = b.Control<QListView>("Papel")->size();
         for (int modo : modos) {
-            b.w->TTipo->setValue(modo);
+            b.PonerModo(ModoDeNumero(modo));
             Asentar(b);
             // A mode grows the window to what it needs, and never shrinks it.
             QCOMPARE(b.w->size(), antes.expandedTo(b.w->minimumSize()));
             if (anotaciones && modo == 4) {
                 for (int vez = 0; vez < 2; ++vez) {
-                    b.w->PanelConfiguracion->HabAnota->click();
+                    b.Control<QCheckBox>("HabAnota")->click();
                     Asentar(b);
                 }
             }
         }
-        b.w->TTipo->setValue(0);
+        b.PonerModo(Modo::Calculadora);
         Asentar(b);
         QCOMPARE(b.w->size(), antes);
-        QCOMPARE(b.w->Papel->size(), tira);
+        QCOMPARE(b.Control<QListView>("Papel")->size(), tira);
     }
 
     // "Restaurar valores iniciales" puts the window where and as large as a
@@ -204,14 +207,14 @@ private slots:
             b.w->setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY(b.w->isMaximized());
         }
-        b.w->TTipo->setValue(4);
+        b.PonerModo(Modo::Configuracion);
         Asentar(b);
-        b.w->PanelConfiguracion->BotGuardarPredeterminados->click();
+        b.Control<QPushButton>("BotGuardarPredeterminados")->click();
         Asentar(b);
         QTRY_VERIFY(!b.w->isMaximized());
         QCOMPARE(b.w->ModoActual(), Modo::Calculadora);
         QCOMPARE(b.w->PuntosTira(), ZoomTira::Normal);
-        QCOMPARE(b.w->Papel->font().pointSize(), ZoomTira::Normal);
+        QCOMPARE(b.Control<QListView>("Papel")->font().pointSize(), ZoomTira::Normal);
         QTRY_COMPARE(b.w->size(), inicial);
         QCOMPARE(b.w->pos(), QPoint(190, 75));
         QVERIFY(b.ui.mensajes.isEmpty());
@@ -245,7 +248,7 @@ private slots:
         QFETCH(Qt::Key, tecla);
         QFETCH(bool, alFinal);
         Banco b;
-        b.w->TTipo->setValue(modo);
+        b.PonerModo(ModoDeNumero(modo));
         Asentar(b);
         const auto tipo = static_cast<Tira::TipoTira>(modo);
         QListView *t = b.w->VistaDeTira(tipo);
@@ -296,11 +299,11 @@ private slots:
         }
         Asentar(b);
         QCOMPARE(b.w->PuntosTira(), puntos);
-        for (QListView *t : {b.w->Papel, b.w->Papel1, b.w->Papel2}) {
+        for (QListView *t : {b.Control<QListView>("Papel"), b.Control<QListView>("Papel1"), b.Control<QListView>("Papel2")}) {
             QCOMPARE(t->font().pointSize(), puntos);
             QVERIFY(QFontInfo(t->font()).fixedPitch());
         }
-        QVERIFY(CabeLaLinea(b.w->Papel));
+        QVERIFY(CabeLaLinea(b.Control<QListView>("Papel")));
         // The zoom keys are not the calculator's "+", "-", "=" and "0".
         QCOMPARE(b.Tira(), tira);
         QCOMPARE(b.Pantalla(), pantalla);
@@ -310,7 +313,7 @@ private slots:
     {
         Banco b;
         b.Teclear("5+");
-        QWidget *hoja = b.w->Papel->viewport();
+        QWidget *hoja = b.Control<QListView>("Papel")->viewport();
         Girar(hoja, 120, Qt::ControlModifier);
         Girar(hoja, 120, Qt::ControlModifier);
         QCOMPARE(b.w->PuntosTira(), 12);
@@ -319,7 +322,7 @@ private slots:
         // Without Ctrl the wheel scrolls, as ever.
         Girar(hoja, 120, Qt::NoModifier);
         QCOMPARE(b.w->PuntosTira(), 11);
-        QCOMPARE(b.w->Papel->font().pointSize(), 11);
+        QCOMPARE(b.Control<QListView>("Papel")->font().pointSize(), 11);
     }
 
     // A larger tape makes room for its lines; zoomed back, the window may
@@ -333,7 +336,7 @@ private slots:
         Asentar(b);
         QVERIFY(b.w->minimumWidth() > inicial.width());
         QVERIFY(b.w->width() >= b.w->minimumWidth());
-        QVERIFY(CabeLaLinea(b.w->Papel));
+        QVERIFY(CabeLaLinea(b.Control<QListView>("Papel")));
         b.w->PonerPuntosTira(ZoomTira::Normal);
         Asentar(b);
         QCOMPARE(b.w->minimumWidth(), inicial.width());
@@ -367,7 +370,7 @@ private slots:
         QCOMPARE(b.w->size(), QSize(guardada.AnchoVentana, guardada.AltoVentana));
         QCOMPARE(b.w->pos(), QPoint(guardada.Left, guardada.Top));
         QCOMPARE(b.w->PuntosTira(), 11);
-        QCOMPARE(b.w->Papel2->font().pointSize(), 11);
+        QCOMPARE(b.Control<QListView>("Papel2")->font().pointSize(), 11);
     }
 
     // A maximised window is saved with the size and place it had before, and
