@@ -195,8 +195,8 @@ private slots:
     {
         Banco b;
         for (Modo modo : {Modo::Fechas, Modo::Tiempo, Modo::Calculadora, Modo::Tiempo, Modo::Fechas, Modo::Calculadora}) {
-            b.w->TTipo->setValue(Numero(modo));
-            for (QWidget *tecla : {b.w->BPOR, b.w->BDIV, b.w->BPORCENT}) {
+            b.PonerModo(modo);
+            for (QWidget *tecla : {b.Control<QToolButton>("BPOR"), b.Control<QToolButton>("BDIV"), b.Control<QToolButton>("BPORCENT")}) {
                 const ::NombreTecla t = ::NombreDeTecla(tecla->objectName(), modo);
                 QAccessibleInterface *i = QAccessible::queryAccessibleInterface(tecla);
                 QCOMPARE(i->text(QAccessible::Name), t.nombre);
@@ -246,7 +246,7 @@ private slots:
         const QList<int> modos = ventana ? QList<int>{0} : QList<int>{0, 1, 2, 3, 4, 0};
         for (int modo : modos) {
             if (!ventana)
-                b.w->TTipo->setValue(modo);
+                b.PonerModo(ModoDeNumero(modo));
             const QStringList faltas = Faltas(w);
             QVERIFY2(faltas.isEmpty(), qPrintable(QStringLiteral("modo %1:\n").arg(modo) + faltas.join(QLatin1Char('\n'))));
         }
@@ -262,20 +262,21 @@ private slots:
             QWidget *w = b.w->findChild<QWidget *>(QLatin1String(nombre));
             return QAccessible::queryAccessibleInterface(w)->text(t);
         };
-        QCOMPARE(texto("TextoPantalla", QAccessible::Name), b.w->TextoPantalla->text());
-        QCOMPARE(texto("LRe1", QAccessible::Name), b.w->LRe1->text());
-        QVERIFY(b.w->LRe1->text().contains(QLatin1String("42")));
+        QCOMPARE(texto("TextoPantalla", QAccessible::Name), b.Control<QLabel>("TextoPantalla")->text());
+        QCOMPARE(texto("LRe1", QAccessible::Name), b.Control<QLabel>("LRe1")->text());
+        QVERIFY(b.Control<QLabel>("LRe1")->text().contains(QLatin1String("42")));
         QCOMPARE(texto("TextoPantalla", QAccessible::Description), QStringLiteral("Pantalla"));
         QCOMPARE(texto("LSumandos", QAccessible::Name), QStringLiteral("2"));
         QCOMPARE(texto("LSumandos", QAccessible::Description), QStringLiteral("Número de sumandos"));
-        QAccessibleInterface *tira = QAccessible::queryAccessibleInterface(b.w->Papel);
+        QListView *papel = b.Control<QListView>("Papel");
+        QAccessibleInterface *tira = QAccessible::queryAccessibleInterface(papel);
         QCOMPARE(tira->text(QAccessible::Name), QStringLiteral("Tira de papel"));
         QStringList lineas;
         for (int n = 0; n < tira->childCount(); ++n)
             lineas << tira->child(n)->text(QAccessible::Name);
-        QVERIFY2(lineas.size() == b.w->Papel->model()->rowCount() && lineas.size() >= 2, qPrintable(lineas.join(QLatin1Char('|'))));
-        for (int n = 0; n < b.w->Papel->model()->rowCount(); ++n)
-            QCOMPARE(lineas.at(n), b.w->Papel->model()->index(n, 0).data().toString());
+        QVERIFY2(lineas.size() == papel->model()->rowCount() && lineas.size() >= 2, qPrintable(lineas.join(QLatin1Char('|'))));
+        for (int n = 0; n < papel->model()->rowCount(); ++n)
+            QCOMPARE(lineas.at(n), papel->model()->index(n, 0).data().toString());
     }
 
     // A screen reader's Toggle or Press runs the click handler once, as the
@@ -284,28 +285,31 @@ private slots:
     {
         QTest::addColumn<int>("modo");
         QTest::addColumn<QStringList>("controles");
-        QTest::addColumn<std::function<bool(TFormCalculadora &)>>("hecho");
-        using Hecho = std::function<bool(TFormCalculadora &)>;
+        QTest::addColumn<std::function<bool(const Banco &)>>("hecho");
+        using Hecho = std::function<bool(const Banco &)>;
         QTest::newRow("Coef habilita el coeficiente") << 1 << QStringList{"Coef"}
-                                                      << Hecho([](TFormCalculadora &w) { return w.PanelesFechas->EditCoef->isEnabled(); });
+                                                      << Hecho([](const Banco &b) { return b.Control<QLineEdit>("EditCoef")->isEnabled(); });
         QTest::newRow("Coef dos veces lo deshabilita") << 1 << QStringList{"Coef", "Coef"}
-                                                       << Hecho([](TFormCalculadora &w) { return !w.PanelesFechas->EditCoef->isEnabled(); });
+                                                       << Hecho([](const Banco &b) { return !b.Control<QLineEdit>("EditCoef")->isEnabled(); });
         QTest::newRow("Ptas. abre el campo de pesetas") << 0 << QStringList{"CKPtas"}
-                                                        << Hecho([](TFormCalculadora &w) { return w.EditPtas->isEnabled(); });
+                                                        << Hecho([](const Banco &b) { return b.Control<QLineEdit>("EditPtas")->isEnabled(); });
         QTest::newRow("redondeo 0") << 0 << QStringList{"RB0"}
-                                    << Hecho([](TFormCalculadora &w) { return w.Maq.Calculo.Ajustes().redondeo == QLatin1String("0"); });
+                                    << Hecho([](const Banco &b) { return b.w->Maq.Calculo.Ajustes().redondeo == QLatin1String("0"); });
         QTest::newRow("anotaciones") << 4 << QStringList{"HabAnota"}
-                                     << Hecho([](TFormCalculadora &w) { return w.Papel->height() == (w.PanelConfiguracion->HabAnota->isChecked() ? 212 : 232); });
+                                     << Hecho([](const Banco &b) { return b.Control<QListView>("Papel")->height() == (b.Control<QCheckBox>("HabAnota")->isChecked() ? 212 : 232); });
         QTest::newRow("teclas 7, 7 y +") << 0 << QStringList{"B7", "B7", "BMAS"}
-                                         << Hecho([](TFormCalculadora &w) { return w.Papel->model()->rowCount() > 0 && w.Papel->model()->index(w.Papel->model()->rowCount() - 1, 0).data().toString().contains(QLatin1String("77,00")); });
+                                         << Hecho([](const Banco &b) {
+                                             const QStringList tira = b.Tira();
+                                             return !tira.isEmpty() && tira.last().contains(QLatin1String("77,00"));
+                                         });
     }
     void AccionComoClic()
     {
         QFETCH(int, modo);
         QFETCH(QStringList, controles);
-        QFETCH(std::function<bool(TFormCalculadora &)>, hecho);
+        QFETCH(std::function<bool(const Banco &)>, hecho);
         Banco b;
-        b.w->TTipo->setValue(modo);
+        b.PonerModo(ModoDeNumero(modo));
         for (const QString &nombre : controles) {
             auto *c = b.w->findChild<QAbstractButton *>(nombre);
             QVERIFY2(c, qPrintable(nombre));
@@ -313,7 +317,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QTRY_VERIFY2(hecho(*b.w), qPrintable(b.Tira().join(QLatin1Char('|')) + QLatin1Char(' ') + b.w->TextoPantalla->text()));
+        QTRY_VERIFY2(hecho(b), qPrintable(b.Tira().join(QLatin1Char('|')) + QLatin1Char(' ') + b.Control<QLabel>("TextoPantalla")->text()));
     }
 };
 
