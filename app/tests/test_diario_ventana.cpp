@@ -34,7 +34,7 @@ QStringList Contenido(const Diario::TiraDiario &tira)
 
 void Anotar(Banco &b, const QString &texto)
 {
-    b.w->EditAnota->setText(texto);
+    b.Control<QLineEdit>("EditAnota")->setText(texto);
     b.w->BotAnotaClick();
 }
 
@@ -45,19 +45,21 @@ void Trabajar(Banco &b)
     Anotar(b, QStringLiteral("Factura 17"));
     b.ui.portapapeles = QStringLiteral("100\n-2,5\n");
     b.w->BotPegPortaClick();
-    b.w->TTipo->setValue(1);
+    b.PonerModo(Modo::Fechas);
     b.Teclear(QStringLiteral("01/01/2024\r31/01/2024\r"));
-    b.w->TTipo->setValue(2);
+    b.PonerModo(Modo::Tiempo);
     b.Teclear(QStringLiteral("0830+1745+\r"));
     Anotar(b, QStringLiteral("turno de tarde"));
     b.w->BBorrarTiraClick();
     b.Teclear(QStringLiteral("0100+"));
-    b.w->TTipo->setValue(0);
+    b.PonerModo(Modo::Calculadora);
 }
 
 std::array<QStringList, 3> Tiras(const TFormCalculadora &w)
 {
-    return {Contenido(w.Papel), Contenido(w.Papel1), Contenido(w.Papel2)};
+    return {Contenido(Banco::ControlDe<QListView>(&w, QStringLiteral("Papel"))),
+            Contenido(Banco::ControlDe<QListView>(&w, QStringLiteral("Papel1"))),
+            Contenido(Banco::ControlDe<QListView>(&w, QStringLiteral("Papel2")))};
 }
 
 QStringList Diarios(const QString &carpeta)
@@ -73,8 +75,8 @@ QListView *TiraDe(const TFormCalculadora &w, int modo) { return w.TiraDeModo(Mod
 // The mode shown; on dates, numbers of days are typed, not dates.
 void IrA(Banco &b, int modo)
 {
-    b.w->TTipo->setValue(modo);
-    b.w->PanelesFechas->MascaraFecha->setChecked(false);
+    b.PonerModo(static_cast<Modo>(modo));
+    b.Control<QCheckBox>("MascaraFecha")->setChecked(false);
 }
 
 QString V(const QString &numero, char marca) { return Tira::LineaValor(numero, QLatin1Char(marca)); }
@@ -148,7 +150,7 @@ void TestDiarioVentana::vuelveTrasUnCierreBrusco()
     Banco b;
     b.w->ProtegerTiras(estado.path());
     QCOMPARE(Tiras(*b.w), antes);
-    QCOMPARE(b.w->LPapel->text(), QString::number(antes[0].size()));
+    QCOMPARE(b.Control<QLabel>("LPapel")->text(), QString::number(antes[0].size()));
     QTRY_COMPARE(b.ui.Textos(),
                  QStringList{QStringLiteral("Se han recuperado las tiras de la sesión anterior, que no se cerró correctamente.")});
     // What comes back is journaled again: a second crash loses nothing either.
@@ -247,7 +249,7 @@ void TestDiarioVentana::sigueSumando()
     IrA(b, modo);
     QCoreApplication::processEvents();
     if (modo != 2)
-        QCOMPARE(b.w->LSumandos->text(), sumandos);
+        QCOMPARE(b.Control<QLabel>("LSumandos")->text(), sumandos);
     b.Teclear(despues);
     const QStringList tira = Banco::Lineas(TiraDe(*b.w, modo));
     QCOMPARE(tira, seguida);
@@ -291,7 +293,7 @@ void TestDiarioVentana::tiraBorradaConLaSumaAbierta()
     QCoreApplication::processEvents();
     QVERIFY(b.Tira().isEmpty());
     QVERIFY(b.ui.mensajes.isEmpty());
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
     b.Teclear(QStringLiteral("5+t"));
     QCOMPARE(b.Tira().mid(b.Tira().size() - 3), (QStringList{V("35,00", 'T'), QStringLiteral("CNT: 3"), Tira::LineaTilde()}));
 }
