@@ -147,8 +147,10 @@ private slots:
         QWidget *foco = QApplication::focusWidget();
         QVERIFY(foco);
         QTest::keyClicks(foco, QStringLiteral("12+30+"));
-        QCOMPARE(arrancada.w->Papel->model()->rowCount(), 2);
-        QCOMPARE(arrancada.w->TextoPantalla->text(), QStringLiteral("30"));
+        const QListView *tira = Banco::ControlDe<QListView>(arrancada.w.get(), QStringLiteral("Papel"));
+        const QLabel *pantalla = Banco::ControlDe<QLabel>(arrancada.w.get(), QStringLiteral("TextoPantalla"));
+        QCOMPARE(tira->model()->rowCount(), 2);
+        QCOMPARE(pantalla->text(), QStringLiteral("30"));
     }
 };
 

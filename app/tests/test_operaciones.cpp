@@ -126,7 +126,7 @@ void TestOperaciones::secuencias()
     QCOMPARE(b.Pantalla(), pantalla);
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, suma);
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, sumandos);
-    QVERIFY(b.w->Bkk->isChecked());
+    QVERIFY(b.Control<QToolButton>("Bkk")->isChecked());
 }
 
 void TestOperaciones::divisionPorCeroYLuegoDivisor()
@@ -201,7 +201,7 @@ void TestOperaciones::limpiarTiraConservaLaSuma()
 {
     Banco b;
     b.Teclear("5+");
-    b.w->BBorrarTira->click();
+    b.Control<QToolButton>("BBorrarTira")->click();
     QCOMPARE(b.Tira(), QStringList{});
     QCOMPARE(b.w->Maq.Calculo.Valores().suma, 5.0);
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 1);
@@ -222,7 +222,7 @@ void TestOperaciones::borrarTodo()
     b.Teclear("5+3x");
     const QStringList antes = b.Tira();
     b.ui.respuestas.enqueue(si);
-    b.w->BBorrarTodo->click();
+    b.Control<QToolButton>("BBorrarTodo")->click();
     QCOMPARE(b.ui.mensajes.size(), 1);
     QCOMPARE(b.ui.mensajes.first().texto, QStringLiteral("Quiere borrarlo todo?"));
     QCOMPARE(b.ui.mensajes.first().tipo, Interfaz::Tipo::Confirmacion);
@@ -239,8 +239,8 @@ void TestOperaciones::borrarTodo()
     QCOMPARE(b.w->Maq.Calculo.Valores().sumandos, 0);
     QCOMPARE(b.w->Maq.Calculo.Valores().multiplicando, 0.0);
     QCOMPARE(b.Pantalla(), QStringLiteral("0"));
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("0"));
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("0,00"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("0"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("0,00"));
     // The last operator survives, so Enter still knows what to do.
     QCOMPARE(b.w->Maq.Calculo.Valores().ultimaOperacion, QStringLiteral("X"));
 }
@@ -274,7 +274,7 @@ void TestOperaciones::avisosDeTamano()
         b.w->Tiras.Anadir(Tira::TipoTira::Calculadora, {QStringLiteral(" ")});
     b.w->TiraPapel(QLatin1Char(' '), 0);
     QCOMPARE(b.ui.Textos().last(), QStringLiteral("Si no borra la tira de papel puede tener problemas de memoria"));
-    QCOMPARE(b.w->LPapel->text(), QStringLiteral("15000"));
+    QCOMPARE(b.Control<QLabel>("LPapel")->text(), QStringLiteral("15000"));
 }
 
 void TestOperaciones::teclaDuranteUnaLineaEspera()
@@ -285,9 +285,11 @@ void TestOperaciones::teclaDuranteUnaLineaEspera()
     // must not act inside the total.
     int lineasAlTeclear = -1;
     QTest::qWait(30); // long enough since the last line for the tape to let events through again
+    const QAbstractItemModel *tira = b.Control<QListView>("Papel")->model();
+    QLineEdit *const entrada = b.Control<QLineEdit>("E");
     QTimer::singleShot(0, b.w.get(), [&] {
-        lineasAlTeclear = b.w->Papel->model()->rowCount();
-        QTest::keyClick(b.w->E, '5');
+        lineasAlTeclear = tira->rowCount();
+        QTest::keyClick(entrada, '5');
     });
     b.Teclear("T");
     QVERIFY(lineasAlTeclear > 1 && lineasAlTeclear < 5);
@@ -300,11 +302,11 @@ void TestOperaciones::cuentaYTotalQuedanALaVista()
 {
     Banco b;
     b.Teclear("5+3-T");
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("2"));
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("2,00"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("2,00"));
     b.Teclear("1+");
-    QCOMPARE(b.w->LSumandos->text(), QStringLiteral("1"));
-    QCOMPARE(b.w->LRe1->text(), QStringLiteral("1,00"));
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("1"));
+    QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("1,00"));
 }
 
 void TestOperaciones::laUltimaLineaQuedaALaVista()
@@ -313,7 +315,7 @@ void TestOperaciones::laUltimaLineaQuedaALaVista()
     for (int i = 0; i < 500; ++i)
         b.w->TiraPapel(QLatin1Char('+'), i);
     QCoreApplication::processEvents();
-    QListView *tira = b.w->Papel;
+    QListView *tira = b.Control<QListView>("Papel");
     const QRect ultima = tira->visualRect(tira->model()->index(tira->model()->rowCount() - 1, 0));
     QVERIFY(tira->viewport()->rect().contains(ultima));
 }

@@ -130,17 +130,19 @@ void TestTeclasCli::igualQueLaVentana()
     const QString modo = opciones.contains(QLatin1String("--modo")) ? opciones[opciones.indexOf(QLatin1String("--modo")) + 1]
                                                                     : QStringLiteral("calc");
     const int numeroModo = modo == QLatin1String("fechas") ? 1 : modo == QLatin1String("tiempo") ? 2 : 0;
-    b.w->TTipo->setValue(numeroModo);
-    QCOMPARE(b.w->PanelesFechas->Habiles->isChecked(), !calendario.isEmpty());
+    b.PonerModo(static_cast<Modo>(numeroModo));
+    QCOMPARE(b.Control<QCheckBox>("Habiles")->isChecked(), !calendario.isEmpty());
     // Escape clears everything once the user confirms.
     for (int i = 0; i < teclas.count(QLatin1String("\\e")); ++i)
         b.ui.respuestas.enqueue(true);
     b.Teclear(Teclas(teclas));
 
-    QListView *const tiras[] = {b.w->Papel, b.w->Papel1, b.w->Papel2};
+    QListView *const tiras[] = {b.Control<QListView>("Papel"), b.Control<QListView>("Papel1"),
+                                b.Control<QListView>("Papel2")};
     QStringList ventana = Banco::Lineas(tiras[numeroModo]);
     if (opciones.contains(QLatin1String("--pantalla"))) {
-        QLabel *const pantallas[] = {b.w->TextoPantalla, b.w->TextoPantalla1, b.w->TextoPantalla2};
+        QLabel *const pantallas[] = {b.Control<QLabel>("TextoPantalla"), b.Control<QLabel>("TextoPantalla1"),
+                                     b.Control<QLabel>("TextoPantalla2")};
         ventana << pantallas[numeroModo]->text();
     }
     // A message box shows line breaks; standard error has one line each.
