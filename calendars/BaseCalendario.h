@@ -4,46 +4,43 @@
 // One object stands for the database and its table; it is pointed at a file
 // by name and directory and then connected.
 
+#include "Error.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <array>
 #include <stdexcept>
 
-// What went wrong, for callers to choose what to do; the message, built here
-// from a first line (what failed, usually naming the file) and an optional
-// detail on a second line (why), is for the user.
-class ErrorCalendario : public std::runtime_error {
+// What went wrong, for callers to choose what to do by its kind. Its data
+// are a first line (what failed, usually naming the file) and an optional
+// detail (why); the message for the user joins them, the detail on a line
+// of its own.
+enum class ClaseErrorCalendario {
+    SinCalendario,  // no calendar has been chosen
+    NoEncontrado,   // the file is not there
+    NoEsCalendario, // not SQLite, or no Calendar table with FECHA and CODREDUC
+    EnUso,          // another program holds the file
+    Danado,         // SQLite or its checks find the file damaged
+    Acceso,         // the file or its folder cannot be read or written
+    YaExiste,       // the destination of a copy or a new file is taken
+    Uso,            // the call does not fit the store's state (not connected, no row chosen...)
+    Otro,
+};
+
+class ErrorCalendario : public Funcion::ErrorDe<ErrorCalendario, ClaseErrorCalendario> {
 public:
-    enum class Clase {
-        SinCalendario,  // no calendar has been chosen
-        NoEncontrado,   // the file is not there
-        NoEsCalendario, // not SQLite, or no Calendar table with FECHA and CODREDUC
-        EnUso,          // another program holds the file
-        Danado,         // SQLite or its checks find the file damaged
-        Acceso,         // the file or its folder cannot be read or written
-        YaExiste,       // the destination of a copy or a new file is taken
-        Uso,            // the call does not fit the store's state (not connected, no row chosen...)
-        Otro,
-    };
     ErrorCalendario(Clase clase, const QString &titulo, const QString &detalle = QString())
-        : std::runtime_error(Unir(titulo, detalle).toStdString()), clase_(clase), titulo_(titulo), detalle_(detalle)
+        : ErrorDe(clase, {titulo, detalle})
     {
     }
     explicit ErrorCalendario(const QString &mensaje) : ErrorCalendario(Clase::Otro, mensaje) {}
-    Clase clase() const { return clase_; }
-    QString Titulo() const { return titulo_; }
-    QString Detalle() const { return detalle_; }
-    QString Mensaje() const { return Unir(titulo_, detalle_); }
-
-private:
-    static QString Unir(const QString &titulo, const QString &detalle)
+    QString Titulo() const { return Dato(0); }
+    QString Detalle() const { return Dato(1); }
+    static QString Texto(Clase, const QStringList &datos)
     {
-        return detalle.isEmpty() ? titulo : titulo + QLatin1Char('\n') + detalle;
+        return datos.value(1).isEmpty() ? datos.value(0) : datos.value(0) + QLatin1Char('\n') + datos.value(1);
     }
-    Clase clase_;
-    QString titulo_;
-    QString detalle_;
 };
 
 // What the store says when another program holds the file, when the file is

@@ -5,6 +5,8 @@
 // Pure QtCore: the holidays come from whatever FuenteFestivos the caller
 // builds (see FuenteCalendario.h for the one over a calendar file).
 
+#include "Error.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -90,35 +92,30 @@ inline constexpr int kUltimoAnyo = 2100;
 
 // Why a computation cannot be made. Its message is built in Texto and
 // nowhere else; callers decide by the kind.
-class Error : public std::runtime_error {
-public:
-    enum class Clase {
-        FechaInexistente,      // datos: the text read ("31/02/2025")
-        FechaFueraDeRango,     // datos: the date; outside 01/01/1900 .. 31/12/2100, or the end is
-        HoraInvalida,          // datos: the text read
-        HoraNecesaria,         // hours without the notification's time
-        HoraSinHoras,          // a time given with a unit that is not hours
-        CantidadNoPositiva,    // zero or negative
-        CantidadExcesiva,      // datos: quantity and unit name, bound
-        HorasExcesivas,        // more than 24 hours: "se da en días"
-        UnidadDesconocida,     // datos: the text read
-        TipoDesconocido,       // datos: the text read
-        UnidadNoAdmitida,      // datos: unit name, kind name (hours in a civil period…)
-        OpcionNoAdmitida,      // datos: option name, kind name
-        CalendarioNoEncontrado,// datos: path
-        CalendarioDanado,      // datos: path, detail
-        DemasiadosCalendarios, // more than two
-    };
+enum class ClaseError {
+    FechaInexistente,      // datos: the text read ("31/02/2025")
+    FechaFueraDeRango,     // datos: the date; outside 01/01/1900 .. 31/12/2100, or the end is
+    HoraInvalida,          // datos: the text read
+    HoraNecesaria,         // hours without the notification's time
+    HoraSinHoras,          // a time given with a unit that is not hours
+    CantidadNoPositiva,    // zero or negative
+    CantidadExcesiva,      // datos: quantity and unit name, bound
+    HorasExcesivas,        // more than 24 hours: "se da en días"
+    UnidadDesconocida,     // datos: the text read
+    TipoDesconocido,       // datos: the text read
+    UnidadNoAdmitida,      // datos: unit name, kind name (hours in a civil period…)
+    OpcionNoAdmitida,      // datos: option name, kind name
+    CalendarioNoEncontrado,// datos: path
+    CalendarioDanado,      // datos: path, detail
+    DemasiadosCalendarios, // more than two
+};
 
-    Error(Clase clase, const QStringList &datos = {});
-    Clase clase() const { return clase_; }
-    QString Mensaje() const { return mensaje_; }
+class Error : public Funcion::ErrorDe<Error, ClaseError> {
+public:
+
+    explicit Error(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
     // Every message of the deadline model, built here.
     static QString Texto(Clase clase, const QStringList &datos);
-
-private:
-    Clase clase_;
-    QString mensaje_;
 };
 
 // One step of the working. Runs of consecutive days left out for the same

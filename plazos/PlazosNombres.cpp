@@ -4,11 +4,6 @@
 
 namespace Plazos {
 
-Error::Error(Clase clase, const QStringList &datos)
-    : std::runtime_error(Texto(clase, datos).toStdString()), clase_(clase), mensaje_(Texto(clase, datos))
-{
-}
-
 QString Error::Texto(Clase clase, const QStringList &datos)
 {
     auto dato = [&](int i) { return i < datos.size() ? datos.at(i) : QString(); };

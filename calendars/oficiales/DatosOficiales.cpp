@@ -14,9 +14,9 @@
 
 namespace Oficiales {
 
+// The whole Spanish sentence, naming the line when there is one, is the base's message.
 Error::Error(Tipo tipo, int linea, const QStringList &datos)
-    : std::runtime_error(Texto(tipo, linea, datos).toStdString()), tipo_(tipo), linea_(linea),
-      mensaje_(Texto(tipo, linea, datos))
+    : Funcion::Error(Texto(tipo, linea, datos), datos), tipo_(tipo), linea_(linea)
 {
 }
 

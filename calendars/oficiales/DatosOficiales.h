@@ -10,6 +10,8 @@
 //   V  año  ámbito  fuente 1  fuente 2  [excepción: texto]  how a scope-year was checked
 // ámbito is a community code ("MD") or a place within it ("MD:Madrid").
 
+#include "Error.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,7 +27,7 @@ inline constexpr int kPrimerAnyo = 1900;
 inline constexpr int kUltimoAnyo = 2100;
 
 // Why a data file cannot be used, and which line says so (0: none does).
-class Error : public std::runtime_error {
+class Error : public Funcion::Error {
 public:
     enum class Tipo {
         DemasiadoGrande,      // over kTamanoMaximo
@@ -55,8 +57,6 @@ public:
     Error(Tipo tipo, int linea, const QStringList &datos = {});
     Tipo tipo() const { return tipo_; }
     int Linea() const { return linea_; }
-    // The whole Spanish sentence, naming the line when there is one.
-    QString Mensaje() const { return mensaje_; }
 
     // Every message of this reader, built here and nowhere else.
     static QString Texto(Tipo tipo, int linea, const QStringList &datos);
@@ -64,7 +64,6 @@ public:
 private:
     Tipo tipo_;
     int linea_;
-    QString mensaje_;
 };
 
 // One holiday of the file.
