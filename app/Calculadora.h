@@ -28,7 +28,7 @@
 #include "ControlTiempos.h"
 #include "PaginaConfiguracion.h"
 #include "PanelesFechas.h"
-#include "PanelMemorias.h"
+#include "PanelCalculo.h"
 #include "PanelTiempo.h"
 #include "Perezoso.h"
 #include "Maquina.h"
@@ -124,7 +124,8 @@ public:
     Diario::DiarioTiras *DiarioDeTiras() const { return diario_.get(); }
     QLabel *LPapel = nullptr, *LPapel1 = nullptr, *LPapel2 = nullptr;
 
-    // calculator panels
+    // calculator panels; the pointers below are its children.
+    TPanelCalculo *PanelCalculo = nullptr;
     QWidget *PanelDecimales = nullptr;
     QSlider *TDecimales = nullptr;
     QToolButton *BMENOSDEC = nullptr, *BMASDEC = nullptr;
@@ -136,7 +137,6 @@ public:
     QLineEdit *EditPtas = nullptr;
     QLabel *LPtas = nullptr;
     QCheckBox *PorcenAcum = nullptr;
-    // The memory panel; the pointers below are its children.
     TPanelMemorias *PanelMemorias = nullptr;
     QSlider *TMemorias = nullptr;
     QToolButton *BGM = nullptr, *RM = nullptr, *SM = nullptr, *MM = nullptr, *CM = nullptr, *CTM = nullptr;
@@ -220,18 +220,16 @@ public:
     void BCOMAClick();
     void BBorrarUltimoClick();
     void BBorrarUnoClick();
-    void TDecimalesChange();
+    // The decimals selector moved to n.
+    void TDecimalesChange(int n);
     void BMASDECClick();
     void BMENOSDECClick();
     void FLClick();
     void FijaDecClick();
-    void RB0Click();
-    void RB5Click();
-    void RB9Click();
     // One of the three rounding buttons, 0 to 2 from left to right.
     void RedondeoClick(int boton);
-    void CKPtasClick();
-    void EditPtasChange();
+    // The user typed texto into the peseta box.
+    void EditPtasChange(const QString &texto);
     // Value of the calculator display as the operations read it.
     double ValorPantalla() const { return Maq.Calculo.ValorPantalla(); }
     bool Flotante() const;
@@ -395,10 +393,9 @@ private:
     QWidget *CrearModo();
     QWidget *CrearPantalla();
     QWidget *CrearTeclado();
-    QWidget *CrearPanelesCalculadora();
+    TPanelCalculo *CrearPanelesCalculadora();
     // Builds the date mode's panels over what the window does for them.
     TPanelesFechas *CrearPanelesFechas();
-    TPanelMemorias *CrearPanelMemorias(QWidget *padre);
     QWidget *CrearTiras();
     QWidget *CrearHerramientas();
     TPanelDigitos *CrearPanelDigitos();
@@ -411,6 +408,7 @@ private:
     void PonerTitulo(const QString &titulo);
     void CrearBandeja();
     void Conectar();
+    void ConectarPanelCalculo();
     void ConectarMemorias();
     void ConectarFechas();
     // Builds the date's drop-down month grid, as costly as a mode's panel, and

@@ -1,31 +1,33 @@
 // Number entry and the calculator display.
 
 #include "Calculadora.h"
-#include "ColoresFijos.h"
 
+#include <QApplication>
 
 int TFormCalculadora::Decimales() const { return Maq.Calculo.Ajustes().decimales; }
 
 bool TFormCalculadora::Flotante() const { return Maq.Calculo.Ajustes().flotante; }
 
-// Painted with their signals held: what they show is already the model's.
-void TFormCalculadora::MostrarOpcionesCalculo()
+void TFormCalculadora::ConectarPanelCalculo()
 {
-    const MaquinaCalculo::VistaOpciones v = Maq.Calculo.VistaDeOpciones();
-    {
-        const QSignalBlocker bloqueo(TDecimales);
-        TDecimales->setMaximum(v.maxDecimales);
-        TDecimales->setValue(v.decimales);
-    }
-    for (QCheckBox *c : {FijaDec, PorcenAcum}) {
-        const QSignalBlocker bloqueo(c);
-        c->setChecked(c == FijaDec ? v.fijaDecimales : v.porcentajeAcumulado);
-    }
-    QRadioButton *const redondeos[] = {RB0, RB5, RB9};
-    redondeos[v.botonRedondeo]->setChecked(true);
-    const QSignalBlocker bloqueo(CKPtas);
-    CKPtas->setChecked(v.pesetas);
+    TPanelCalculo *const p = PanelCalculo;
+    connect(p, &TPanelCalculo::DecimalesElegidos, this, &TFormCalculadora::TDecimalesChange);
+    connect(p, &TPanelCalculo::MasDecimales, this, &TFormCalculadora::BMASDECClick);
+    connect(p, &TPanelCalculo::MenosDecimales, this, &TFormCalculadora::BMENOSDECClick);
+    connect(p, &TPanelCalculo::FlotantePedida, this, &TFormCalculadora::FLClick);
+    connect(p, &TPanelCalculo::FijaCambiada, this, [this](bool b) { Maq.Calculo.PonerFijaDecimales(b); });
+    connect(p, &TPanelCalculo::FijaPulsada, this, &TFormCalculadora::FijaDecClick);
+    connect(p, &TPanelCalculo::PorcentajeCambiado, this, [this](bool b) { Maq.Calculo.PonerPorcentajeAcumulado(b); });
+    connect(p, &TPanelCalculo::PorcentajePulsado, this, &TFormCalculadora::FormClick);
+    connect(p, &TPanelCalculo::RedondeoElegido, this, &TFormCalculadora::RedondeoClick);
+    connect(p, &TPanelCalculo::PesetasPulsadas, this, &TFormCalculadora::PonerPesetas);
+    connect(p, &TPanelCalculo::PesetasTecleadas, this, &TFormCalculadora::EditPtasChange);
+    // While the peseta box has the focus it keeps what the user types in it.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *ahora) { Maq.Calculo.TeclearPesetas(ahora == EditPtas); });
 }
+
+void TFormCalculadora::MostrarOpcionesCalculo() { PanelCalculo->Mostrar(Maq.Calculo.VistaDeOpciones()); }
 
 QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
 {
@@ -42,9 +44,7 @@ void TFormCalculadora::SalidaVentana::Cifras(int digitos, int decimales)
 
 void TFormCalculadora::SalidaVentana::Pesetas(const QString &caja, const QString &etiqueta)
 {
-    const QSignalBlocker bloqueo(w_.EditPtas);
-    w_.EditPtas->setText(caja);
-    w_.LPtas->setText(etiqueta);
+    w_.PanelCalculo->MostrarPesetas(caja, etiqueta);
 }
 
 void TFormCalculadora::B1Click(QToolButton *sender)
@@ -71,9 +71,9 @@ void TFormCalculadora::BBorrarUnoClick()
     Maq.Pulsar(Tecla::BorrarUno);
 }
 
-void TFormCalculadora::TDecimalesChange()
+void TFormCalculadora::TDecimalesChange(int n)
 {
-    Maq.Calculo.PonerDecimales(TDecimales->value());
+    Maq.Calculo.PonerDecimales(n);
     RedibujarDecimales();
 }
 
@@ -104,19 +104,10 @@ void TFormCalculadora::FLClick()
 
 void TFormCalculadora::FijaDecClick() { RedibujarDecimales(); }
 
-void TFormCalculadora::RB0Click() { RedondeoClick(0); }
-void TFormCalculadora::RB5Click() { RedondeoClick(1); }
-void TFormCalculadora::RB9Click() { RedondeoClick(2); }
-
 void TFormCalculadora::RedondeoClick(int boton)
 {
     Maq.Calculo.ElegirRedondeo(boton);
     ReponerFoco();
-}
-
-void TFormCalculadora::CKPtasClick()
-{
-    PonerPesetas(CKPtas->isChecked());
 }
 
 void TFormCalculadora::PonerPesetas(bool tecleando)
@@ -125,25 +116,11 @@ void TFormCalculadora::PonerPesetas(bool tecleando)
     Maq.PonerPesetas(tecleando);
     MostrarOpcionesCalculo();
     AplicarTablaTeclas();
-    if (tecleando) {
-        ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Base);
-        EditPtas->show();
-        EditPtas->setEnabled(true);
-        LPtas->hide();
-        EditPtas->setFocus(Qt::OtherFocusReason);
-        EditPtas->selectAll(); // the first digit replaces the equivalent shown
+    PanelCalculo->AbrirPesetas(tecleando);
+    if (tecleando)
         return;
-    }
-    ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
-    EditPtas->hide();
-    LPtas->show();
     Maq.Calculo.MostrarPesetas();
     ReponerFoco();
 }
 
-void TFormCalculadora::EditPtasChange()
-{
-    if (!EditPtas->hasFocus())
-        return;
-    Maq.Calculo.PonerPesetas(EditPtas->text());
-}
+void TFormCalculadora::EditPtasChange(const QString &texto) { Maq.Calculo.PonerPesetas(texto); }

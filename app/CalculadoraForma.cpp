@@ -231,101 +231,26 @@ QWidget *TFormCalculadora::CrearPantalla()
     return Panel11;
 }
 
-QWidget *TFormCalculadora::CrearPanelesCalculadora()
+TPanelCalculo *TFormCalculadora::CrearPanelesCalculadora()
 {
-    auto *bloque = new QWidget(this);
-    auto *v = new QVBoxLayout(bloque);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-
-    auto *cifras = new QHBoxLayout;
-    Label7 = new QLabel(QStringLiteral("Nº sum:"), bloque);
-    LSumandos = new QLabel(QStringLiteral("0"), bloque);
-    LSumandos->setObjectName(QStringLiteral("LSumandos"));
-    LSumandos->setToolTip(QStringLiteral("Número de sumandos"));
-    Label8 = new QLabel(QStringLiteral("S"), bloque);
-    LRe1 = new QLabel(QStringLiteral("0"), bloque);
-    LRe1->setObjectName(QStringLiteral("LRe1"));
-    LRe1->setToolTip(QStringLiteral("Resultado actual de la suma"));
-    LRe1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cifras->addWidget(Label7);
-    cifras->addWidget(LSumandos);
-    cifras->addSpacing(8);
-    cifras->addWidget(Label8);
-    cifras->addWidget(LRe1, 1);
-    v->addLayout(cifras);
-
-    PanelPtas = new QWidget(bloque);
-    auto *p = new QHBoxLayout(PanelPtas);
-    p->setContentsMargins(0, 0, 0, 0);
-    CKPtas = Casilla(PanelPtas, QStringLiteral("&Ptas."), QStringLiteral("CKPtas"),
-                     QStringLiteral("Permite introducir importes en pesetas que se traducen a euros"));
-    EditPtas = new QLineEdit(PanelPtas);
-    EditPtas->setObjectName(QStringLiteral("EditPtas"));
-    EditPtas->setMaxLength(12);
-    EditPtas->setAlignment(Qt::AlignRight);
-    LPtas = new QLabel(QStringLiteral("0"), PanelPtas);
-    LPtas->setObjectName(QStringLiteral("LPtas"));
-    LPtas->setToolTip(QStringLiteral("Importe en pesetas"));
-    LPtas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ColoresFijos::Texto(LPtas, QPalette::WindowText, QColor(0, 128, 128));
-    PorcenAcum = Casilla(PanelPtas, QStringLiteral("&Acumular %"), QStringLiteral("PorcenAcum"),
-                         QStringLiteral("El porcentaje obtenido se suma a la base"));
-    p->addWidget(CKPtas);
-    p->addWidget(EditPtas, 1);
-    p->addWidget(LPtas, 1);
-    p->addWidget(PorcenAcum);
-    v->addWidget(PanelPtas);
-
-    auto *fila = new QHBoxLayout;
-    PanelDecimales = new QWidget(bloque);
-    PanelDecimales->setObjectName(QStringLiteral("PanelDecimales"));
-    auto *d = new QGridLayout(PanelDecimales);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(1);
-    BMENOSDEC = BotonHerramienta(PanelDecimales, QStringLiteral("-"), QStringLiteral("BMENOSDEC"), {});
-    auto *label5 = new QLabel(QStringLiteral("Decimales"), PanelDecimales);
-    BMASDEC = BotonHerramienta(PanelDecimales, QStringLiteral("+"), QStringLiteral("BMASDEC"), {});
-    TDecimales = new QSlider(Qt::Horizontal, PanelDecimales);
-    TDecimales->setObjectName(QStringLiteral("TDecimales"));
-    TDecimales->setRange(0, 8);
-    TDecimales->setValue(2);
-    TDecimales->setPageStep(1);
-    TDecimales->setTickPosition(QSlider::TicksBelow);
-    TDecimales->setFocusPolicy(Qt::NoFocus);
-    TDecimales->setToolTip(QStringLiteral("Seleccione el nº de decimales (Alt -Flechas)"));
-    FL = new EtiquetaPulsable(QStringLiteral("FL"), PanelDecimales);
-    FL->setObjectName(QStringLiteral("FL"));
-    FL->setToolTip(QStringLiteral("Coma flotante"));
-    FL->setFrameShape(QFrame::Panel);
-    auto *label19 = new QLabel(QStringLiteral("&F"), PanelDecimales);
-    FijaDec = Casilla(PanelDecimales, QString(), QStringLiteral("FijaDec"));
-    label19->setBuddy(FijaDec);
-    auto *label21 = new QLabel(QStringLiteral("Redondeo"), PanelDecimales);
-    RB0 = new QRadioButton(QStringLiteral("0"), PanelDecimales);
-    RB0->setObjectName(QStringLiteral("RB0"));
-    RB5 = new QRadioButton(QStringLiteral("5"), PanelDecimales);
-    RB5->setObjectName(QStringLiteral("RB5"));
-    RB5->setChecked(true);
-    RB9 = new QRadioButton(QStringLiteral("9"), PanelDecimales);
-    RB9->setObjectName(QStringLiteral("RB9"));
-    d->addWidget(BMENOSDEC, 0, 0);
-    d->addWidget(label5, 0, 1, 1, 2, Qt::AlignCenter);
-    d->addWidget(BMASDEC, 0, 3);
-    d->addWidget(TDecimales, 1, 0, 1, 4);
-    d->addWidget(FL, 1, 4);
-    d->addWidget(label19, 2, 0);
-    d->addWidget(FijaDec, 2, 1);
-    d->addWidget(label21, 3, 0, 1, 2);
-    d->addWidget(RB0, 3, 2);
-    d->addWidget(RB5, 3, 3);
-    d->addWidget(RB9, 3, 4);
-    fila->addWidget(PanelDecimales, 1);
-
-    CrearPanelMemorias(bloque);
-    fila->addWidget(PanelMemorias, 1);
-    v->addLayout(fila);
-    return bloque;
+    PanelCalculo = new TPanelCalculo(this);
+    PanelMemorias = PanelCalculo->Memorias();
+    Label7 = PanelCalculo->RotuloSumandos();
+    Label8 = PanelCalculo->RotuloSuma();
+    PanelPtas = PanelCalculo->FilaPesetas();
+    // The window's pointers, which some callers still use, are the panels' children.
+    const auto hijo = [this](auto *&control, const char *nombre) {
+        control = PanelCalculo->findChild<std::remove_reference_t<decltype(*control)> *>(QLatin1String(nombre));
+    };
+    hijo(LSumandos, "LSumandos"); hijo(LRe1, "LRe1");
+    hijo(CKPtas, "CKPtas"); hijo(EditPtas, "EditPtas"); hijo(LPtas, "LPtas"); hijo(PorcenAcum, "PorcenAcum");
+    hijo(PanelDecimales, "PanelDecimales"); hijo(TDecimales, "TDecimales"); hijo(FL, "FL"); hijo(FijaDec, "FijaDec");
+    hijo(BMENOSDEC, "BMENOSDEC"); hijo(BMASDEC, "BMASDEC"); hijo(RB0, "RB0"); hijo(RB5, "RB5"); hijo(RB9, "RB9");
+    hijo(TMemorias, "TMemorias"); hijo(LMemoria, "LMemoria"); hijo(Label6, "Label6");
+    hijo(BGM, "BGM"); hijo(RM, "RM"); hijo(SM, "SM"); hijo(MM, "MM"); hijo(CM, "CM"); hijo(CTM, "CTM");
+    hijo(BMASMEM, "BMASMEM"); hijo(BMENOSMEM, "BMENOSMEM");
+    hijo(LM1, "LM1"); hijo(LM2, "LM2"); hijo(LM3, "LM3"); hijo(LM4, "LM4"); hijo(LM5, "LM5");
+    return PanelCalculo;
 }
 
 QWidget *TFormCalculadora::CrearTeclado()

@@ -2,35 +2,6 @@
 // shows what the model says. Nothing here writes a tape.
 
 #include "Calculadora.h"
-#include "EtiquetaPulsable.h"
-
-namespace {
-
-template <typename T>
-void Hijo(const QWidget *panel, T *&control, const char *nombre)
-{
-    control = panel->findChild<T *>(QLatin1String(nombre));
-}
-
-} // namespace
-
-TPanelMemorias *TFormCalculadora::CrearPanelMemorias(QWidget *padre)
-{
-    PanelMemorias = new TPanelMemorias(padre);
-    Hijo(PanelMemorias, TMemorias, "TMemorias");
-    Hijo(PanelMemorias, LMemoria, "LMemoria");
-    Hijo(PanelMemorias, Label6, "Label6");
-    const std::pair<QToolButton **, const char *> botones[] = {
-        {&BGM, "BGM"}, {&RM, "RM"}, {&SM, "SM"}, {&MM, "MM"}, {&CM, "CM"},
-        {&CTM, "CTM"}, {&BMASMEM, "BMASMEM"}, {&BMENOSMEM, "BMENOSMEM"},
-    };
-    for (const auto &[boton, nombre] : botones)
-        Hijo(PanelMemorias, *boton, nombre);
-    EtiquetaPulsable **const lm[] = {&LM1, &LM2, &LM3, &LM4, &LM5};
-    for (int i = 0; i < 5; ++i)
-        *lm[i] = PanelMemorias->findChild<EtiquetaPulsable *>(QStringLiteral("LM%1").arg(i + 1));
-    return PanelMemorias;
-}
 
 void TFormCalculadora::ConectarMemorias()
 {

@@ -146,22 +146,7 @@ void TFormCalculadora::Conectar()
 
     connect(PanelTeclado, &TTeclado::Pulsada, this, &TFormCalculadora::Pulsar);
     connect(BBorrarTira, &QToolButton::clicked, this, &TFormCalculadora::BBorrarTiraClick);
-    connect(TDecimales, &QSlider::valueChanged, this, &TFormCalculadora::TDecimalesChange);
-    connect(BMASDEC, &QToolButton::clicked, this, &TFormCalculadora::BMASDECClick);
-    connect(BMENOSDEC, &QToolButton::clicked, this, &TFormCalculadora::BMENOSDECClick);
-    connect(FL, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::FLClick);
-    connect(FijaDec, &QCheckBox::clicked, this, &TFormCalculadora::FijaDecClick);
-    connect(RB0, &QRadioButton::clicked, this, &TFormCalculadora::RB0Click);
-    connect(RB5, &QRadioButton::clicked, this, &TFormCalculadora::RB5Click);
-    connect(RB9, &QRadioButton::clicked, this, &TFormCalculadora::RB9Click);
-    connect(CKPtas, &QCheckBox::clicked, this, &TFormCalculadora::CKPtasClick);
-    connect(EditPtas, &QLineEdit::textChanged, this, &TFormCalculadora::EditPtasChange);
-    // While the peseta box has the focus it keeps what the user types in it.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *ahora) { Maq.Calculo.TeclearPesetas(ahora == EditPtas); });
-    connect(PorcenAcum, &QCheckBox::clicked, this, &TFormCalculadora::FormClick);
-    connect(PorcenAcum, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerPorcentajeAcumulado(b); });
-    connect(FijaDec, &QCheckBox::toggled, this, [this](bool b) { Maq.Calculo.PonerFijaDecimales(b); });
+    ConectarPanelCalculo();
     connect(E, &QLineEdit::textChanged, this, &TFormCalculadora::EKeyPress);
     connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::TextoPantalla1Click);
     connect(TextoPantalla1, &EtiquetaPulsable::movida, this, &TFormCalculadora::TextoPantalla1Click);
