@@ -81,7 +81,7 @@ Medida Medir(int llamadas, const QString &carpeta, bool imprimir)
     // faster than the number of calls; every figure is per tape line.
     Medida m;
     long rssAntes = ResidenteKB();
-    int lineasAntes = w->Papel->model()->rowCount();
+    int lineasAntes = w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount();
     const long rssInicial = rssAntes;
     const int lineasIniciales = lineasAntes;
     using Reloj = std::chrono::steady_clock;
@@ -100,7 +100,7 @@ Medida Medir(int llamadas, const QString &carpeta, bool imprimir)
         w->TiraPapel(marca, valor);
         if (i % kBloque == 0) {
             const auto t1 = Reloj::now();
-            const int lineas = w->Papel->model()->rowCount();
+            const int lineas = w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount();
             const int nuevas = std::max(1, lineas - lineasAntes);
             const double dur = std::chrono::duration<double, std::micro>(t1 - t0).count();
             const double us = dur / nuevas;
@@ -118,7 +118,7 @@ Medida Medir(int llamadas, const QString &carpeta, bool imprimir)
             t0 = Reloj::now();
         }
     }
-    m.lineas = w->Papel->model()->rowCount();
+    m.lineas = w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount();
     m.lineasNuevas = m.lineas - lineasIniciales;
     m.avisos = static_cast<long long>(ui.mensajes.size());
     m.mediaMB = (ResidenteKB() - rssInicial) / 1024.0 * 10000.0 / std::max(1, m.lineasNuevas);
@@ -133,18 +133,18 @@ double MedirTecleo(int lineas, const QString &carpeta)
     InterfazFalsa ui;
     TMD md;
     TFormCalculadora *w = VentanaNueva(md, ui, carpeta);
-    const int antes = w->Papel->model()->rowCount();
+    const int antes = w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 1; i <= lineas; ++i) {
         for (QChar c : i % 50 == 0 ? QStringLiteral("T") : QStringLiteral("1234,5+")) {
-            QTest::keyClick(w->E, c.toLatin1());
+            QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("E")), c.toLatin1());
             // What the event loop does after every key, the journal's
             // copy of the adding machine's state included.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-    const int nuevas = std::max(1, w->Papel->model()->rowCount() - antes);
+    const int nuevas = std::max(1, w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount() - antes);
     delete w;
     return us / nuevas;
 }

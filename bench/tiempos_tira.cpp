@@ -118,8 +118,8 @@ double EditarPrimero(Ventana &v, const QString &nuevo, QString *fallo)
         f.BotOKClick();
         return f.result();
     });
-    v.w->Papel->setCurrentIndex(v.w->Papel->model()->index(0, 0));
-    const QString antes = v.w->Papel->model()->index(v.w->Papel->model()->rowCount() - 1, 0).data().toString();
+    v.w->VistaDeTira(Tira::TipoTira::Calculadora)->setCurrentIndex(v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->index(0, 0));
+    const QString antes = v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->index(v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount() - 1, 0).data().toString();
     const double ms = v.Medir([&] { v.w->PapelDblClick(); });
     if (!v.ui.modales.isEmpty())
         *fallo = QStringLiteral(" (no se abrió el diálogo)");
@@ -155,8 +155,8 @@ int main(int argc, char *argv[])
             Ventana v(Tiras({}));
             v.ui.portapapeles = pegado;
             pegar.push_back(v.Medir([&] { v.w->BotPegPortaClick(); }));
-            if (v.w->Papel->model()->rowCount() != kPegadas)
-                fallos += QStringLiteral(" pegado: %1 lineas en la tira.").arg(v.w->Papel->model()->rowCount());
+            if (v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount() != kPegadas)
+                fallos += QStringLiteral(" pegado: %1 lineas en la tira.").arg(v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount());
         }
         {
             Ventana v(Tiras(bloques));
@@ -167,19 +167,19 @@ int main(int argc, char *argv[])
         {
             Ventana v(Tiras(abierto));
             QString fallo;
-            int s = v.w->Papel->model()->rowCount() - 1;
-            while (s > 0 && !v.w->Papel->model()->index(s, 0).data().toString().endsWith(QLatin1Char('S')))
+            int s = v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount() - 1;
+            while (s > 0 && !v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->index(s, 0).data().toString().endsWith(QLatin1Char('S')))
                 --s;
-            const QString ultimo = v.w->Papel->model()->index(s, 0).data().toString();
+            const QString ultimo = v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->index(s, 0).data().toString();
             editarAbierto.push_back(EditarPrimero(v, QStringLiteral("1"), &fallo));
-            if (v.w->Papel->model()->index(s, 0).data().toString() == ultimo)
+            if (v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->index(s, 0).data().toString() == ultimo)
                 fallos += QStringLiteral(" edicion: el ultimo subtotal no cambio.");
             fallos += fallo;
         }
         {
             Ventana v(Tiras(abierto, fechas, tiempo));
             limpiar.push_back(v.Medir([&] { v.w->BBorrarTiraClick(); }));
-            if (v.w->Papel->model()->rowCount() != 0)
+            if (v.w->VistaDeTira(Tira::TipoTira::Calculadora)->model()->rowCount() != 0)
                 fallos += QStringLiteral(" limpiar: quedan lineas.");
         }
         {
@@ -187,7 +187,7 @@ int main(int argc, char *argv[])
             // The slowest of the three switches, each to a mode with a full tape.
             double peor = 0;
             for (int m : {1, 2, 0})
-                peor = std::max(peor, v.Medir([&] { v.w->TTipo->setValue(m); }));
+                peor = std::max(peor, v.Medir([&] { v.w->findChild<QSlider *>(QStringLiteral("TTipo"))->setValue(m); }));
             modo.push_back(peor);
         }
     }

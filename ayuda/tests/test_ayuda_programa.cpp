@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 namespace {
@@ -128,13 +129,13 @@ private slots:
         Banco b([](TMD &md) { ConCalendario(md, 3); });
         TFormCalculadora &w = *b.w;
         for (int modo = 0; modo <= 4; ++modo) {
-            w.TTipo->setValue(modo);
+            b.PonerModo(ModoDeNumero(modo));
             AnotarTextos(w, textos_);
         }
-        AnotarTextos(*w.PopupMenu1, textos_);
+        AnotarTextos(*w.findChild<QSystemTrayIcon *>()->contextMenu(), textos_);
 
-        AnotarDialogo(b, textos_, [&] { w.BotAcerca->click(); });
-        AnotarDialogo(b, textos_, [&] { w.PanelConfiguracion->BotNuevo->click(); });
+        AnotarDialogo(b, textos_, [&] { b.Control<QAbstractButton>(QStringLiteral("BotAcerca"))->click(); });
+        AnotarDialogo(b, textos_, [&] { b.Control<QAbstractButton>(QStringLiteral("BotNuevo"))->click(); });
         // The calendar window, and from it the import previews and the export,
         // each of which F1 must take to its own section of the calendar page.
         QFile ics(b.carpeta.filePath(QStringLiteral("festivos.ics")));
@@ -159,18 +160,18 @@ private slots:
             d.findChild<QAbstractButton *>(QStringLiteral("BotExportar"))->click();
             return 0;
         });
-        w.PanelConfiguracion->BotCalendar2->click();
+        b.Control<QAbstractButton>(QStringLiteral("BotCalendar2"))->click();
         b.ui.modales.clear();
         QCOMPARE(paginas, QStringList({QStringLiteral("TFormImportarFestivos qrc:/ayuda/calendario.html#importar"),
                                        QStringLiteral("TFormFestivosOficiales qrc:/ayuda/calendario.html#oficiales"),
                                        QStringLiteral("TFormExportarFestivos qrc:/ayuda/calendario.html#exportar")}));
-        w.TTipo->setValue(0);
-        AnotarDialogo(b, textos_, [&] { w.BExpresion->click(); });
-        w.TTipo->setValue(1);
-        AnotarDialogo(b, textos_, [&] { w.PanelesFechas->BotPlazos->click(); });
-        w.TTipo->setValue(2);
+        b.PonerModo(ModoDeNumero(0));
+        AnotarDialogo(b, textos_, [&] { b.Control<QAbstractButton>(QStringLiteral("BExpresion"))->click(); });
+        b.PonerModo(ModoDeNumero(1));
+        AnotarDialogo(b, textos_, [&] { b.Control<QAbstractButton>(QStringLiteral("BotPlazos"))->click(); });
+        b.PonerModo(ModoDeNumero(2));
         AnotarDialogo(b, textos_, [&] { BotonConTexto(w, QStringLiteral("Alarma"))->click(); });
-        w.TTipo->setValue(3);
+        b.PonerModo(ModoDeNumero(3));
         AnotarDialogo(b, textos_, [&] { BotonConTexto(w, QStringLiteral("Cambio Moneda"))->click(); });
         // The loan calculator, and from it the schedule of a loan it has computed.
         b.ui.modales.enqueue([&](QDialog &d) {
