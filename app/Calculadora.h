@@ -419,7 +419,6 @@ private:
     void TomarDeTira(Tira::TipoTira tipo);
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(Tira::TipoTira tipo);
-    QToolButton *TeclaNueva(const QString &texto, const QString &nombre);
     void ColorearModos(Modo modo);
     // The window's minimum is what the mode shown needs, and its size the
     // one the user chose, grown to that minimum.

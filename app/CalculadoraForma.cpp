@@ -1,5 +1,6 @@
 // Assembly of the main window's controls: widgets and layouts only.
 
+#include "BarraHerramientas.h"
 #include "Calculadora.h"
 #include "ColoresFijos.h"
 #include "Controles.h"
@@ -13,74 +14,13 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFontDatabase>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Controles;
-
-namespace {
-
-// Keeps the shown buttons of a grid one after another in their order, so that
-// the ones a mode or a setting hides leave no holes among the others. The
-// hidden ones wait at the end, in their order too, for when they are shown.
-class RejillaSinHuecos : public QObject
-{
-public:
-    RejillaSinHuecos(QGridLayout *rejilla, QList<QWidget *> botones, int columnas)
-        : QObject(rejilla), rejilla_(rejilla), botones_(std::move(botones)), columnas_(columnas)
-    {
-        for (int i = 0; i < botones_.size(); ++i) {
-            rejilla_->addWidget(botones_[i], i / columnas_, i % columnas_);
-            botones_[i]->installEventFilter(this);
-        }
-        Recolocar();
-    }
-
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
-            Recolocar();
-        return false;
-    }
-
-private:
-    void Recolocar()
-    {
-        // The layout items move and the widgets stay as they are: taking a
-        // widget out and adding it again would queue a show of it.
-        QList<QLayoutItem *> items;
-        for (bool ocultos : {false, true})
-            for (QWidget *b : std::as_const(botones_))
-                if (b->isHidden() == ocultos)
-                    items << rejilla_->takeAt(rejilla_->indexOf(b));
-        for (int i = 0; i < items.size(); ++i)
-            rejilla_->addItem(items[i], i / columnas_, i % columnas_);
-    }
-
-    QGridLayout *rejilla_;
-    const QList<QWidget *> botones_;
-    const int columnas_;
-};
-
-} // namespace
-
-QToolButton *TFormCalculadora::TeclaNueva(const QString &texto, const QString &nombre)
-{
-    auto *b = new QToolButton(this);
-    b->setText(texto);
-    b->setObjectName(nombre);
-    b->setCheckable(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(38, 30);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return b;
-}
 
 void TFormCalculadora::CrearControles()
 {
@@ -305,43 +245,18 @@ QWidget *TFormCalculadora::CrearTiras()
 
 QWidget *TFormCalculadora::CrearHerramientas()
 {
-    auto *barra = new QWidget(this);
+    auto *barra = new TBarraHerramientas(this);
     barraHerramientas_ = barra;
-    auto *h = new QGridLayout(barra);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(1);
-    BBorrarTira = BotonHerramienta(barra, QStringLiteral("Limpiar tira"), QStringLiteral("BBorrarTira"),
-                                   QStringLiteral("Elimina el contenido de la tira de papel"));
-    BotImprimir = BotonHerramienta(barra, QStringLiteral("Imprimir"), QStringLiteral("BotImprimir"), QStringLiteral("Imprimir la tira de papel "));
-    BotCopPorta = BotonHerramienta(barra, QStringLiteral("Copiar"), QStringLiteral("BotCopPorta"), QStringLiteral("Copia tira papel al portapapeles"));
-    BotPegPorta = BotonHerramienta(barra, QStringLiteral("Pegar"), QStringLiteral("BotPegPorta"), QStringLiteral("Pega el contenido del portapapeles en la tira"));
-    BotGuardarPP = BotonHerramienta(barra, QStringLiteral("Guardar"), QStringLiteral("BotGuardarPP"), QStringLiteral("Guarda la tira de papel en un archivo"));
-    BotExportar = BotonHerramienta(barra, QStringLiteral("Exportar tira"), QStringLiteral("BotExportar"),
-                                   QStringLiteral("Exporta la tira de papel a un archivo CSV para hojas de cálculo"));
-    BotAbrirPP = BotonHerramienta(barra, QStringLiteral("Abrir"), QStringLiteral("BotAbrirPP"), QStringLiteral("Recupera una tira de papel desde un archivo"));
-    BExpresion = BotonHerramienta(barra, QStringLiteral("f(x)"), QStringLiteral("BExpresion"), QStringLiteral("Evaluador expresiones     P.ej. 5*(4+23)/(3+4)"));
-    BotCopPPNum = BotonHerramienta(barra, QStringLiteral("123"), QStringLiteral("BotCopPPNum"), QStringLiteral("Copia al portapapeles el número"));
-    BotCopPPNumLetras = BotonHerramienta(barra, QStringLiteral("abc"), QStringLiteral("BotCopPPNumLetras"), QStringLiteral("Copia al portapapeles el número en letras"));
-    BotCopPPPesetas = BotonHerramienta(barra, QStringLiteral("Pts"), QStringLiteral("BotCopPPPesetas"), QStringLiteral("Copia al portapapeles el importe en pesetas"));
-    BotAcerca = BotonHerramienta(barra, QStringLiteral("i"), QStringLiteral("BotAcerca"), QStringLiteral("Acerca de..."));
-    btnHelpTOC = BotonHerramienta(barra, QStringLiteral("?"), QStringLiteral("btnHelpTOC"), QStringLiteral("Ayuda"));
-    btnWhatsThis = BotonHerramienta(barra, QStringLiteral("¿?"), QStringLiteral("btnWhatsThis"), QStringLiteral("¿Qué es esto?"));
-    BotGuiaRef = BotonHerramienta(barra, QStringLiteral("Teclas"), QStringLiteral("BotGuiaRef"), QStringLiteral("Muestra las teclas abreviadas"));
-    BotSVis = BotonHerramienta(barra, QStringLiteral("^"), QStringLiteral("BotSVis"),
-                               QStringLiteral("Siempre visible, esta pantalla se superpone a todas las demás ventanas del windows"));
-    QToolButton *const orden[] = {BBorrarTira, BotImprimir, BotCopPorta, BotPegPorta, BotGuardarPP,
-                                  BotExportar, BotAbrirPP,  BExpresion,  BotCopPPNum, BotCopPPNumLetras,
-                                  BotCopPPPesetas, BotAcerca, btnHelpTOC, btnWhatsThis, BotGuiaRef, BotSVis};
-    static const char *const iconos[] = {"edit-clear", "document-print", "edit-copy", "edit-paste", "document-save",
-                                         "x-office-spreadsheet", "document-open", "tallyra-formula",
-                                         "tallyra-copiar-numero", "tallyra-copiar-letras", "tallyra-copiar-pesetas",
-                                         "help-about", "help-contents", "help-whatsthis", "input-keyboard", "go-top"};
-    static_assert(std::extent_v<decltype(orden)> == std::extent_v<decltype(iconos)>);
-    for (std::size_t i = 0; i < std::size(orden); ++i) {
-        Iconos::Poner(orden[i], QLatin1String(iconos[i]));
-        orden[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    new RejillaSinHuecos(h, QList<QWidget *>(std::begin(orden), std::end(orden)), 6);
+    const std::pair<QToolButton **, const char *> botones[] = {
+        {&BBorrarTira, "BBorrarTira"}, {&BotImprimir, "BotImprimir"}, {&BotCopPorta, "BotCopPorta"},
+        {&BotPegPorta, "BotPegPorta"}, {&BotGuardarPP, "BotGuardarPP"}, {&BotExportar, "BotExportar"},
+        {&BotAbrirPP, "BotAbrirPP"}, {&BExpresion, "BExpresion"}, {&BotCopPPNum, "BotCopPPNum"},
+        {&BotCopPPNumLetras, "BotCopPPNumLetras"}, {&BotCopPPPesetas, "BotCopPPPesetas"},
+        {&BotAcerca, "BotAcerca"}, {&btnHelpTOC, "btnHelpTOC"}, {&btnWhatsThis, "btnWhatsThis"},
+        {&BotGuiaRef, "BotGuiaRef"}, {&BotSVis, "BotSVis"},
+    };
+    for (const auto &[boton, nombre] : botones)
+        *boton = barra->Boton(QLatin1String(nombre));
     return barra;
 }
 
