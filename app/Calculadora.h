@@ -54,6 +54,9 @@ namespace Diario {
 class DiarioTiras;
 class ObservadorDiario;
 }
+namespace Teclado {
+enum class Foco;
+}
 namespace Tira {
 enum class TipoTira;
 struct Edicion;
@@ -86,7 +89,20 @@ public:
     // Their controls, dialogs and tunes; built with the window's panels.
     std::unique_ptr<TControlTiempos> Temporizador;
 
+    // Where the tapes' lines live; every change of a tape goes through it.
+    Tira::AlmacenTiras Tiras;
+    // From now on every tape change is journaled in carpeta before it shows,
+    // and the tapes a previous session left there come back. Without it the
+    // tapes live only in the window.
+    void ProtegerTiras(const QString &carpeta);
+    // The journal flushed to the disk now: after a total, a file, a mode switch.
+    void SincronizarTiras();
+    Diario::DiarioTiras *DiarioDeTiras() const { return diario_.get(); }
+
+private:
     // ---- controls ----
+    // Nobody outside the window reaches them: tests find them by their
+    // object names, as a user finds them by their captions.
     QWidget *PanelModo = nullptr;
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
     EtiquetaPulsable *LModo0 = nullptr, *LModo1 = nullptr, *LModo2 = nullptr, *LModo3 = nullptr, *LModo4 = nullptr;
@@ -113,15 +129,6 @@ public:
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;
     // The three tapes as the user sees them: views of the store below.
     QListView *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
-    // Where the tapes' lines live; every change of a tape goes through it.
-    Tira::AlmacenTiras Tiras;
-    // From now on every tape change is journaled in carpeta before it shows,
-    // and the tapes a previous session left there come back. Without it the
-    // tapes live only in the window.
-    void ProtegerTiras(const QString &carpeta);
-    // The journal flushed to the disk now: after a total, a file, a mode switch.
-    void SincronizarTiras();
-    Diario::DiarioTiras *DiarioDeTiras() const { return diario_.get(); }
     QLabel *LPapel = nullptr, *LPapel1 = nullptr, *LPapel2 = nullptr;
 
     // calculator panels; the pointers below are its children.
@@ -184,6 +191,8 @@ public:
     QAction *Restaurar1 = nullptr, *PonerCronometro = nullptr, *PonerAlarma = nullptr, *PonerCuentaAtras = nullptr;
     QAction *Calculadora1 = nullptr, *Fechas1 = nullptr, *Tiempo1 = nullptr, *Varios = nullptr, *Configuracin1 = nullptr;
     QAction *Plazos1 = nullptr;
+
+public:
     int HelpContext = 100;
     bool KeyPreview = true;
 
@@ -468,6 +477,8 @@ private:
     // The shared keys as the mode table says for the current mode.
     void AplicarTablaTeclas();
     bool TratarTecla(QKeyEvent *k);
+    // Where the focus is, as the key table tells fields apart.
+    Teclado::Foco FocoTeclado() const;
     // Holidays of a period, one query; empty when the calendar has no rows.
     std::function<std::vector<int>(int, int)> ConsultaFestivos();
     // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)

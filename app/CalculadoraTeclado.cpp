@@ -20,22 +20,21 @@ namespace {
 
 const QChar Nulo(0);
 
-// Where the focus is, as the key table tells fields apart.
-Teclado::Foco FocoDe(const TFormCalculadora &w)
+} // namespace
+
+Teclado::Foco TFormCalculadora::FocoTeclado() const
 {
     QWidget *foco = QApplication::focusWidget();
-    if (!foco || foco == w.E || foco->window() != &w)
+    if (!foco || foco == E || foco->window() != this)
         return Teclado::Foco::Teclado;
-    if (foco == w.EditPtas)
+    if (foco == EditPtas)
         return Teclado::Foco::Pesetas;
-    if (foco == w.PanelConfiguracion->PanelConfigAlarma->HoraAlarma)
+    if (foco == PanelConfiguracion->PanelConfigAlarma->HoraAlarma)
         return Teclado::Foco::HoraAlarma;
-    if (TPanelDigitos *digitos = w.PanelDigitos.Construido(); digitos && digitos->CampoBorrable(foco))
+    if (TPanelDigitos *digitos = PanelDigitos.Construido(); digitos && digitos->CampoBorrable(foco))
         return Teclado::Foco::CampoVarios;
     return Teclado::Foco::Otro;
 }
-
-} // namespace
 
 void TFormCalculadora::Pulsar(const Pulsacion &p)
 {
@@ -145,7 +144,7 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
         return true;
     FormKeyDown(k->key(), k->modifiers());
     const QString texto = k->text();
-    switch (Teclado::QueHaceCaracter(ModoActual(), texto, k->modifiers(), FocoDe(*this))) {
+    switch (Teclado::QueHaceCaracter(ModoActual(), texto, k->modifiers(), FocoTeclado())) {
     case Teclado::Caracter::Ninguno:
         return true; // no key-down reaches the focused control
     case Teclado::Caracter::VaciarPesetas:
@@ -159,7 +158,7 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
     QChar c = texto.at(0);
     FormKeyPress(c);
     // The presses may have moved the focus: the field that has it now takes the key.
-    switch (Teclado::QuienRecibe(c, FocoDe(*this))) {
+    switch (Teclado::QuienRecibe(c, FocoTeclado())) {
     case Teclado::Receptor::Nadie: return true;
     case Teclado::Receptor::Campo: return false;
     case Teclado::Receptor::Pesetas: EditPtasKeyPress(c); break;
@@ -186,7 +185,7 @@ void TFormCalculadora::EditPtasKeyPress(QChar &c)
 void TFormCalculadora::FormKeyDown(int tecla, Qt::KeyboardModifiers mods)
 {
     using Teclado::Accion;
-    for (const Teclado::AccionTecla &a : Teclado::AlBajar(ModoActual(), tecla, mods, FocoDe(*this))) {
+    for (const Teclado::AccionTecla &a : Teclado::AlBajar(ModoActual(), tecla, mods, FocoTeclado())) {
         switch (a.accion) {
         case Accion::Cerrar: close(); break;
         case Accion::VaciarPesetas: EditPtas->clear(); break;
