@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Controles;
 
 void TFormCalculadora::CrearControles()
@@ -317,6 +319,17 @@ void TFormCalculadora::CrearBandeja()
     Varios = PopupMenu1->addAction(QStringLiteral("Varios"));
     Configuracin1 = PopupMenu1->addAction(QStringLiteral("Configuración"));
     PopupMenu1->setDefaultAction(MenuTitulo);
+    // Found by these names, as every other control of the window is.
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const std::pair<QAction *, const char *> nombres[] = {
+        {MenuTitulo, "MenuTitulo"},   {Acercade1, "Acercade1"},     {Plazos1, "Plazos1"},
+        {uno1, "uno1"},               {Minimizar1, "Minimizar1"},   {Restaurar1, "Restaurar1"},
+        {PonerCronometro, "PonerCronometro"}, {PonerAlarma, "PonerAlarma"}, {PonerCuentaAtras, "PonerCuentaAtras"},
+        {Calculadora1, "Calculadora1"}, {Fechas1, "Fechas1"},       {Tiempo1, "Tiempo1"},
+        {Varios, "Varios"},           {Configuracin1, "Configuracin1"},
+    };
+    for (const auto &[accion, nombre] : nombres)
+        accion->setObjectName(QLatin1String(nombre));
 
     CHTrayIcon1 = new QSystemTrayIcon(Iconos::Programa(), this);
     CHTrayIcon1->setToolTip(QStringLiteral("Tallyra"));

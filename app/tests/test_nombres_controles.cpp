@@ -60,6 +60,10 @@ const QList<Clase> &DesdeElPrincipio()
         {"QPushButton", {"BotGuardar", "BotGuardarPredeterminados"}},
         {"TPanelConfigAlarma", {"PanelConfigAlarma"}},
         {"QSpinBox", {"VecesAlarma", "NSonido"}},
+        {"QMenu", {"PopupMenu1"}},
+        {"QAction", {"MenuTitulo", "Acercade1", "Plazos1", "uno1", "Minimizar1", "Restaurar1", "PonerCronometro",
+                     "PonerAlarma", "PonerCuentaAtras", "Calculadora1", "Fechas1", "Tiempo1", "Varios",
+                     "Configuracin1"}},
     };
     return t;
 }
