@@ -101,7 +101,7 @@ bool DiarioTiras::EscribirBytes(const QByteArray &bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(n < 0 ? errno : ENOSPC)));
+            Desactivar(ClaseAvisoDiario::NoSeEscribe, {ruta_, TextoError(n < 0 ? errno : ENOSPC)});
             return false;
         }
         escritos += n;
@@ -197,7 +197,7 @@ bool DiarioTiras::Compactar(bool cierre)
         const int e = fd < 0 ? errno : EISDIR;
         if (fd >= 0)
             ::close(fd);
-        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(e)));
+        Desactivar(ClaseAvisoDiario::NoSeEscribe, {ruta_, TextoError(e)});
         return false;
     }
     PonerDescriptor(fd);

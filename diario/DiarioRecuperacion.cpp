@@ -43,7 +43,7 @@ QString MensajeRecuperacion(const Recuperacion &r)
 Recuperacion DiarioTiras::Abrir()
 {
     Recuperacion r;
-    if (cerrado_ || !ruta_.isEmpty() || !aviso_.isEmpty())
+    if (cerrado_ || !ruta_.isEmpty() || aviso_.has_value())
         return r;
     if (TomarDiarioPropio())
         TomarHuerfano(r);
@@ -59,14 +59,14 @@ bool DiarioTiras::TomarDiarioPropio()
         if (::stat(nativa.constData(), &st) != 0) {
             const int e = ::mkdir(nativa.constData(), 0700) == 0 ? 0 : errno;
             if (e != 0) {
-                Desactivar(QStringLiteral("no se puede crear la carpeta %1 (%2)").arg(carpeta_, TextoError(e)));
+                Desactivar(ClaseAvisoDiario::CarpetaNoCreada, {carpeta_, TextoError(e)});
                 return false;
             }
             ::stat(nativa.constData(), &st);
         }
     }
     if (!S_ISDIR(st.st_mode)) {
-        Desactivar(QStringLiteral("%1 no es una carpeta").arg(carpeta_));
+        Desactivar(ClaseAvisoDiario::NoEsCarpeta, {carpeta_});
         return false;
     }
     const QDir dir(carpeta_);
@@ -77,21 +77,21 @@ bool DiarioTiras::TomarDiarioPropio()
         if (::lstat(Nativa(ruta).constData(), &previo) == 0)
             continue;
         if (errno != ENOENT) {
-            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(carpeta_, TextoError(errno)));
+            Desactivar(ClaseAvisoDiario::NoSeEscribe, {carpeta_, TextoError(errno)});
             return false;
         }
         if (const int causa = ProbarCerrojo(ruta + QStringLiteral(".lock"))) {
-            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(carpeta_, TextoError(causa)));
+            Desactivar(ClaseAvisoDiario::NoSeEscribe, {carpeta_, TextoError(causa)});
             return false;
         }
         auto cerrojo = Cerrojo(ruta);
         if (!cerrojo->tryLock(0)) {
             if (cerrojo->error() == QLockFile::LockFailedError)
                 continue;
-            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)")
-                           .arg(carpeta_, cerrojo->error() == QLockFile::PermissionError
-                                              ? TextoError(EACCES)
-                                              : QStringLiteral("No se puede crear el cerrojo")));
+            Desactivar(ClaseAvisoDiario::NoSeEscribe,
+                       {carpeta_, cerrojo->error() == QLockFile::PermissionError
+                                      ? TextoError(EACCES)
+                                      : QStringLiteral("No se puede crear el cerrojo")});
             return false;
         }
         const int fd = AbrirSistema(Nativa(ruta).constData(),
@@ -100,7 +100,7 @@ bool DiarioTiras::TomarDiarioPropio()
             const int e = errno;
             if (e == EEXIST)
                 continue;
-            Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta, TextoError(e)));
+            Desactivar(ClaseAvisoDiario::NoSeEscribe, {ruta, TextoError(e)});
             return false;
         }
         PonerDescriptor(fd);
@@ -115,7 +115,7 @@ bool DiarioTiras::TomarDiarioPropio()
         hilo_ = std::thread(&DiarioTiras::AtenderSincronizaciones, this);
         return true;
     }
-    Desactivar(QStringLiteral("hay demasiados diarios en uso en %1").arg(carpeta_));
+    Desactivar(ClaseAvisoDiario::DemasiadosDiarios, {carpeta_});
     return false;
 }
 

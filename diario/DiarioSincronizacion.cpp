@@ -54,7 +54,7 @@ void DiarioTiras::RevisarSincronizacion()
 {
     const int error = errorSincronizacion_.load();
     if (error != 0 && Activo())
-        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(error)));
+        Desactivar(ClaseAvisoDiario::NoSeEscribe, {ruta_, TextoError(error)});
 }
 
 // On the caller's thread, for the moments that must not go on before the
@@ -72,7 +72,7 @@ bool DiarioTiras::SincronizarAhora()
             error = errno;
     }
     if (error != 0) {
-        Desactivar(QStringLiteral("no se puede escribir en %1 (%2)").arg(ruta_, TextoError(error)));
+        Desactivar(ClaseAvisoDiario::NoSeEscribe, {ruta_, TextoError(error)});
         return false;
     }
     sinSincronizar_ = false;

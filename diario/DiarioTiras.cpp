@@ -84,10 +84,28 @@ qint64 DiarioTiras::EscribirSistema(int fd, const char *datos, qint64 tamano)
     return ::write(fd, datos, size_t(tamano));
 }
 
-void DiarioTiras::Desactivar(const QString &motivo)
+QString AvisoDiario::Texto(Clase clase, const QStringList &datos)
 {
-    if (aviso_.isEmpty())
-        aviso_ = QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: %1.").arg(motivo);
+    QString motivo;
+    switch (clase) {
+    case Clase::NoSeEscribe:
+        motivo = QStringLiteral("no se puede escribir en %1 (%2)").arg(datos.value(0), datos.value(1));
+        break;
+    case Clase::CarpetaNoCreada:
+        motivo = QStringLiteral("no se puede crear la carpeta %1 (%2)").arg(datos.value(0), datos.value(1));
+        break;
+    case Clase::NoEsCarpeta: motivo = QStringLiteral("%1 no es una carpeta").arg(datos.value(0)); break;
+    case Clase::DemasiadosDiarios:
+        motivo = QStringLiteral("hay demasiados diarios en uso en %1").arg(datos.value(0));
+        break;
+    }
+    return QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: %1.").arg(motivo);
+}
+
+void DiarioTiras::Desactivar(ClaseAvisoDiario clase, const QStringList &datos)
+{
+    if (!aviso_)
+        aviso_ = AvisoDiario(clase, datos);
     CerrarDescriptor();
     temporizador_.stop();
 }

@@ -65,11 +65,26 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class QLockFile;
 
 namespace Diario {
+
+// Why the journal stopped protecting the tapes; the message tells the user so.
+enum class ClaseAvisoDiario {
+    NoSeEscribe,       // datos: the file or folder, the system's cause
+    CarpetaNoCreada,   // datos: the folder, the system's cause
+    NoEsCarpeta,       // datos: the path that should be the folder
+    DemasiadosDiarios, // datos: the folder, where every journal name is taken
+};
+
+class AvisoDiario : public Funcion::ErrorDe<AvisoDiario, ClaseAvisoDiario> {
+public:
+    explicit AvisoDiario(Clase clase, const QStringList &datos = {}) : ErrorDe(clase, datos) {}
+    static QString Texto(Clase clase, const QStringList &datos);
+};
 
 // $XDG_STATE_HOME/Tallyra, or ~/.local/state/Tallyra when the variable is
 // unset or not an absolute path.
@@ -143,7 +158,9 @@ public:
     // Appending records (false when inactive or closed).
     bool Activo() const { return fd_ >= 0; }
     // Why the tapes are not protected, in Spanish; empty while all is well.
-    QString Aviso() const { return aviso_; }
+    QString Aviso() const { return aviso_ ? aviso_->Mensaje() : QString(); }
+    // The same as a kind, for callers that decide by it; nothing while all is well.
+    const std::optional<AvisoDiario> &Fallo() const { return aviso_; }
     QString Ruta() const { return ruta_; }
     // The tapes as a snapshot of the journal would hold them now: the
     // store's lines with the states and loaded mode written.
@@ -174,7 +191,7 @@ private:
     bool EscribirBytes(const QByteArray &bytes);
     void Anotar(const Registro &registro);
     bool Compactar(bool cierre);
-    void Desactivar(const QString &motivo);
+    void Desactivar(ClaseAvisoDiario clase, const QStringList &datos);
     void CerrarDescriptor();
     void PonerDescriptor(int fd);
     bool SincronizarAhora();
@@ -187,7 +204,7 @@ private:
 
     QString carpeta_;
     QString ruta_;
-    QString aviso_;
+    std::optional<AvisoDiario> aviso_;
     std::unique_ptr<QLockFile> cerrojo_;
     int fd_ = -1;
     bool cerrado_ = false;

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(Diario::ClaseAvisoDiario)
+
 using namespace Diario;
 
 class TestDiarioFallos : public QObject {
@@ -22,6 +24,8 @@ private slots:
     void erroresDeEscritura_data();
     void erroresDeEscritura();
     void carpetaEstado();
+    void textosDeAviso_data();
+    void textosDeAviso();
 
 private:
     std::unique_ptr<CarpetaPrueba> c_;
@@ -31,9 +35,11 @@ void TestDiarioFallos::carpetasInservibles_data()
 {
     QTest::addColumn<QString>("prepara"); // what stands where the state folder should be
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("un archivo") << "archivo" << "no es una carpeta";
-    QTest::newRow("enlace a /dev/null") << "null" << "no es una carpeta";
-    QTest::newRow("dentro de un archivo") << "dentro" << "no se puede crear la carpeta";
+    QTest::addColumn<ClaseAvisoDiario>("clase");
+    QTest::newRow("un archivo") << "archivo" << "no es una carpeta" << ClaseAvisoDiario::NoEsCarpeta;
+    QTest::newRow("enlace a /dev/null") << "null" << "no es una carpeta" << ClaseAvisoDiario::NoEsCarpeta;
+    QTest::newRow("dentro de un archivo") << "dentro" << "no se puede crear la carpeta"
+                                          << ClaseAvisoDiario::CarpetaNoCreada;
 }
 
 
@@ -42,6 +48,7 @@ void TestDiarioFallos::carpetasInservibles()
 {
     QFETCH(QString, prepara);
     QFETCH(QString, motivo);
+    QFETCH(ClaseAvisoDiario, clase);
 
     QString carpeta = c_->estado;
     if (prepara == QLatin1String("archivo"))
@@ -58,6 +65,10 @@ void TestDiarioFallos::carpetasInservibles()
     QVERIFY2(d.Aviso().startsWith(QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: ")),
              qPrintable(d.Aviso()));
     QVERIFY2(d.Aviso().contains(motivo) && d.Aviso().contains(carpeta), qPrintable(d.Aviso()));
+    // The kind says the same, with the folder as its first datum.
+    QVERIFY(d.Fallo());
+    QVERIFY(d.Fallo()->clase() == clase);
+    QCOMPARE(d.Fallo()->Dato(0), carpeta);
     d.LineasAnadidas(0, {QStringLiteral("1")});
     d.TiraVaciada(0);
     d.Sincronizar();
@@ -239,6 +250,32 @@ void TestDiarioFallos::carpetaEstado()
         qputenv("XDG_STATE_HOME", antes);
 }
 
+
+// Every warning word for word, as the user reads it once.
+void TestDiarioFallos::textosDeAviso_data()
+{
+    QTest::addColumn<ClaseAvisoDiario>("clase");
+    QTest::addColumn<QStringList>("datos");
+    QTest::addColumn<QString>("texto");
+    const QString inicio = QStringLiteral("Las tiras no se están protegiendo contra cierres inesperados: ");
+    QTest::newRow("no se escribe") << ClaseAvisoDiario::NoSeEscribe
+                                   << QStringList{"/e/tiras-1.diario", "No queda espacio en el dispositivo"}
+                                   << inicio + "no se puede escribir en /e/tiras-1.diario (No queda espacio en el dispositivo).";
+    QTest::newRow("carpeta no creada") << ClaseAvisoDiario::CarpetaNoCreada << QStringList{"/e", "Permiso denegado"}
+                                       << inicio + "no se puede crear la carpeta /e (Permiso denegado).";
+    QTest::newRow("no es carpeta") << ClaseAvisoDiario::NoEsCarpeta << QStringList{"/e"}
+                                   << inicio + "/e no es una carpeta.";
+    QTest::newRow("demasiados diarios") << ClaseAvisoDiario::DemasiadosDiarios << QStringList{"/e"}
+                                        << inicio + "hay demasiados diarios en uso en /e.";
+}
+
+void TestDiarioFallos::textosDeAviso()
+{
+    QFETCH(ClaseAvisoDiario, clase);
+    QFETCH(QStringList, datos);
+    QFETCH(QString, texto);
+    QCOMPARE(AvisoDiario(clase, datos).Mensaje(), texto);
+}
 
 QTEST_GUILESS_MAIN(TestDiarioFallos)
 #include "test_diario_fallos.moc"
