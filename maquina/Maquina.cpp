@@ -381,6 +381,6 @@ std::optional<Tira::Edicion> Maquina::EditarSumando(Tira::AlmacenTiras &tiras, T
     if (tira == Tira::TipoTira::Calculadora)
         Calculo.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
     else
-        Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma);
+        Fechas.Corregir(e->entrada, e->contadoresVivos, e->sumandos, e->suma, e->cerrada);
     return e;
 }

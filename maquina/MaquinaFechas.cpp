@@ -311,7 +311,7 @@ void MaquinaFechas::MostrarContadores()
     salida_.Resultado(FormatearNumero(e_.suma, QStringLiteral("#,##0")));
 }
 
-void MaquinaFechas::Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma)
+void MaquinaFechas::Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma, bool cerrada)
 {
     PonerEntrada(entrada);
     if (!contadoresVivos)
@@ -319,6 +319,11 @@ void MaquinaFechas::Corregir(const QString &entrada, bool contadoresVivos, int s
     e_.sumandos = sumandos;
     e_.suma = suma;
     MostrarContadores();
+    if (cerrada) {
+        e_.sumandos = 0;
+        e_.sumando = 0;
+        e_.suma = 0;
+    }
 }
 
 bool MaquinaFechas::AdmiteMult15(const QString &coeficiente) { return !(TextoANumero(coeficiente) >= 1); }

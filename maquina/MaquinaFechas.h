@@ -97,8 +97,10 @@ public:
     // The count and the days added so far, when the mode is shown again.
     void MostrarContadores();
     // A corrected tape: the entry it leaves and, while the sum is still
-    // open on it, the corrected count and total of days, shown.
-    void Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma);
+    // open on it, the corrected count and total of days, shown. A block a
+    // total closed keeps its corrected figures on the labels only: what is
+    // added next starts afresh, as after any total.
+    void Corregir(const QString &entrada, bool contadoresVivos, int sumandos, double suma, bool cerrada);
     // "x 1,5" applies only to a coefficient below 1.
     static bool AdmiteMult15(const QString &coeficiente);
     // The days a count from inicio towards fin takes in, first and last:

@@ -215,9 +215,14 @@ void TestTiraEdicion::dobleClicFechas()
     QVERIFY(b.Lineas(Vista(b, "Papel1")).contains(V("13", '+')));
     QVERIFY(b.Lineas(Vista(b, "Papel1")).contains(V("18", 'T')));
     QCOMPARE(b.w->Maq.Fechas.Valores().entrada, QStringLiteral("12,5"));
-    QCOMPARE(b.w->Maq.Fechas.Valores().sumandos, 2);
-    QCOMPARE(b.w->Maq.Fechas.Valores().suma, 18.0);
+    // The labels keep the corrected block's figures; the block is closed,
+    // so what is added next starts afresh.
+    QCOMPARE(b.Control<QLabel>("LSumandos")->text(), QStringLiteral("2"));
     QCOMPARE(b.Control<QLabel>("LRe1")->text(), QStringLiteral("18"));
+    QCOMPARE(b.w->Maq.Fechas.Valores().sumandos, 0);
+    QCOMPARE(b.w->Maq.Fechas.Valores().suma, 0.0);
+    b.Teclear("4+T");
+    QVERIFY(b.Lineas(Vista(b, "Papel1")).contains(V("4", 'T')));
 }
 
 // A note laid out exactly like a summand, or ending in "T", is neither

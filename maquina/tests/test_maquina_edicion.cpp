@@ -97,6 +97,11 @@ private slots:
         QTest::newRow("fechas: días") << 1 << "10+5+" << "" << V("10", '+') << "12,5"
                                       << QStringList{c(V("10", '+'), V("13", '+'))} << 2 << 18.0 << "T"
                                       << V("18", 'T');
+        // The next sum after a corrected closed block is its own, as after
+        // any total: it once went on from the corrected block's days.
+        QTest::newRow("fechas: último bloque cerrado") << 1 << "10+5+T" << "" << V("10", '+') << "12,5"
+            << QStringList{c(V("10", '+'), V("13", '+')), c(V("15", 'T'), V("18", 'T'))} << 0 << 0.0 << "4+T"
+            << V("4", 'T');
         QTest::newRow("tiempo: nunca se corrige") << 2 << "1+2+" << "" << "" << "5" << QStringList{} << -1 << 0.0
                                                   << "" << "";
     }

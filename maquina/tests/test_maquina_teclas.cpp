@@ -385,10 +385,10 @@ void TestMaquinaTeclas::valorTomadoDeLaTira()
 
     // A corrected date tape whose sum is still open gives its counters back.
     b.m.CambiarModo(Modo::Fechas);
-    b.m.Fechas.Corregir(QStringLiteral("4"), true, 3, 12);
+    b.m.Fechas.Corregir(QStringLiteral("4"), true, 3, 12, false);
     QCOMPARE(b.fechas.sumandos, QStringLiteral("3"));
     QCOMPARE(b.fechas.re1, QStringLiteral("12"));
-    b.m.Fechas.Corregir(QStringLiteral("5"), false, 9, 99);
+    b.m.Fechas.Corregir(QStringLiteral("5"), false, 9, 99, false);
     QCOMPARE(b.m.Fechas.Valores().sumandos, 3);
     QCOMPARE(b.fechas.pantalla, QStringLiteral("5"));
 }
