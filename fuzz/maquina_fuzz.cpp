@@ -84,6 +84,10 @@ class Grabadora : public SalidaCalculo {
 public:
     Grabadora(Tira::TipoTira tipo, const char *nombre) : tipo_(tipo), nombre_(nombre) {}
 
+    // The tape store the window would write the lines to, which an edit
+    // of a summand reads and rewrites.
+    Tira::AlmacenTiras *almacen = nullptr;
+
     // "+" and "-" lines since the last total or clear-all, and what their
     // values add up to (dates: days; time: days as day fractions).
     int sumandos = 0;
@@ -97,6 +101,8 @@ public:
     void Lineas(Tira::TipoTira tira, const QStringList &lineas, const QString &resultado) override
     {
         Tipo(tira);
+        if (almacen)
+            almacen->Anadir(tira, lineas);
         Revisar("etiqueta de resultado", resultado);
         // The count line written with a total counts what the total closed.
         int cerrados = -1;
@@ -128,6 +134,8 @@ public:
     void VaciarTira(Tira::TipoTira tira) override
     {
         Tipo(tira);
+        if (almacen)
+            almacen->Vaciar(tira);
         sumandos = 0;
         suma = 0;
         sumaIlegible = false;
@@ -143,6 +151,26 @@ public:
     {
         Revisar("caja de pesetas", caja);
         Revisar("etiqueta de pesetas", etiqueta);
+    }
+
+    // After a summand was corrected on the tape: the summands since the
+    // last total are counted and added up again from the tape as it is now.
+    void Recontar()
+    {
+        const QStringList &lineas = almacen->Lineas(tipo_);
+        qsizetype desde = lineas.size();
+        while (desde > 0 && Marca(lineas[desde - 1]) != QLatin1Char('T'))
+            --desde;
+        sumandos = 0;
+        suma = 0;
+        for (qsizetype i = desde; i < lineas.size(); ++i) {
+            const QChar m = Marca(lineas[i]);
+            if (m != QLatin1Char('+') && m != QLatin1Char('-'))
+                continue;
+            ++sumandos;
+            const double v = Valor(lineas[i].chopped(2).trimmed());
+            suma += m == QLatin1Char('+') ? v : -v;
+        }
     }
 
     // The counter the mode keeps must be what its tape shows.
@@ -264,13 +292,16 @@ enum class Orden : uint8_t {
     CambiarCalendario,
     Pegar,
     MaxDigitos,
+    EditarSumando,
     NumOrdenes
 };
 
 struct Banco {
+    Tira::AlmacenTiras tiras;
     Grabadora calculo{Tira::TipoTira::Calculadora, "calculadora"};
     Grabadora fechas{Tira::TipoTira::Fechas, "fechas"};
     Grabadora tiempo{Tira::TipoTira::Tiempo, "tiempo"};
+    Banco() { calculo.almacen = fechas.almacen = tiempo.almacen = &tiras; }
     Calendario calendario = Calendario::Lista;
     Maquina maq{calculo, fechas, tiempo, {[this]() -> ConsultaFestivos {
                                               switch (calendario) {
@@ -445,6 +476,17 @@ struct Banco {
                 maq.Calculo.SumarPegado(Pegado(a));
             break;
         case Orden::MaxDigitos: maq.Calculo.PonerMaxDigitos(8 + a % 13); break;
+        case Orden::EditarSumando: {
+            // A double click on one of the last lines of the mode's tape, and a value typed.
+            const auto tipo = TiraDelModo(maq.ModoActual());
+            if (!tipo || tiras.Cuenta(*tipo) == 0)
+                break;
+            const int n = tiras.Cuenta(*tipo);
+            const int fila = n - 1 - (a * 7) % std::min(n, 40);
+            if (maq.EditarSumando(tiras, *tipo, fila, QString::fromUtf8(Textos[a % NumTextos])))
+                (*tipo == Tira::TipoTira::Calculadora ? calculo : fechas).Recontar();
+            break;
+        }
         case Orden::NumOrdenes: break;
         }
         Comprobar();
