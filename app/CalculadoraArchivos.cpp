@@ -69,11 +69,11 @@ void TFormCalculadora::BotAbrirPPClick()
     }
     const int modo = l.contenido.modo;
     // A file may name a mode out of range: its lines go to no tape.
-    if (QListView *vista = modo >= 0 && modo <= Numero(Modo::Configuracion) ? TiraDeModo(ModoDeNumero(modo)) : nullptr) {
-        const auto tipo = static_cast<Tira::TipoTira>(modo);
-        Tiras.Cargar(tipo, l.contenido.lineas, l.contenido.anotaciones);
-        MostrarCuenta(tipo);
-        vista->scrollToBottom();
+    const bool conModo = modo >= 0 && modo <= Numero(Modo::Configuracion);
+    if (const auto tipo = conModo ? TiraDelModo(ModoDeNumero(modo)) : std::nullopt) {
+        Tiras.Cargar(*tipo, l.contenido.lineas, l.contenido.anotaciones);
+        MostrarCuenta(*tipo);
+        VistaDeTira(*tipo)->scrollToBottom();
     }
     TTipo->setValue(modo);
     ReponerFoco();

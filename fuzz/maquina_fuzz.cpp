@@ -119,11 +119,7 @@ public:
                 continue;
             }
             const QChar m = Marca(l);
-            if (m == QLatin1Char('+') || m == QLatin1Char('-')) {
-                ++sumandos;
-                const double v = Valor(l.chopped(2).trimmed());
-                suma += m == QLatin1Char('+') ? v : -v;
-            } else if (m == QLatin1Char('T')) {
+            if (!Sumar(l, m) && m == QLatin1Char('T')) {
                 cerrados = sumandos;
                 sumandos = 0;
                 suma = 0;
@@ -163,14 +159,8 @@ public:
             --desde;
         sumandos = 0;
         suma = 0;
-        for (qsizetype i = desde; i < lineas.size(); ++i) {
-            const QChar m = Marca(lineas[i]);
-            if (m != QLatin1Char('+') && m != QLatin1Char('-'))
-                continue;
-            ++sumandos;
-            const double v = Valor(lineas[i].chopped(2).trimmed());
-            suma += m == QLatin1Char('+') ? v : -v;
-        }
+        for (qsizetype i = desde; i < lineas.size(); ++i)
+            Sumar(lineas[i], Marca(lineas[i]));
     }
 
     // The counter the mode keeps must be what its tape shows.
@@ -198,6 +188,17 @@ public:
     }
 
 private:
+    // A summand line of mark m counted and its value added; false for any other line.
+    bool Sumar(const QString &linea, QChar m)
+    {
+        if (m != QLatin1Char('+') && m != QLatin1Char('-'))
+            return false;
+        ++sumandos;
+        const double v = Valor(linea.chopped(2).trimmed());
+        suma += m == QLatin1Char('+') ? v : -v;
+        return true;
+    }
+
     // The value printed on a summand line.
     double Valor(const QString &numero) const
     {
@@ -322,7 +323,8 @@ struct Banco {
                                               return [](int, int) -> ContadorSemana {
                                                   throw ErrorCalendario(QStringLiteral("El calendario está dañado"));
                                               };
-                                          }}};
+                                          },
+                                          {}}};
 
     void Comprobar()
     {
