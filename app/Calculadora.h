@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -42,14 +41,13 @@
 
 class QButtonGroup;
 class QGridLayout;
-class QMenu;
-class QAction;
 class QFrame;
 class TMD;
 class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
 class TTeclado;
+class TBandeja;
 namespace Diario {
 class DiarioTiras;
 class ObservadorDiario;
@@ -184,13 +182,8 @@ private:
     QToolButton *BotAcerca = nullptr, *btnHelpTOC = nullptr, *btnWhatsThis = nullptr, *BotGuiaRef = nullptr;
     QToolButton *BotSVis = nullptr;
 
-    // non-visual
-    QSystemTrayIcon *CHTrayIcon1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *MenuTitulo = nullptr, *Acercade1 = nullptr, *uno1 = nullptr, *Minimizar1 = nullptr;
-    QAction *Restaurar1 = nullptr, *PonerCronometro = nullptr, *PonerAlarma = nullptr, *PonerCuentaAtras = nullptr;
-    QAction *Calculadora1 = nullptr, *Fechas1 = nullptr, *Tiempo1 = nullptr, *Varios = nullptr, *Configuracin1 = nullptr;
-    QAction *Plazos1 = nullptr;
+    // The tray icon and its menu.
+    TBandeja *bandeja_ = nullptr;
 
 public:
     int HelpContext = 100;

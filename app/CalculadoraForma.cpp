@@ -1,5 +1,6 @@
 // Assembly of the main window's controls: widgets and layouts only.
 
+#include "Bandeja.h"
 #include "BarraHerramientas.h"
 #include "Calculadora.h"
 #include "ColoresFijos.h"
@@ -12,11 +13,9 @@
 #include "PanelDigitos.h"
 #include "TecladoCalculadora.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -288,50 +287,8 @@ TPaginaConfiguracion *TFormCalculadora::CrearPanelConfiguracion()
     };
     ventana.sabadosNo = [this] { return Maq.Fechas.VerOpciones().sabadosNo; };
     ventana.barraTareas = [this] { AplicarBarraTareas(); };
-    ventana.icono = [this](bool ver) { CHTrayIcon1->setVisible(ver && TrayDisponible()); };
+    ventana.icono = [this](bool ver) { bandeja_->Mostrar(ver); };
     PanelConfiguracion = new TPaginaConfiguracion(std::move(ventana), md_, ui_, this);
     PanelConfiguracion->Crear();
     return PanelConfiguracion;
-}
-
-void TFormCalculadora::CrearBandeja()
-{
-    PopupMenu1 = new QMenu(this);
-    MenuTitulo = PopupMenu1->addAction(QString());
-    QFont negrita = MenuTitulo->font();
-    negrita.setBold(true);
-    MenuTitulo->setFont(negrita);
-    PopupMenu1->addSeparator();
-    Acercade1 = PopupMenu1->addAction(QStringLiteral("Acerca de..."));
-    Plazos1 = PopupMenu1->addAction(QStringLiteral("Cómputo de plazos..."));
-    PopupMenu1->addSeparator();
-    uno1 = PopupMenu1->addAction(QStringLiteral("Cerrar"));
-    Minimizar1 = PopupMenu1->addAction(QStringLiteral("Minimizar"));
-    Restaurar1 = PopupMenu1->addAction(QStringLiteral("Restaurar"));
-    PopupMenu1->addSeparator();
-    PonerCronometro = PopupMenu1->addAction(QStringLiteral("Poner cronómetro"));
-    PonerAlarma = PopupMenu1->addAction(QStringLiteral("Poner alarma"));
-    PonerCuentaAtras = PopupMenu1->addAction(QStringLiteral("Poner cuenta atrás"));
-    PopupMenu1->addSeparator();
-    Calculadora1 = PopupMenu1->addAction(QStringLiteral("Calculadora"));
-    Fechas1 = PopupMenu1->addAction(QStringLiteral("Fechas"));
-    Tiempo1 = PopupMenu1->addAction(QStringLiteral("Tiempo"));
-    Varios = PopupMenu1->addAction(QStringLiteral("Varios"));
-    Configuracin1 = PopupMenu1->addAction(QStringLiteral("Configuración"));
-    PopupMenu1->setDefaultAction(MenuTitulo);
-    // Found by these names, as every other control of the window is.
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const std::pair<QAction *, const char *> nombres[] = {
-        {MenuTitulo, "MenuTitulo"},   {Acercade1, "Acercade1"},     {Plazos1, "Plazos1"},
-        {uno1, "uno1"},               {Minimizar1, "Minimizar1"},   {Restaurar1, "Restaurar1"},
-        {PonerCronometro, "PonerCronometro"}, {PonerAlarma, "PonerAlarma"}, {PonerCuentaAtras, "PonerCuentaAtras"},
-        {Calculadora1, "Calculadora1"}, {Fechas1, "Fechas1"},       {Tiempo1, "Tiempo1"},
-        {Varios, "Varios"},           {Configuracin1, "Configuracin1"},
-    };
-    for (const auto &[accion, nombre] : nombres)
-        accion->setObjectName(QLatin1String(nombre));
-
-    CHTrayIcon1 = new QSystemTrayIcon(Iconos::Programa(), this);
-    CHTrayIcon1->setToolTip(QStringLiteral("Tallyra"));
-    CHTrayIcon1->setContextMenu(PopupMenu1);
 }

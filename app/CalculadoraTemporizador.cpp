@@ -1,6 +1,7 @@
 // The stopwatch, alarm and countdown live in their own controller; the window
 // lends it its panels and tray entries, and shows what it asks for.
 
+#include "Bandeja.h"
 #include "Calculadora.h"
 
 void TFormCalculadora::ConectarTiempo()
@@ -11,8 +12,8 @@ void TFormCalculadora::ConectarTiempo()
     ventana.titulo = [this](const QString &titulo) { PonerTitulo(titulo); };
     ventana.anotar = [this](const QString &texto, QChar marca, int marcas) { Maq.Horas.Anotar(texto, marca, marcas); };
     Temporizador = std::make_unique<TControlTiempos>(std::move(ventana), ui_, PanelTiempo, PanelConfiguracion->PanelConfigAlarma,
-                                                     TControlTiempos::Bandeja{PonerCronometro, PonerAlarma,
-                                                                              PonerCuentaAtras});
+                                                     TControlTiempos::Bandeja{bandeja_->Cronometro(), bandeja_->Alarma(),
+                                                                              bandeja_->CuentaAtras()});
     Temporizador->Conectar();
 }
 

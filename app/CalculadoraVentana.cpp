@@ -1,6 +1,7 @@
 // Window life: creation, show, closing, the window options and the tray.
 
 #include "Acercade.h"
+#include "Bandeja.h"
 #include "Ayuda.h"
 #include "Calculadora.h"
 #include "DiarioTiras.h"
@@ -15,11 +16,9 @@
 #include "VersionTallyra.h"
 #include "TecladoCalculadora.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <functional>
 
@@ -168,25 +167,22 @@ void TFormCalculadora::Conectar()
     connect(btnHelpTOC, &QToolButton::clicked, this, &TFormCalculadora::btnHelpTOCClick);
     connect(btnWhatsThis, &QToolButton::clicked, this, [this] { Ayuda::QueEsEsto(*this); });
     Ayuda::InstalarF1(*this, ui_, [this] { return HelpContext; });
+}
 
-    connect(CHTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
-            RestaurarAplicacion();
-    });
-    connect(MenuTitulo, &QAction::triggered, this, &TFormCalculadora::RestaurarAplicacion);
-    connect(Restaurar1, &QAction::triggered, this, &TFormCalculadora::RestaurarAplicacion);
-    connect(Acercade1, &QAction::triggered, this, &TFormCalculadora::BotAcercaClick);
-    connect(Plazos1, &QAction::triggered, this, &TFormCalculadora::AbrirPlazos);
-    connect(uno1, &QAction::triggered, this, &TFormCalculadora::uno1Click);
-    connect(Minimizar1, &QAction::triggered, this, &TFormCalculadora::Minimizar1Click);
-    QAction *modosMenu[] = {Calculadora1, Fechas1, Tiempo1, Varios, Configuracin1};
-    for (int i = 0; i < 5; ++i)
-        connect(modosMenu[i], &QAction::triggered, this, [this, i] { IrAModo(ModoDeNumero(i)); });
+void TFormCalculadora::CrearBandeja()
+{
+    bandeja_ = new TBandeja(this);
+    bandeja_->Crear(VersionPrograma);
+    connect(bandeja_, &TBandeja::RestaurarPedido, this, &TFormCalculadora::RestaurarAplicacion);
+    connect(bandeja_, &TBandeja::AcercaDePedido, this, &TFormCalculadora::BotAcercaClick);
+    connect(bandeja_, &TBandeja::PlazosPedido, this, &TFormCalculadora::AbrirPlazos);
+    connect(bandeja_, &TBandeja::CerrarPedido, this, &TFormCalculadora::uno1Click);
+    connect(bandeja_, &TBandeja::MinimizarPedido, this, &TFormCalculadora::Minimizar1Click);
+    connect(bandeja_, &TBandeja::ModoPedido, this, &TFormCalculadora::IrAModo);
 }
 
 void TFormCalculadora::FormCreate()
 {
-    MenuTitulo->setText(QStringLiteral("TALLYRA  Ver.: ") + VersionPrograma);
     LeerVariables();
     PanelConfiguracion->VerBarraTareasClick();
     PanelConfiguracion->VerIconoClick();
@@ -256,7 +252,7 @@ void TFormCalculadora::closeEvent(QCloseEvent *ev)
     Temporizador->Cerrar();
     if (diario_)
         diario_->Cerrar(md_.Campos.ConservarTiras);
-    CHTrayIcon1->hide();
+    bandeja_->Ocultar();
     ev->accept();
 }
 
@@ -299,7 +295,7 @@ void TFormCalculadora::BotSVisClick()
     ui_.Informacion(QStringLiteral("Se ha activado la calculadora en primer plano"));
 }
 
-bool TFormCalculadora::TrayDisponible() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TFormCalculadora::TrayDisponible() const { return TBandeja::Disponible(); }
 
 bool TFormCalculadora::EntradaEnBarra(bool verBarra, bool verIcono) const
 {

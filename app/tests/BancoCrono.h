@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <functional>
 
