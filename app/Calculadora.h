@@ -32,7 +32,6 @@
 #include "Perezoso.h"
 #include "Maquina.h"
 #include "AlmacenTiras.h"
-#include "TamanoElegido.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -48,6 +47,8 @@ class EtiquetaPulsable;
 class TPanelDigitos;
 class TTeclado;
 class TBandeja;
+class AjusteVentana;
+class ZoomVistas;
 namespace Diario {
 class DiarioTiras;
 class ObservadorDiario;
@@ -365,7 +366,7 @@ public:
     void HabAnotaClick();
 
     // The tapes' font size in points (Ctrl++, Ctrl+-, Ctrl+0, Ctrl+wheel).
-    int PuntosTira() const { return puntosTira_; }
+    int PuntosTira() const;
     void PonerPuntosTira(int puntos);
 
 signals:
@@ -376,9 +377,6 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
     void showEvent(QShowEvent *ev) override;
     void hideEvent(QHideEvent *ev) override;
-    void resizeEvent(QResizeEvent *ev) override;
-    void moveEvent(QMoveEvent *ev) override;
-    void changeEvent(QEvent *ev) override;
     void mousePressEvent(QMouseEvent *ev) override;
 
 private:
@@ -422,24 +420,6 @@ private:
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(Tira::TipoTira tipo);
     void ColorearModos(Modo modo);
-    // The window's minimum is what the mode shown needs, and its size the
-    // one the user chose, grown to that minimum.
-    void AjustarTamano();
-    // The saved position (and maximised state) brought onto the screens there are now.
-    void RestaurarGeometria();
-    // Where that is for a window that needs at least minimo.
-    QRect GeometriaGuardada(QSize minimo) const;
-    // The sizes the user chose start again from the settings; over a window
-    // already on the screen (the defaults restored) it also goes back to the
-    // saved place, no longer maximised.
-    void LeerGeometria();
-    // Moves the frame of a window just brought back from maximised to donde.
-    void MoverTrasMaximizada(QPoint donde);
-    void GuardarGeometria(Configuracion &c) const;
-    // The tapes' font at puntosTira_, and the width a full line needs at it.
-    void AplicarFuenteTiras();
-    // Ctrl with +, - or 0: the tape's zoom; false for any other key.
-    bool TratarZoom(const QKeyEvent *k);
     // The memory panel as the registers' model says.
     void MostrarMemorias();
     // A key of the memory panel clicked: its handler runs.
@@ -487,28 +467,10 @@ private:
     bool barraTareasVisible_ = true;
     bool construida_ = false;
     bool mostrado_ = false;
-    // The tools under the tape: as wide as a tape line, however wide the tape.
-    QWidget *barraHerramientas_ = nullptr;
-    // The keys' column and the grid it shares with the tape's: the column
-    // keeps the widest width a mode has asked of it, so that the tape does
-    // not change width from mode to mode.
-    QLayout *columnaTeclas_ = nullptr;
-    QGridLayout *cuerpo_ = nullptr;
-    int anchoTeclas_ = 0;
-    // What the mode shown needs.
-    QSize minimoVentana_;
-    // The size the user chose, and the sizes asked of the window.
-    TamanoElegido tamano_;
-    // Set while the window sizes itself: its own resizes are not the user's.
-    bool ajustando_ = false;
-    // Where the window's frame was when it was last neither maximised nor
-    // full screen: what a maximised window saves.
-    QPoint posNormal_;
-    // The window went on the screen maximised: the window manager does not
-    // know where it was before, and the window goes there itself when it is
-    // restored.
-    bool normalPorPoner_ = false;
-    int puntosTira_ = 10;
+    // The window's size and place as the modes and the user make them.
+    AjusteVentana *ajuste_;
+    // The tapes' font size.
+    ZoomVistas *zoom_ = nullptr;
     bool cerrando_ = false;
     bool enTecla_ = false;
     static constexpr int IntervaloBombeoMs = 15;

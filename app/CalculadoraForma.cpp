@@ -1,5 +1,6 @@
 // Assembly of the main window's controls: widgets and layouts only.
 
+#include "AjusteVentana.h"
 #include "Bandeja.h"
 #include "BarraHerramientas.h"
 #include "Calculadora.h"
@@ -12,6 +13,7 @@
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
 #include "TecladoCalculadora.h"
+#include "ZoomVistas.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,15 +32,14 @@ void TFormCalculadora::CrearControles()
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     raiz->setSpacing(3);
-    // AjustarTamano sets the minimum from what the modes need.
+    // The window's minimum is what the mode shown needs.
     raiz->setSizeConstraint(QLayout::SetNoConstraint);
     raiz->addWidget(CrearModo());
 
     auto *cuerpo = new QGridLayout;
-    cuerpo_ = cuerpo;
     cuerpo->setSpacing(4);
     auto *izquierda = new QVBoxLayout;
-    columnaTeclas_ = izquierda;
+    ajuste_->Vigilar(cuerpo, izquierda);
     izquierda->setSpacing(3);
     QWidget *const pantalla = CrearPantalla();
     QWidget *const panelesCalculadora = CrearPanelesCalculadora();
@@ -86,7 +87,11 @@ void TFormCalculadora::CrearControles()
     LNumCar2 = Espejo(this, QStringLiteral("LNumCar2"));
 
     CrearBandeja();
-    AplicarFuenteTiras();
+    zoom_ = new ZoomVistas(this, {Papel, Papel1, Papel2}, herramientas, [this] {
+        if (mostrado_)
+            ajuste_->Ajustar();
+    });
+    zoom_->Aplicar();
     // The first mode shows its own panels; hidden until then, the others are
     // neither polished nor laid out before the window first appears.
     PanelesFechas->Mostrar(false);
@@ -247,7 +252,6 @@ QWidget *TFormCalculadora::CrearTiras()
 QWidget *TFormCalculadora::CrearHerramientas()
 {
     auto *barra = new TBarraHerramientas(this);
-    barraHerramientas_ = barra;
     const std::pair<QToolButton **, const char *> botones[] = {
         {&BBorrarTira, "BBorrarTira"}, {&BotImprimir, "BotImprimir"}, {&BotCopPorta, "BotCopPorta"},
         {&BotPegPorta, "BotPegPorta"}, {&BotGuardarPP, "BotGuardarPP"}, {&BotExportar, "BotExportar"},

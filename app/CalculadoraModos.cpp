@@ -1,5 +1,6 @@
 // The five modes and what each one shows.
 
+#include "AjusteVentana.h"
 #include "Calculadora.h"
 #include "ColoresFijos.h"
 #include "EtiquetaPulsable.h"
@@ -37,7 +38,7 @@ void TFormCalculadora::TTipoChange()
     HelpContext = Maquina::VistaDelModo(ModoActual()).contextoAyuda;
     NombrarTeclasDelModo();
     TMemoriasChange();
-    AjustarTamano();
+    ajuste_->Ajustar();
     ReponerFoco();
     SincronizarTiras();
     emit ModoCambiado(ModoActual());

@@ -8,7 +8,7 @@
 #include "PanelDigitos.h"
 #include "TecladoCalculadora.h"
 #include "TeclasEspeciales.h"
-#include "ZoomTira.h"
+#include "ZoomVistas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,12 +97,8 @@ bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
 {
     if (PanelesFechas && obj == PanelesFechas->EditCoef && PanelesFechas->TratarEditCoef(ev))
         return true;
-    if (ev->type() == QEvent::Wheel && (static_cast<QWheelEvent *>(ev)->modifiers() & Qt::ControlModifier)) {
-        const int giro = static_cast<QWheelEvent *>(ev)->angleDelta().y();
-        if (giro != 0)
-            PonerPuntosTira(giro > 0 ? ZoomTira::Acercar(puntosTira_) : ZoomTira::Alejar(puntosTira_));
+    if (ev->type() == QEvent::Wheel && zoom_->Rueda(static_cast<QWheelEvent *>(ev)))
         return true;
-    }
     if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(obj, ev);
     auto *w = qobject_cast<QWidget *>(obj);
@@ -140,7 +136,7 @@ bool TFormCalculadora::TratarTecla(QKeyEvent *k)
     }
     if (Teclado::DelSistema(k->key()))
         return false;
-    if (TratarZoom(k))
+    if (zoom_->Tecla(k))
         return true;
     FormKeyDown(k->key(), k->modifiers());
     const QString texto = k->text();

@@ -1,6 +1,7 @@
 // Window life: creation, show, closing, the window options and the tray.
 
 #include "Acercade.h"
+#include "AjusteVentana.h"
 #include "Bandeja.h"
 #include "Ayuda.h"
 #include "Calculadora.h"
@@ -14,6 +15,7 @@
 #include "Secundaria.h"
 #include "Temas.h"
 #include "VersionTallyra.h"
+#include "ZoomVistas.h"
 #include "TecladoCalculadora.h"
 
 #include <QApplication>
@@ -60,7 +62,10 @@ private:
 } // namespace
 
 TFormCalculadora::TFormCalculadora(TMD &md, Interfaz &ui, QWidget *parent)
-    : QWidget(parent), md_(md), ui_(ui)
+    : QWidget(parent), md_(md), ui_(ui),
+      ajuste_(new AjusteVentana({this, [this] { return TiraDelModo(ModoActual()).has_value(); },
+                                 [this] { return ModoActual() == Modo::Calculadora; }, [this] { return mostrado_; }},
+                                md_.Campos))
 {
 }
 
@@ -108,8 +113,8 @@ void TFormCalculadora::MostrarMarco()
     barraTareasVisible_ = EntradaEnBarra(c.VerBarraTareas, c.VerIcono);
     setWindowFlags(barraTareasVisible_ ? BanderasVentana : BanderasVentana | Qt::Tool);
     setWindowTitle(TituloPrograma());
-    // Placed as RestaurarGeometria places it: the frame where it was.
-    const QRect r = GeometriaGuardada(TamanoDiseno);
+    // Placed as the settings place it: the frame where it was.
+    const QRect r = ajuste_->Guardada(TamanoDiseno);
     move(r.topLeft());
     resize(r.size());
     if (c.VentanaMaximizada)
@@ -128,7 +133,7 @@ void TFormCalculadora::PrimeraVista()
 {
     mostrado_ = true;
     FormShow();
-    RestaurarGeometria();
+    ajuste_->Restaurar();
 }
 
 void TFormCalculadora::Conectar()
@@ -211,6 +216,10 @@ void TFormCalculadora::FormShow()
     else
         TTipo->setValue(Numero(ModoInicial));
 }
+
+int TFormCalculadora::PuntosTira() const { return zoom_->Puntos(); }
+
+void TFormCalculadora::PonerPuntosTira(int puntos) { zoom_->Poner(puntos); }
 
 void TFormCalculadora::showEvent(QShowEvent *ev)
 {
@@ -377,7 +386,7 @@ void TFormCalculadora::LeerVariables()
     Temporizador->LeerOpciones(c);
     Version = VersionPrograma;
     md_.Campos.Version = VersionPrograma;
-    LeerGeometria();
+    ajuste_->Leer();
     PonerPuntosTira(c.PuntosTira);
 }
 
@@ -404,6 +413,7 @@ void TFormCalculadora::GuardarVariables()
     c.MRedondeo = calculo.redondeo;
     PanelConfiguracion->GuardarOpciones(c);
     Temporizador->GuardarOpciones(c);
-    GuardarGeometria(c);
+    ajuste_->Guardar(c);
+    c.PuntosTira = PuntosTira();
 }
 
