@@ -40,6 +40,12 @@ int DiasEnRango(double dias)
 
 QString TextoDias(double n) { return FormatearNumero(n, QStringLiteral("#,##0")); }
 
+// The keys type no decimals here, but a register, a value picked on a tape
+// or a corrected summand may bring some: such a number of days counts as
+// the whole days its line prints, rounded as the tape rounds them, so that
+// the sum is always what its lines add up to.
+double DiasEnteros(double n) { return TextoANumero(TextoDias(n)); }
+
 } // namespace
 
 OpcionesDias MaquinaFechas::OpcionesCuenta() const
@@ -222,7 +228,7 @@ void MaquinaFechas::PorFecha(bool &nuevaEntrada)
 
 void MaquinaFechas::FechaMasDias(double inicio, bool &nuevaEntrada)
 {
-    const double n = std::trunc(TextoANumero(e_.entrada));
+    const double n = DiasEnteros(TextoANumero(e_.entrada));
     if (n == 0)
         return;
     if (e_.primera.isEmpty()) {
@@ -242,7 +248,7 @@ void MaquinaFechas::FechaMasDias(double inicio, bool &nuevaEntrada)
         return;
     }
     NotaDeLaCuenta(inicio, r);
-    Anotar(e_.entrada, QLatin1Char('A'));
+    Anotar(FormatoGeneral(n), QLatin1Char('A'));
     e_.entrada = FormatearFecha(r, QStringLiteral("dd/mm/yyyy"));
     VerPantalla();
     salida_.Tecleado(e_.entrada);
@@ -264,7 +270,7 @@ void MaquinaFechas::Sumar(QChar signo, bool &nuevaEntrada)
     nuevaEntrada = true;
     e_.primera.clear();
     e_.segunda.clear();
-    const double sumando = TextoANumero(e_.entrada);
+    const double sumando = DiasEnteros(TextoANumero(e_.entrada));
     const double nueva = signo == QLatin1Char('+') ? e_.suma + sumando : e_.suma - sumando;
     if (!std::isfinite(nueva)) {
         // A sum of days past the largest number is not kept: the tape says

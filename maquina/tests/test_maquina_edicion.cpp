@@ -102,6 +102,16 @@ private slots:
         QTest::newRow("fechas: último bloque cerrado") << 1 << "10+5+T" << "" << V("10", '+') << "12,5"
             << QStringList{c(V("10", '+'), V("13", '+')), c(V("15", 'T'), V("18", 'T'))} << 0 << 0.0 << "4+T"
             << V("4", 'T');
+        // Days are whole: the value typed in the edit stays on the display,
+        // and what is added or taken next counts the whole days its line
+        // prints, rounded as the edited line was. It once went into the sum
+        // with its decimals while its line printed the whole days.
+        QTest::newRow("fechas: los decimales de la entrada no llegan a la suma")
+            << 1 << "4-4-" << "" << V("4", '-') << "0,005" << QStringList{c(V("4", '-'), V("0", '-'))} << 2 << -4.0
+            << "-T" << V("-4", 'T');
+        QTest::newRow("fechas: la entrada corregida se suma como su línea")
+            << 1 << "10+5+" << "" << V("10", '+') << "12,5" << QStringList{c(V("10", '+'), V("13", '+'))} << 2 << 18.0
+            << "+T" << V("31", 'T');
         QTest::newRow("tiempo: nunca se corrige") << 2 << "1+2+" << "" << "" << "5" << QStringList{} << -1 << 0.0
                                                   << "" << "";
     }

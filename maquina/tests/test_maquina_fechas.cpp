@@ -4,6 +4,7 @@
 
 #include "BaseCalendario.h"
 #include "FechaHora.h"
+#include "Funcion.h"
 #include "LineasTira.h"
 #include "MaquinaFechas.h"
 #include "SalidaGrabada.h"
@@ -100,6 +101,8 @@ private slots:
     void Teclas();
     void SeleccionCambiaHabiles();
     void MascaraAlCambiar();
+    void DiasConDecimales_data();
+    void DiasConDecimales();
 };
 
 void TestMaquinaFechas::Teclas_data()
@@ -237,6 +240,47 @@ void TestMaquinaFechas::MascaraAlCambiar()
     b.Pulsar(QStringLiteral("01/03/2024*31/03/2024*"));
     QCOMPARE(b.salida.Escrito(), QStringList{QStringLiteral("01/03/2024 F")});
     QCOMPARE(b.salida.mensajes, QStringList{QStringLiteral("El calendario está dañado")});
+}
+
+// The keys type no decimal comma in this mode, but a register or a value
+// picked on a tape can bring one to the entry: it counts as the whole days
+// its line prints, so the total is what the lines add up to and a date
+// moves by the days the tape says.
+void TestMaquinaFechas::DiasConDecimales_data()
+{
+    QTest::addColumn<QString>("antes"); // typed before the entry is set
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("teclas"); // typed after
+    QTest::addColumn<QStringList>("tira");
+    QTest::addColumn<QString>("total"); // the result label
+
+    QTest::newRow("media se redondea hacia arriba") << "" << "12,5" << "+" << QStringList{"13 +"} << "13";
+    QTest::newRow("negativa, lejos del cero") << "" << "-2,5" << "+" << QStringList{"-3 +"} << "-3";
+    QTest::newRow("menos de medio día no cuenta") << "" << "0,005" << "-" << QStringList{"0 -"} << "0";
+    QTest::newRow("con puntos de miles") << "" << "1.234,6" << "-" << QStringList{"1.235 -"} << "-1.235";
+    QTest::newRow("seguida de días tecleados") << "" << "2,4" << "+3+" << QStringList{"2 +", "3 +"} << "5";
+    // The date key moves the date by the days its "A" line prints.
+    QTest::newRow("fecha más días") << "01/03/2024*" << "12,5" << "*"
+                                    << QStringList{"01/03/2024 F", "13 A", "14/03/2024 F"} << "0";
+    QTest::newRow("fecha menos días") << "01/03/2024*" << "-0,6" << "*"
+                                      << QStringList{"01/03/2024 F", "-1 A", "29/02/2024 F"} << "0";
+}
+
+void TestMaquinaFechas::DiasConDecimales()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, entrada);
+    QFETCH(QString, teclas);
+    QFETCH(QStringList, tira);
+    QFETCH(QString, total);
+
+    Banco b;
+    b.Pulsar(antes);
+    b.m.PonerEntrada(entrada);
+    b.Pulsar(teclas);
+    QCOMPARE(b.salida.Escrito(), tira);
+    QCOMPARE(b.salida.re1, total);
+    QCOMPARE(b.m.Valores().suma, Funcion::TextoANumero(total));
 }
 
 QTEST_GUILESS_MAIN(TestMaquinaFechas)
