@@ -38,7 +38,6 @@
 #include <optional>
 #include <vector>
 
-class QButtonGroup;
 class QGridLayout;
 class QFrame;
 class TMD;
@@ -46,6 +45,7 @@ class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
 class TTeclado;
+class TBarraHerramientas;
 class TBandeja;
 class AjusteVentana;
 class ZoomVistas;
@@ -114,17 +114,11 @@ private:
     QDateEdit *Fecha = nullptr;
     QLineEdit *E = nullptr;
 
-    QToolButton *B0 = nullptr, *B1 = nullptr, *B2 = nullptr, *B3 = nullptr, *B4 = nullptr;
-    QToolButton *B5 = nullptr, *B6 = nullptr, *B7 = nullptr, *B8 = nullptr, *B9 = nullptr;
-    QToolButton *BCOMA = nullptr, *BMAS = nullptr, *BMENOS = nullptr, *BPOR = nullptr, *BDIV = nullptr;
-    QToolButton *BIGUAL = nullptr, *BPORCENT = nullptr, *BTOTAL = nullptr, *BSS = nullptr, *BCNT = nullptr;
-    QToolButton *BSIGNO = nullptr, *BBorrarTodo = nullptr, *BBorrarUltimo = nullptr, *BBorrarUno = nullptr;
-    QToolButton *Bkk = nullptr;
-    QButtonGroup *GrupoTeclado = nullptr;
-    // The keypad, whose buttons the pointers above are.
+    // The keypad, and two of its keys the window changes.
     TTeclado *PanelTeclado = nullptr;
+    QToolButton *BBorrarUltimo = nullptr, *Bkk = nullptr;
 
-    QLabel *Label7 = nullptr, *LSumandos = nullptr, *Label8 = nullptr, *LRe1 = nullptr;
+    QLabel *LSumandos = nullptr, *LRe1 = nullptr;
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;
     // The three tapes as the user sees them: views of the store below.
     QListView *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
@@ -134,21 +128,11 @@ private:
     TPanelCalculo *PanelCalculo = nullptr;
     QWidget *PanelDecimales = nullptr;
     QSlider *TDecimales = nullptr;
-    QToolButton *BMENOSDEC = nullptr, *BMASDEC = nullptr;
-    EtiquetaPulsable *FL = nullptr;
-    QCheckBox *FijaDec = nullptr;
-    QRadioButton *RB0 = nullptr, *RB5 = nullptr, *RB9 = nullptr;
-    QWidget *PanelPtas = nullptr;
     QCheckBox *CKPtas = nullptr;
     QLineEdit *EditPtas = nullptr;
     QLabel *LPtas = nullptr;
     QCheckBox *PorcenAcum = nullptr;
     TPanelMemorias *PanelMemorias = nullptr;
-    QSlider *TMemorias = nullptr;
-    QToolButton *BGM = nullptr, *RM = nullptr, *SM = nullptr, *MM = nullptr, *CM = nullptr, *CTM = nullptr;
-    QToolButton *BMENOSMEM = nullptr, *BMASMEM = nullptr;
-    EtiquetaPulsable *LM1 = nullptr, *LM2 = nullptr, *LM3 = nullptr, *LM4 = nullptr, *LM5 = nullptr;
-    QLabel *LMemoria = nullptr, *Label6 = nullptr;
 
     // date panels: the day counting options, the weekdays and the coefficient.
     TPanelesFechas *PanelesFechas = nullptr;
@@ -172,16 +156,13 @@ private:
     // itself; null until the page is built.
     QLineEdit *EditProv = nullptr, *EditProv2 = nullptr;
     QWidget *PanelAnota = nullptr;
-    QLabel *LAnota = nullptr;
-    QToolButton *BotAnota = nullptr;
     QLineEdit *EditAnota = nullptr;
 
-    // tool buttons
-    QToolButton *BBorrarTira = nullptr, *BotImprimir = nullptr, *BotCopPorta = nullptr, *BotPegPorta = nullptr;
-    QToolButton *BotGuardarPP = nullptr, *BotExportar = nullptr, *BotAbrirPP = nullptr, *BExpresion = nullptr;
+    // The tools under the tape, which connects its buttons by their names,
+    // and those the modes show or hide.
+    TBarraHerramientas *Herramientas = nullptr;
+    QToolButton *BotPegPorta = nullptr, *BExpresion = nullptr;
     QToolButton *BotCopPPNum = nullptr, *BotCopPPNumLetras = nullptr, *BotCopPPPesetas = nullptr;
-    QToolButton *BotAcerca = nullptr, *btnHelpTOC = nullptr, *btnWhatsThis = nullptr, *BotGuiaRef = nullptr;
-    QToolButton *BotSVis = nullptr;
 
     // The tray icon and its menu.
     TBandeja *bandeja_ = nullptr;
@@ -237,7 +218,6 @@ public:
     double ValorPantalla() const { return Maq.Calculo.ValorPantalla(); }
     bool Flotante() const;
     int Decimales() const;
-    QToolButton *BotonDigito(QChar digito) const;
 
     // ---- paper tapes ----
     void TiraPapel(QChar marca, double valor);

@@ -29,13 +29,6 @@ void TFormCalculadora::ConectarPanelCalculo()
 
 void TFormCalculadora::MostrarOpcionesCalculo() { PanelCalculo->Mostrar(Maq.Calculo.VistaDeOpciones()); }
 
-QToolButton *TFormCalculadora::BotonDigito(QChar digito) const
-{
-    QToolButton *const digitos[] = {B0, B1, B2, B3, B4, B5, B6, B7, B8, B9};
-    const int i = digito.unicode() - '0';
-    return (i >= 0 && i <= 9) ? digitos[i] : nullptr;
-}
-
 void TFormCalculadora::SalidaVentana::Cifras(int digitos, int decimales)
 {
     w_.LDigitos->setText(QString::number(digitos));

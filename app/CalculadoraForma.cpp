@@ -15,7 +15,6 @@
 #include "TecladoCalculadora.h"
 #include "ZoomVistas.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -181,40 +180,24 @@ TPanelCalculo *TFormCalculadora::CrearPanelesCalculadora()
 {
     PanelCalculo = new TPanelCalculo(this);
     PanelMemorias = PanelCalculo->Memorias();
-    Label7 = PanelCalculo->RotuloSumandos();
-    Label8 = PanelCalculo->RotuloSuma();
-    PanelPtas = PanelCalculo->FilaPesetas();
     // The window's pointers, which some callers still use, are the panels' children.
     const auto hijo = [this](auto *&control, const char *nombre) {
         control = PanelCalculo->findChild<std::remove_reference_t<decltype(*control)> *>(QLatin1String(nombre));
     };
     hijo(LSumandos, "LSumandos"); hijo(LRe1, "LRe1");
     hijo(CKPtas, "CKPtas"); hijo(EditPtas, "EditPtas"); hijo(LPtas, "LPtas"); hijo(PorcenAcum, "PorcenAcum");
-    hijo(PanelDecimales, "PanelDecimales"); hijo(TDecimales, "TDecimales"); hijo(FL, "FL"); hijo(FijaDec, "FijaDec");
-    hijo(BMENOSDEC, "BMENOSDEC"); hijo(BMASDEC, "BMASDEC"); hijo(RB0, "RB0"); hijo(RB5, "RB5"); hijo(RB9, "RB9");
-    hijo(TMemorias, "TMemorias"); hijo(LMemoria, "LMemoria"); hijo(Label6, "Label6");
-    hijo(BGM, "BGM"); hijo(RM, "RM"); hijo(SM, "SM"); hijo(MM, "MM"); hijo(CM, "CM"); hijo(CTM, "CTM");
-    hijo(BMASMEM, "BMASMEM"); hijo(BMENOSMEM, "BMENOSMEM");
-    hijo(LM1, "LM1"); hijo(LM2, "LM2"); hijo(LM3, "LM3"); hijo(LM4, "LM4"); hijo(LM5, "LM5");
+    hijo(PanelDecimales, "PanelDecimales"); hijo(TDecimales, "TDecimales");
     return PanelCalculo;
 }
 
 QWidget *TFormCalculadora::CrearTeclado()
 {
     PanelTeclado = new TTeclado(this);
-    GrupoTeclado = PanelTeclado->Grupo();
     // The memory's store and recall latch with the keys, as G and R press them.
-    PanelTeclado->Unir(BGM, {Tecla::GuardarMemoria, QChar()});
-    PanelTeclado->Unir(RM, {Tecla::RecuperarMemoria, QChar()});
-    const std::pair<QToolButton **, const char *> botones[] = {
-        {&B0, "B0"}, {&B1, "B1"}, {&B2, "B2"}, {&B3, "B3"}, {&B4, "B4"}, {&B5, "B5"}, {&B6, "B6"}, {&B7, "B7"},
-        {&B8, "B8"}, {&B9, "B9"}, {&BCOMA, "BCOMA"}, {&BMAS, "BMAS"}, {&BMENOS, "BMENOS"}, {&BPOR, "BPOR"},
-        {&BDIV, "BDIV"}, {&BIGUAL, "BIGUAL"}, {&BPORCENT, "BPORCENT"}, {&BTOTAL, "BTOTAL"}, {&BSS, "BSS"},
-        {&BCNT, "BCNT"}, {&BSIGNO, "BSIGNO"}, {&BBorrarTodo, "BBorrarTodo"}, {&BBorrarUltimo, "BBorrarUltimo"},
-        {&BBorrarUno, "BBorrarUno"}, {&Bkk, "Bkk"},
-    };
-    for (const auto &[boton, nombre] : botones)
-        *boton = PanelTeclado->Boton(QLatin1String(nombre));
+    PanelTeclado->Unir(PanelCalculo->findChild<QToolButton *>(QStringLiteral("BGM")), {Tecla::GuardarMemoria, QChar()});
+    PanelTeclado->Unir(PanelCalculo->findChild<QToolButton *>(QStringLiteral("RM")), {Tecla::RecuperarMemoria, QChar()});
+    BBorrarUltimo = PanelTeclado->Boton(QStringLiteral("BBorrarUltimo"));
+    Bkk = PanelTeclado->Boton(QStringLiteral("Bkk"));
     return PanelTeclado;
 }
 
@@ -241,8 +224,6 @@ QWidget *TFormCalculadora::CrearTiras()
     Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
     auto *anota = new TPanelAnota(pila);
     PanelAnota = anota;
-    LAnota = anota->LAnota;
-    BotAnota = anota->BotAnota;
     EditAnota = anota->EditAnota;
     PanelAnota->hide();
     g->addWidget(PanelAnota, 1, 0);
@@ -252,13 +233,10 @@ QWidget *TFormCalculadora::CrearTiras()
 QWidget *TFormCalculadora::CrearHerramientas()
 {
     auto *barra = new TBarraHerramientas(this);
+    Herramientas = barra;
     const std::pair<QToolButton **, const char *> botones[] = {
-        {&BBorrarTira, "BBorrarTira"}, {&BotImprimir, "BotImprimir"}, {&BotCopPorta, "BotCopPorta"},
-        {&BotPegPorta, "BotPegPorta"}, {&BotGuardarPP, "BotGuardarPP"}, {&BotExportar, "BotExportar"},
-        {&BotAbrirPP, "BotAbrirPP"}, {&BExpresion, "BExpresion"}, {&BotCopPPNum, "BotCopPPNum"},
+        {&BotPegPorta, "BotPegPorta"}, {&BExpresion, "BExpresion"}, {&BotCopPPNum, "BotCopPPNum"},
         {&BotCopPPNumLetras, "BotCopPPNumLetras"}, {&BotCopPPPesetas, "BotCopPPPesetas"},
-        {&BotAcerca, "BotAcerca"}, {&btnHelpTOC, "btnHelpTOC"}, {&btnWhatsThis, "btnWhatsThis"},
-        {&BotGuiaRef, "BotGuiaRef"}, {&BotSVis, "BotSVis"},
     };
     for (const auto &[boton, nombre] : botones)
         *boton = barra->Boton(QLatin1String(nombre));

@@ -65,7 +65,7 @@ void TFormCalculadora::ColorearModos(Modo modo)
 
 void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 {
-    PanelPtas->setVisible(calculadora);
+    PanelCalculo->FilaPesetas()->setVisible(calculadora);
     CKPtas->setVisible(calculadora);
     LPtas->setVisible(calculadora);
     EditPtas->setVisible(false);
@@ -84,8 +84,8 @@ void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
         TextoPantalla2->setText(v.titulo);
     for (QListView *t : {Papel, Papel1, Papel2})
         t->setVisible(v.tira >= 0 && t == VistaDeTira(static_cast<Tira::TipoTira>(v.tira)));
-    Label7->setVisible(v.contadores);
-    Label8->setVisible(v.contadores);
+    PanelCalculo->RotuloSumandos()->setVisible(v.contadores);
+    PanelCalculo->RotuloSuma()->setVisible(v.contadores);
     if (!v.sumas) {
         LSumandos->clear();
         LRe1->clear();

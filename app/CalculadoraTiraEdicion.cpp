@@ -33,10 +33,6 @@ void TFormCalculadora::ConectarTiras()
     connect(panel, &TPanelAnota::Entrada, this, &TFormCalculadora::EditAnotaEnter);
     connect(panel, &TPanelAnota::Salida, this, &TFormCalculadora::EditAnotaExit);
     connect(PanelConfiguracion->HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
-    connect(BotGuardarPP, &QToolButton::clicked, this, &TFormCalculadora::BotGuardarPPClick);
-    connect(BotAbrirPP, &QToolButton::clicked, this, &TFormCalculadora::BotAbrirPPClick);
-    connect(BotExportar, &QToolButton::clicked, this, &TFormCalculadora::BotExportarClick);
-    connect(BotImprimir, &QToolButton::clicked, this, &TFormCalculadora::BotImprimirClick);
 }
 
 QListView *TFormCalculadora::VistaDeTira(TipoTira tira) const

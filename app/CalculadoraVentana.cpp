@@ -3,6 +3,7 @@
 #include "Acercade.h"
 #include "AjusteVentana.h"
 #include "Bandeja.h"
+#include "BarraHerramientas.h"
 #include "Ayuda.h"
 #include "Calculadora.h"
 #include "DiarioTiras.h"
@@ -19,7 +20,6 @@
 #include "TecladoCalculadora.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <functional>
@@ -149,7 +149,6 @@ void TFormCalculadora::Conectar()
     connect(TTipo, &QSlider::valueChanged, this, &TFormCalculadora::TTipoChange);
 
     connect(PanelTeclado, &TTeclado::Pulsada, this, &TFormCalculadora::Pulsar);
-    connect(BBorrarTira, &QToolButton::clicked, this, &TFormCalculadora::BBorrarTiraClick);
     ConectarPanelCalculo();
     connect(E, &QLineEdit::textChanged, this, &TFormCalculadora::EKeyPress);
     connect(TextoPantalla1, &EtiquetaPulsable::pulsada, this, &TFormCalculadora::TextoPantalla1Click);
@@ -159,18 +158,30 @@ void TFormCalculadora::Conectar()
     ConectarTiempo();
     ConectarTiras();
 
-    connect(BExpresion, &QToolButton::clicked, this, &TFormCalculadora::BExpresionClick);
-    connect(BotCopPorta, &QToolButton::clicked, this, &TFormCalculadora::BotCopPortaClick);
-    connect(BotPegPorta, &QToolButton::clicked, this, &TFormCalculadora::BotPegPortaClick);
-    connect(BotCopPPNum, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPNumClick);
-    connect(BotCopPPNumLetras, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPNumLetrasClick);
-    connect(BotCopPPPesetas, &QToolButton::clicked, this, &TFormCalculadora::BotCopPPPesetasClick);
+    // The tools, by the names of their buttons.
+    using Clic = void (TFormCalculadora::*)();
+    const std::pair<const char *, Clic> herramientas[] = {
+        {"BBorrarTira", &TFormCalculadora::BBorrarTiraClick},
+        {"BotImprimir", &TFormCalculadora::BotImprimirClick},
+        {"BotCopPorta", &TFormCalculadora::BotCopPortaClick},
+        {"BotPegPorta", &TFormCalculadora::BotPegPortaClick},
+        {"BotGuardarPP", &TFormCalculadora::BotGuardarPPClick},
+        {"BotExportar", &TFormCalculadora::BotExportarClick},
+        {"BotAbrirPP", &TFormCalculadora::BotAbrirPPClick},
+        {"BExpresion", &TFormCalculadora::BExpresionClick},
+        {"BotCopPPNum", &TFormCalculadora::BotCopPPNumClick},
+        {"BotCopPPNumLetras", &TFormCalculadora::BotCopPPNumLetrasClick},
+        {"BotCopPPPesetas", &TFormCalculadora::BotCopPPPesetasClick},
+        {"BotAcerca", &TFormCalculadora::BotAcercaClick},
+        {"btnHelpTOC", &TFormCalculadora::btnHelpTOCClick},
+        {"BotGuiaRef", &TFormCalculadora::BotGuiaRefClick},
+        {"BotSVis", &TFormCalculadora::BotSVisClick},
+    };
+    for (const auto &[nombre, clic] : herramientas)
+        connect(Herramientas->Boton(QLatin1String(nombre)), &QToolButton::clicked, this, clic);
+    connect(Herramientas->Boton(QStringLiteral("btnWhatsThis")), &QToolButton::clicked, this,
+            [this] { Ayuda::QueEsEsto(*this); });
     PanelConfiguracion->Conectar();
-    connect(BotSVis, &QToolButton::clicked, this, &TFormCalculadora::BotSVisClick);
-    connect(BotAcerca, &QToolButton::clicked, this, &TFormCalculadora::BotAcercaClick);
-    connect(BotGuiaRef, &QToolButton::clicked, this, &TFormCalculadora::BotGuiaRefClick);
-    connect(btnHelpTOC, &QToolButton::clicked, this, &TFormCalculadora::btnHelpTOCClick);
-    connect(btnWhatsThis, &QToolButton::clicked, this, [this] { Ayuda::QueEsEsto(*this); });
     Ayuda::InstalarF1(*this, ui_, [this] { return HelpContext; });
 }
 
@@ -199,11 +210,9 @@ void TFormCalculadora::FormCreate()
         Fecha->setDate(QDate::currentDate());
     }
     Temporizador->Empezar();
-    if (!md_.ModuloCreado) {
-        btnHelpTOC->hide();
-        btnWhatsThis->hide();
-        BotGuiaRef->hide();
-    }
+    if (!md_.ModuloCreado)
+        for (const char *ayuda : {"btnHelpTOC", "btnWhatsThis", "BotGuiaRef"})
+            Herramientas->Boton(QLatin1String(ayuda))->hide();
 }
 
 void TFormCalculadora::FormShow()
