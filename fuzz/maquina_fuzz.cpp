@@ -54,10 +54,6 @@ bool Activado(const char *nombre)
 // MAQUINA_FUZZ_VER=1 prints every tape line while replaying an input.
 const bool Ver = Activado("MAQUINA_FUZZ_VER");
 
-// MAQUINA_FUZZ_CONOCIDOS=1 lets a long run go past the faults already
-// reported (see README.md) instead of stopping on them again and again.
-const bool Conocidos = Activado("MAQUINA_FUZZ_CONOCIDOS");
-
 bool InfONan(const QString &t)
 {
     return t.contains(QLatin1String("inf"), Qt::CaseInsensitive) || t.contains(QLatin1String("nan"), Qt::CaseInsensitive);
@@ -92,9 +88,6 @@ public:
     // values add up to (dates: days; time: days as day fractions).
     int sumandos = 0;
     double suma = 0;
-    // Known fault: the date tape prints 0 for a number of days beyond 32
-    // bits, so the lines cannot add up while such a number is in the sum.
-    bool sumaIlegible = false;
     // The last line written, for the messages.
     QString ultima;
 
@@ -123,7 +116,6 @@ public:
                 cerrados = sumandos;
                 sumandos = 0;
                 suma = 0;
-                sumaIlegible = false;
             }
         }
     }
@@ -134,7 +126,6 @@ public:
             almacen->Vaciar(tira);
         sumandos = 0;
         suma = 0;
-        sumaIlegible = false;
         ultima.clear();
     }
     void Pantalla(const QString &texto) override { Revisar("pantalla", texto); }
@@ -178,8 +169,6 @@ public:
     void CompararSuma(double total) const
     {
         const double margen = tipo_ == Tira::TipoTira::Tiempo ? 0.5 / 86400000.0 : 0.0;
-        if (sumaIlegible)
-            return;
         if (std::abs(total - suma) > margen)
             Fallo(nombre_, QStringLiteral("el total es %1 y las líneas suman %2; última línea \"%3\"")
                                .arg(total, 0, 'g', 17)
@@ -328,8 +317,6 @@ struct Banco {
 
     void Comprobar()
     {
-        if (Conocidos && std::abs(maq.Fechas.Valores().sumando) > 2147483647.0)
-            fechas.sumaIlegible = true;
         calculo.Comparar(maq.Calculo.Valores().sumandos);
         fechas.Comparar(maq.Fechas.Valores().sumandos);
         tiempo.Comparar(maq.Horas.Valores().sumandos);
