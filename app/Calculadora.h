@@ -45,6 +45,7 @@ class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
 class TTeclado;
+class TSelectorModo;
 class TBarraHerramientas;
 class TBandeja;
 class AjusteVentana;
@@ -102,9 +103,8 @@ private:
     // ---- controls ----
     // Nobody outside the window reaches them: tests find them by their
     // object names, as a user finds them by their captions.
-    QWidget *PanelModo = nullptr;
-    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
-    EtiquetaPulsable *LModo0 = nullptr, *LModo1 = nullptr, *LModo2 = nullptr, *LModo3 = nullptr, *LModo4 = nullptr;
+    // The mode selector, and its slider, which holds the mode chosen.
+    TSelectorModo *PanelModo = nullptr;
     QSlider *TTipo = nullptr;
 
     QFrame *Panel11 = nullptr;
@@ -399,7 +399,6 @@ private:
     void TomarDeTira(Tira::TipoTira tipo);
     // Asks for the selected summand's new value and rewrites its block on the tape.
     std::optional<Tira::Edicion> EditarSumandoDe(Tira::TipoTira tipo);
-    void ColorearModos(Modo modo);
     // The memory panel as the registers' model says.
     void MostrarMemorias();
     // A key of the memory panel clicked: its handler runs.

@@ -12,6 +12,7 @@
 #include "MDatos.h"
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
+#include "SelectorModo.h"
 #include "TecladoCalculadora.h"
 #include "ZoomVistas.h"
 
@@ -102,41 +103,9 @@ void TFormCalculadora::CrearControles()
 
 QWidget *TFormCalculadora::CrearModo()
 {
-    PanelModo = new QWidget(this);
-    auto *v = new QVBoxLayout(PanelModo);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto *fila = new QHBoxLayout;
-    fila->setSpacing(2);
-    const QStringList textos{QStringLiteral(" Calc "), QStringLiteral(" Fechas "), QStringLiteral(" Tiempo "),
-                             QStringLiteral(" Varios"), QStringLiteral(" Config. ")};
-    EtiquetaPulsable **etiquetas[] = {&LModo0, &LModo1, &LModo2, &LModo3, &LModo4};
-    QFrame **paneles[] = {&Panel1, &Panel2, &Panel3, &Panel4, &Panel5};
-    for (int i = 0; i < 5; ++i) {
-        auto *panel = new QFrame(PanelModo);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->setAutoFillBackground(true);
-        auto *h = new QHBoxLayout(panel);
-        h->setContentsMargins(1, 1, 1, 1);
-        auto *l = new EtiquetaPulsable(textos[i], panel);
-        l->setObjectName(QStringLiteral("LModo%1").arg(i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        h->addWidget(l);
-        fila->addWidget(panel);
-        *etiquetas[i] = l;
-        *paneles[i] = panel;
-    }
-    v->addLayout(fila);
-    TTipo = new QSlider(Qt::Horizontal, PanelModo);
-    TTipo->setObjectName(QStringLiteral("TTipo"));
-    TTipo->setRange(0, 4);
-    TTipo->setPageStep(1);
-    TTipo->setTickPosition(QSlider::TicksBelow);
-    TTipo->setToolTip(QStringLiteral("Seleccione el modo de operación   (Ctrl-Flechas)"));
-    TTipo->setFocusPolicy(Qt::NoFocus);
-    v->addWidget(TTipo);
+    PanelModo = new TSelectorModo(this);
+    PanelModo->Crear();
+    TTipo = PanelModo->Deslizador();
     return PanelModo;
 }
 

@@ -7,6 +7,7 @@
 #include "MDatos.h"
 #include "PanelDigitos.h"
 #include "Secundaria.h"
+#include "SelectorModo.h"
 #include "TecladoCalculadora.h"
 #include "Varios.h"
 
@@ -52,17 +53,6 @@ void TFormCalculadora::AplicarTablaTeclas()
         BotPegPorta->setEnabled(*t.pegar);
 }
 
-void TFormCalculadora::ColorearModos(Modo modo)
-{
-    EtiquetaPulsable *etiquetas[] = {LModo0, LModo1, LModo2, LModo3, LModo4};
-    for (int i = 0; i < 5; ++i) {
-        const bool suyo = i == Numero(modo);
-        ColoresFijos::Rol(etiquetas[i], QPalette::Window, suyo ? QPalette::ToolTipBase : QPalette::Button);
-        ColoresFijos::Rol(etiquetas[i], QPalette::WindowText, suyo ? QPalette::ToolTipText : QPalette::ButtonText);
-    }
-    ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
-}
-
 void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 {
     PanelCalculo->FilaPesetas()->setVisible(calculadora);
@@ -74,7 +64,8 @@ void TFormCalculadora::AjustarPtasVisibles(bool calculadora)
 
 void TFormCalculadora::MostrarVista(const Maquina::VistaModo &v)
 {
-    ColorearModos(ModoActual());
+    PanelModo->Colorear(ModoActual());
+    ColoresFijos::Rol(EditPtas, QPalette::Base, QPalette::Light);
     Fecha->setVisible(v.fecha);
     BExpresion->setVisible(v.expresion);
     QLabel *const pantallas[] = {TextoPantalla, TextoPantalla1, TextoPantalla2};
