@@ -19,14 +19,16 @@ namespace {
 
 bool EsDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The characters a number of that tape may be written with.
+// The characters a number of that tape may be written with. Past the reach
+// of the masks a number prints in exponent form ("1,5E20"), on the date
+// tape too: a sum or a corrected summand of 1E18 days or more.
 bool CaracterDeNumero(TipoTira tipo, QChar c)
 {
     if (EsDigito(c))
         return true;
     switch (tipo) {
     case TipoTira::Calculadora: return c == u'.' || c == u',' || c == u'-' || c == u'E';
-    case TipoTira::Fechas: return c == u'.' || c == u',' || c == u'-' || c == u'/';
+    case TipoTira::Fechas: return c == u'.' || c == u',' || c == u'-' || c == u'E' || c == u'/';
     case TipoTira::Tiempo: return c == u':';
     }
     return false;
@@ -42,7 +44,8 @@ QString Conservar(const QString &linea, bool (*quedan)(QChar))
     return r;
 }
 
-bool DeCalculadora(QChar c) { return EsDigito(c) || c == u',' || c == u'-'; }
+// The exponent stays with its number: without it "1,5E20" would read as 1,520.
+bool DeCalculadora(QChar c) { return EsDigito(c) || c == u',' || c == u'-' || c == u'E'; }
 bool DeFechas(QChar c) { return DeCalculadora(c) || c == u'/'; }
 bool DeTiempo(QChar c) { return EsDigito(c) || c == u':'; }
 

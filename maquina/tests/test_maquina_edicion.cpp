@@ -161,6 +161,59 @@ private slots:
         QCOMPARE(final.filter(QRegularExpression(QStringLiteral(" [T]$"))).constLast(), ultima);
     }
 
+    // Corrections one after another: the lines a correction wrote are read
+    // back by the next as what they are. A date line in exponent form
+    // ("1E20 +", "1E20 T") was once read as foreign text: the summand no
+    // longer counted, the total no longer closed its block, and the
+    // counters drifted from the tape.
+    void correccionesSeguidas_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QStringList>("ediciones"); // each "line|new value", in order
+        QTest::addColumn<int>("sumandos");
+        QTest::addColumn<double>("suma");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("total");          // the tape's last total then
+
+        const auto c = [](const QString &a, const QString &b) { return a + '|' + b; };
+        const QString grande = QStringLiteral("99999999999999999999");
+        QTest::newRow("fechas: el sumando en forma exponencial sigue contando")
+            << 1 << "10+5+4+" << QStringList{c(V("10", '+'), grande), c(V("4", '+'), "6")} << 3 << 1e20 + 11
+            << "T" << V("1E20", 'T');
+        QTest::newRow("fechas: el total en forma exponencial cierra su bloque")
+            << 1 << "10+5+T4+" << QStringList{c(V("10", '+'), grande), c(V("4", '+'), "3")} << 1 << 3.0 << "T"
+            << V("3", 'T');
+        QTest::newRow("calculadora: el sumando en forma exponencial sigue contando")
+            << 0 << "10+5+4+" << QStringList{c(V("10,00", '+'), grande), c(V("4,00", '+'), "6")} << 3
+            << 1e20 + 11 << "T" << V("1E20", 'T');
+    }
+    void correccionesSeguidas()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, teclas);
+        QFETCH(QStringList, ediciones);
+        QFETCH(int, sumandos);
+        QFETCH(double, suma);
+        QFETCH(QString, despues);
+        QFETCH(QString, total);
+
+        Banco b(ModoDeNumero(modo));
+        const auto tipo = static_cast<TipoTira>(modo);
+        b.m.Teclear(teclas);
+        for (const QString &e : ediciones) {
+            const QStringList par = e.split('|');
+            const int fila = int(b.tiras.Lineas(tipo).lastIndexOf(par[0]));
+            QVERIFY2(fila >= 0, qPrintable(b.tiras.Lineas(tipo).join('\n')));
+            QVERIFY(b.m.EditarSumando(b.tiras, tipo, fila, par[1]));
+        }
+        QCOMPARE(modo == 0 ? b.m.Calculo.Valores().sumandos : b.m.Fechas.Valores().sumandos, sumandos);
+        QCOMPARE(modo == 0 ? b.m.Calculo.Valores().suma : b.m.Fechas.Valores().suma, suma);
+        b.m.Teclear(despues);
+        const QStringList final = b.tiras.Lineas(tipo);
+        QCOMPARE(final.filter(QRegularExpression(QStringLiteral(" [T]$"))).constLast(), total);
+    }
+
     // Rows outside the tape are refused, whatever the value.
     void filaFuera()
     {

@@ -59,6 +59,8 @@ private slots:
     void anotacionesNoCuentan();
     void avisoEscritoComoNota();
     void fechas();
+    void fechasEnFormaExponencial_data();
+    void fechasEnFormaExponencial();
 };
 
 void TestEdicionTira::clic_data()
@@ -90,6 +92,12 @@ void TestEdicionTira::clic_data()
     QTest::newRow("date subtotal") << F << V("1.015", 'S') << false << true << "1015";
     QTest::newRow("coefficient line") << F << " Cf.: 0,5           8 C" << false << false << "";
     QTest::newRow("date note ending in S") << F << "Vacaciones de Ana S" << false << false << "";
+    // Past the masks a number prints in exponent form, on both tapes; the
+    // exponent once went missing ("1,520") and such date lines did not answer.
+    QTest::newRow("exponent form, calculator") << C << V("1,5E20", 'X') << false << true << "1,5E20";
+    QTest::newRow("exponent form, date summand") << F << V("1E20", '-') << false << true << "1E20";
+    QTest::newRow("exponent form, date total") << F << V("-1,23456789012345E25", 'T') << false << true
+                                               << "-1,23456789012345E25";
     QTest::newRow("time summand") << H << V("01:30:00", '+') << false << true << "01:30:00";
     QTest::newRow("time difference") << H << V("00:45:00", 'R') << false << true << "00:45:00";
     QTest::newRow("lap") << H << "Lap          00:01:02 L" << false << false << "";
@@ -322,6 +330,54 @@ void TestEdicionTira::fechas()
     const std::optional<Edicion> miles = EditarSumando(TipoTira::Fechas, lineas, {}, 1, "1500", Ajustes());
     QVERIFY(miles);
     QCOMPARE(miles->cambios.first(), (QPair<int, QString>(1, V("1.500", '+'))));
+}
+
+// Days beyond the masks print in exponent form ("1E20 -"), as a large sum
+// or a summand corrected to 99999999999999999999 leaves them: read back,
+// such a summand still counts and such a total still closes its block.
+// They were once taken for foreign text, and the counters drifted from the tape.
+void TestEdicionTira::fechasEnFormaExponencial_data()
+{
+    QTest::addColumn<QStringList>("lineas");
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<QString>("nuevo");
+    QTest::addColumn<Cambios>("cambios");
+    QTest::addColumn<int>("sumandos");
+    QTest::addColumn<double>("suma");
+    QTest::addColumn<bool>("cerrada");
+
+    QTest::newRow("summand in exponent form is summed")
+        << QStringList{V("1E20", '+'), V("5", '+'), V("4", '+')} << 2 << "6" << Cambios{{2, V("6", '+')}} << 3
+        << 1e20 + 11 << false;
+    QTest::newRow("subtracted, with decimals in its mantissa")
+        << QStringList{V("-1,5E20", '-'), V("1", '+')} << 1 << "2" << Cambios{{1, V("2", '+')}} << 2 << 1.5e20 + 2
+        << false;
+    QTest::newRow("total in exponent form closes its block")
+        << QStringList{V("1E20", '+'), V("5", '+'), LineaRayaFecha(), V("1E20", 'T'), QString(), LineaCuenta(2),
+                       LineaTilde(), V("4", '+')}
+        << 7 << "3" << Cambios{{7, V("3", '+')}} << 1 << 3.0 << false;
+    QTest::newRow("sums and total rewritten in exponent form")
+        << QStringList{V("10", '+'), V("5", '+'), LineaRayaFecha(), V("15", 'S'), V("15", 'T')} << 0
+        << "99999999999999999999"
+        << Cambios{{0, V("1E20", '+')}, {3, V("1E20", 'S')}, {4, V("1E20", 'T')}} << 2 << 1e20 + 5 << true;
+}
+
+void TestEdicionTira::fechasEnFormaExponencial()
+{
+    QFETCH(QStringList, lineas);
+    QFETCH(int, fila);
+    QFETCH(QString, nuevo);
+    QFETCH(Cambios, cambios);
+    QFETCH(int, sumandos);
+    QFETCH(double, suma);
+    QFETCH(bool, cerrada);
+    const std::optional<Edicion> e = EditarSumando(TipoTira::Fechas, lineas, {}, fila, nuevo, Ajustes());
+    QVERIFY(e);
+    QCOMPARE(e->cambios, cambios);
+    QVERIFY(e->contadoresVivos);
+    QCOMPARE(e->sumandos, sumandos);
+    QCOMPARE(e->suma, suma);
+    QCOMPARE(e->cerrada, cerrada);
 }
 
 QTEST_GUILESS_MAIN(TestEdicionTira)

@@ -91,6 +91,8 @@ void TestExportarCsv::filas_data()
                                  << "T" << "45 T";
     QTest::newRow("dates empty line after total") << F << Tira::LineasFechas("45", QLatin1Char('T'), e).at(1) << false
                                                   << "" << "" << "";
+    QTest::newRow("dates total beyond masks") << F << Unica(Tira::LineasFechas("1E20", QLatin1Char('T'), e)) << false
+                                              << "1E20" << "T" << "1E20 T";
     QTest::newRow("dates date") << F << Unica(Tira::LineasFechas("15/03/2024", QLatin1Char('D'), e)) << false
                                 << "15/03/2024" << "F" << "15/03/2024 F";
     // Lines edited by hand: only a real day in the tape's own form is a date.
