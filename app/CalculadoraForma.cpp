@@ -4,21 +4,18 @@
 #include "Bandeja.h"
 #include "BarraHerramientas.h"
 #include "Calculadora.h"
-#include "ColoresFijos.h"
 #include "Controles.h"
 #include "EtiquetaPulsable.h"
-#include "Iconos.h"
-#include "ListaUniforme.h"
 #include "MDatos.h"
 #include "PanelAnota.h"
 #include "PanelDigitos.h"
+#include "Pantalla.h"
+#include "PilaTiras.h"
 #include "SelectorModo.h"
 #include "TecladoCalculadora.h"
 #include "ZoomVistas.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -111,37 +108,12 @@ QWidget *TFormCalculadora::CrearModo()
 
 QWidget *TFormCalculadora::CrearPantalla()
 {
-    Panel11 = new QFrame(this);
-    Panel11->setObjectName(QStringLiteral("Panel11"));
-    Panel11->setFrameShape(QFrame::Panel);
-    Panel11->setFrameShadow(QFrame::Sunken);
-    Panel11->setAutoFillBackground(true);
-    ColoresFijos::Rol(Panel11, QPalette::Window, QPalette::Light);
-    auto *h = new QHBoxLayout(Panel11);
-    h->setContentsMargins(4, 2, 4, 2);
-
-    QFont grande = font();
-    grande.setPointSize(16);
-    grande.setBold(true);
-    TextoPantalla = new QLabel(QStringLiteral("0"), Panel11);
-    TextoPantalla->setObjectName(QStringLiteral("TextoPantalla"));
-    TextoPantalla1 = new EtiquetaPulsable(QString(), Panel11);
-    TextoPantalla1->setObjectName(QStringLiteral("TextoPantalla1"));
-    TextoPantalla2 = new QLabel(QString(), Panel11);
-    TextoPantalla2->setObjectName(QStringLiteral("TextoPantalla2"));
-    for (QLabel *l : {TextoPantalla, static_cast<QLabel *>(TextoPantalla1), TextoPantalla2}) {
-        l->setFont(grande);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ColoresFijos::Texto(l, QPalette::WindowText, QColor(0, 0, 128));
-        l->setMinimumHeight(34);
-        h->addWidget(l, 1);
-    }
-    Fecha = new QDateEdit(Panel11);
-    Fecha->setObjectName(QStringLiteral("Fecha"));
-    Fecha->setCalendarPopup(true);
-    Fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    Fecha->setFocusPolicy(Qt::ClickFocus);
-    h->addWidget(Fecha);
+    const Pantalla::Piezas p = Pantalla::Crear(this);
+    Panel11 = p.panel;
+    TextoPantalla = p.calculo;
+    TextoPantalla1 = p.fechas;
+    TextoPantalla2 = p.tiempo;
+    Fecha = p.fecha;
     return Panel11;
 }
 
@@ -172,30 +144,14 @@ QWidget *TFormCalculadora::CrearTeclado()
 
 QWidget *TFormCalculadora::CrearTiras()
 {
-    auto *pila = new QWidget(this);
-    auto *g = new QGridLayout(pila);
-    g->setContentsMargins(0, 0, 0, 0);
-    QListView **tiras[] = {&Papel, &Papel1, &Papel2};
-    for (int i = 0; i < 3; ++i) {
-        auto *t = new ListaUniforme(pila);
-        t->setObjectName(i == 0 ? QStringLiteral("Papel") : QStringLiteral("Papel%1").arg(i));
-        t->setModel(Tiras.ModeloDe(static_cast<Tira::TipoTira>(i)));
-        t->setUniformItemSizes(true);
-        t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->setFocusPolicy(Qt::ClickFocus);
-        t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        // Ctrl with the wheel over the tape zooms it.
-        t->viewport()->installEventFilter(this);
-        g->addWidget(t, 0, 0);
-        *tiras[i] = t;
-    }
-    g->setRowStretch(0, 1);
-    Papel->setToolTip(QStringLiteral("Con un click pasa el valor al panel y con doble click edita sumando"));
-    auto *anota = new TPanelAnota(pila);
-    PanelAnota = anota;
-    EditAnota = anota->EditAnota;
-    PanelAnota->hide();
-    g->addWidget(PanelAnota, 1, 0);
+    auto *pila = new TPilaTiras(this);
+    // Ctrl with the wheel over the tape zooms it.
+    pila->Crear(Tiras, this);
+    Papel = pila->Vista(Tira::TipoTira::Calculadora);
+    Papel1 = pila->Vista(Tira::TipoTira::Fechas);
+    Papel2 = pila->Vista(Tira::TipoTira::Tiempo);
+    PanelAnota = pila->Anota();
+    EditAnota = pila->Anota()->EditAnota;
     return pila;
 }
 
