@@ -334,13 +334,14 @@ private:
     void RedibujarDecimales();
     // The peseta box opened or closed, its check box following.
     void PonerPesetas(bool tecleando);
+    // The date mode's lookups in the calendar the settings opened, as it is
+    // at each count.
+    MaquinaFechas::Festivos FestivosDelCalendario();
 
 public:
     // The adding machine: the mode, the calculator, date and time modes and
     // the ten memories. The window turns clicks and keys into its presses.
-    Maquina Maq{salidaCalculo_, salidaFechas_, salidaTiempo_,
-                {[this] { return ConsultaFestivos(); }, [this] { return ConteoFestivos(); },
-                 [this](int desde, int hasta) { return NotaFestivos(desde, hasta); }}};
+    Maquina Maq{salidaCalculo_, salidaFechas_, salidaTiempo_, FestivosDelCalendario()};
 
     // ---- hooks that later features fill ----
     void HabAnotaClick();
@@ -431,15 +432,6 @@ private:
     bool TratarTecla(QKeyEvent *k);
     // Where the focus is, as the key table tells fields apart.
     Teclado::Foco FocoTeclado() const;
-    // Holidays of a period, one query; empty when the calendar has no rows.
-    std::function<std::vector<int>(int, int)> ConsultaFestivos();
-    // The same holidays counted per weekday (index 1 Sunday .. 7 Saturday)
-    // by the calendar itself, one query whose answer does not grow with the period.
-    std::function<std::array<int, 8>(int, int)> ConteoFestivos();
-    // The years from desde to hasta (day serials) that the calendar leaves
-    // without regional holidays while it has some in other years, as a note;
-    // empty when there are none or no calendar is open.
-    QString NotaFestivos(int desde, int hasta);
 
     TMD &md_;
     Interfaz &ui_;

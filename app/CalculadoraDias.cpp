@@ -1,11 +1,9 @@
-// The date mode's display and date picker, and the holiday lookups of the
-// calendar the settings opened; its option panels are a class of their own.
+// The date mode's display and date picker; its option panels are a class of
+// their own.
 
 #include "Calculadora.h"
-#include "BaseCalendario.h"
-#include "CalendarioOficial.h"
-#include "FestivosCalendario.h"
 #include "EtiquetaPulsable.h"
+#include "FestivosCalendario.h"
 #include "FechaHora.h"
 #include "Formato.h"
 #include "MDatos.h"
@@ -40,26 +38,13 @@ void TFormCalculadora::ConectarDesplegableFecha()
     }
 }
 
-std::function<std::vector<int>(int, int)> TFormCalculadora::ConsultaFestivos()
+MaquinaFechas::Festivos TFormCalculadora::FestivosDelCalendario()
 {
-    return FestivosCalendario::Consulta(md_.BD, md_.CalendarioAbierto);
-}
-
-std::function<std::array<int, 8>(int, int)> TFormCalculadora::ConteoFestivos()
-{
-    return FestivosCalendario::Conteo(md_.BD, md_.CalendarioAbierto);
-}
-
-QString TFormCalculadora::NotaFestivos(int desde, int hasta)
-{
-    // The note only adds to a count already made: a calendar that cannot be
-    // read now gives no note rather than a second message.
-    try {
-        const QList<Festivo> festivos = FestivosCalendario::Todos(md_.BD, md_.CalendarioAbierto);
-        return Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(festivos, desde, hasta));
-    } catch (const ErrorCalendario &) {
-        return QString();
-    }
+    return {[this] { return FestivosCalendario::Consulta(md_.BD, md_.CalendarioAbierto); },
+            [this] { return FestivosCalendario::Conteo(md_.BD, md_.CalendarioAbierto); },
+            [this](int desde, int hasta) {
+                return FestivosCalendario::Nota(md_.BD, md_.CalendarioAbierto, desde, hasta);
+            }};
 }
 
 void TFormCalculadora::SalidaVentana::NotaCalendario(const QString &nota)

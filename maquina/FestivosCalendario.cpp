@@ -1,6 +1,7 @@
 #include "FestivosCalendario.h"
 
 #include "BaseCalendario.h"
+#include "CalendarioOficial.h"
 
 namespace FestivosCalendario {
 
@@ -66,6 +67,15 @@ QList<Festivo> Todos(BaseCalendario &bd, bool abierto)
         return {};
     TablaAbierta tabla(bd);
     return bd.Festivos(kPrimerDia, kUltimoDia);
+}
+
+QString Nota(BaseCalendario &bd, bool abierto, int desde, int hasta)
+{
+    try {
+        return Oficiales::NotaSinAutonomicos(Oficiales::AnyosSinAutonomicos(Todos(bd, abierto), desde, hasta));
+    } catch (const ErrorCalendario &) {
+        return QString();
+    }
 }
 
 } // namespace FestivosCalendario

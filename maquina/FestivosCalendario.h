@@ -21,5 +21,11 @@ ConteoFestivos Conteo(BaseCalendario &bd, bool abierto);
 // Every holiday of the calendar with its kind, by date, one query; none
 // when the calendar is not open.
 QList<Festivo> Todos(BaseCalendario &bd, bool abierto);
+// The note a business-day count from desde to hasta owes the user: the
+// years the calendar leaves without regional holidays while it has some in
+// other years. Empty when there are none, no calendar is open, or it cannot
+// be read now: the note only adds to a count already made, and a calendar
+// that fails says so where the count asks it.
+QString Nota(BaseCalendario &bd, bool abierto, int desde, int hasta);
 
 } // namespace FestivosCalendario

@@ -1,6 +1,6 @@
 // The date mode's holiday lookups over a real calendar file: no lookup where
 // there is nothing to look up, the days and weekday counts of a period, and
-// the table left as it was found.
+// the note on years without regional days, and the table left as it was found.
 
 #include "BaseCalendario.h"
 #include "FechaHora.h"
@@ -59,6 +59,7 @@ private slots:
         Calendario c(conFilas ? Tres : QList<Festivo>{});
         QVERIFY(!FestivosCalendario::Consulta(c.bd, abierto));
         QVERIFY(!FestivosCalendario::Conteo(c.bd, abierto));
+        QVERIFY(FestivosCalendario::Nota(c.bd, abierto, int(Dia(1, 1, 2024)), int(Dia(31, 12, 2025))).isEmpty());
         QVERIFY(!c.bd.Abierta());
     }
 
@@ -85,6 +86,10 @@ private slots:
         QCOMPARE(semana[6], 1); // Friday
         QCOMPARE(semana[7], 1); // Saturday
         QCOMPARE(semana[1] + semana[3] + semana[4] + semana[5], 0);
+        // The regional day of 2024 leaves 2025 owing a note, and 2024 none.
+        QCOMPARE(FestivosCalendario::Nota(c.bd, true, desde, int(Dia(31, 12, 2025))),
+                 QStringLiteral("Sin festivos autonómicos en el calendario para 2025."));
+        QVERIFY(FestivosCalendario::Nota(c.bd, true, desde, hasta).isEmpty());
         // A query opens the table only for itself.
         QCOMPARE(c.bd.Abierta(), tablaYaAbierta);
     }
