@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QKeyEvent>
+#include "ColaTeclas.h"
 #include "ControlTiempos.h"
 #include "PaginaConfiguracion.h"
 #include "PanelesFechas.h"
@@ -443,14 +444,14 @@ private:
     // The tapes' font size.
     ZoomVistas *zoom_ = nullptr;
     bool cerrando_ = false;
-    bool enTecla_ = false;
+    // The keys the window acts on, in their order.
+    ColaTeclas teclas_;
     static constexpr int IntervaloBombeoMs = 15;
     QElapsedTimer ultimoBombeo_;
     bool desplazamientoPendiente_ = false;
     // While a paste writes its lines, the tape's warnings wait for its end.
     bool pegando_ = false;
     QString avisoPendiente_;
-    QList<std::shared_ptr<QKeyEvent>> teclasEnEspera_;
     std::unique_ptr<Diario::DiarioTiras> diario_;
     std::unique_ptr<Diario::ObservadorDiario> observadorDiario_;
     // The caption of the window when no timer shows in it.

@@ -99,33 +99,11 @@ bool TFormCalculadora::eventFilter(QObject *obj, QEvent *ev)
         return true;
     if (ev->type() == QEvent::Wheel && zoom_->Rueda(static_cast<QWheelEvent *>(ev)))
         return true;
-    if (ev->type() != QEvent::KeyPress && ev->type() != QEvent::KeyRelease)
-        return QWidget::eventFilter(obj, ev);
-    auto *w = qobject_cast<QWidget *>(obj);
-    if (!w || w->window() != this || !KeyPreview)
-        return QWidget::eventFilter(obj, ev);
-    // An event ignored by a child travels on to its parents; act on it only
-    // where it first arrives.
-    QWidget *primero = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (w != primero)
-        return false;
-    auto *k = static_cast<QKeyEvent *>(ev);
-    if (enTecla_) {
-        // A key that arrives while another is still at work (its tape lines
-        // let events through) waits for that one to finish.
-        teclasEnEspera_.append(std::make_shared<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->text(),
-                                                           k->isAutoRepeat(), k->count()));
-        return true;
-    }
-    enTecla_ = true;
-    const bool tratada = TratarTecla(k);
-    enTecla_ = false;
-    while (!teclasEnEspera_.isEmpty()) {
-        const std::shared_ptr<QKeyEvent> espera = teclasEnEspera_.takeFirst();
-        QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        QCoreApplication::sendEvent(destino, espera.get());
-    }
-    return tratada;
+    if ((ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease) && KeyPreview)
+        if (const std::optional<bool> tomada = teclas_.Tratar(this, obj, static_cast<QKeyEvent *>(ev),
+                                                              [this](QKeyEvent *k) { return TratarTecla(k); }))
+            return *tomada;
+    return QWidget::eventFilter(obj, ev);
 }
 
 bool TFormCalculadora::TratarTecla(QKeyEvent *k)
