@@ -420,12 +420,6 @@ private:
     void MostrarCuenta(Tira::TipoTira tipo);
     // A deadline's summary on the date tape, as notes.
     void AnotarPlazo(const QStringList &lineas);
-    // Asks where to write bytes (from the calendar folder, the extension
-    // added, overwriting only when the user agrees) and writes them whole;
-    // a failure is told to the user.
-    enum class Escritura { Cancelada, Fallida, Hecha };
-    Escritura EscribirEnArchivoElegido(const QString &titulo, const QString &filtro, const QString &extension,
-                                       const std::function<QByteArray()> &bytes);
     // A press the keyboard made: its button shows pressed and its handler runs.
     void Pulsar(const Pulsacion &p);
     // The shared keys as the mode table says for the current mode.

@@ -5,6 +5,7 @@
 #include "Calculadora.h"
 #include "ArchivoTira.h"
 #include "ExportarCsv.h"
+#include "GuardarArchivo.h"
 #include "Interfaz.h"
 #include "LisPapel2.h"
 #include "MDatos.h"
@@ -16,22 +17,6 @@ const QString FiltroTiras = QStringLiteral("Tiras papel (*.ppp)");
 const QString FiltroCsv = QStringLiteral("Hojas de cálculo CSV (*.csv)");
 }
 
-TFormCalculadora::Escritura TFormCalculadora::EscribirEnArchivoElegido(const QString &titulo, const QString &filtro,
-                                                                      const QString &extension,
-                                                                      const std::function<QByteArray()> &bytes)
-{
-    QString ruta = ui_.ArchivoGuardar(titulo, filtro, md_.Campos.DirCalendar);
-    if (!ruta.isEmpty())
-        ruta = ui_.ConExtension(ruta, extension);
-    if (ruta.isEmpty())
-        return Escritura::Cancelada;
-    const auto error = Tira::EscribirArchivo(ruta, bytes());
-    if (!error)
-        return Escritura::Hecha;
-    ui_.Aviso(error->Mensaje());
-    return Escritura::Fallida;
-}
-
 void TFormCalculadora::BotGuardarPPClick()
 {
     const Modo modo = ModoActual();
@@ -40,12 +25,12 @@ void TFormCalculadora::BotGuardarPPClick()
                                : Tira::TextoArchivo(modo, {}, {});
     QString perdidos;
     SuperioresBajados guarda(ui_);
-    const Escritura hecho = EscribirEnArchivoElegido(QStringLiteral("Guardar la tira de papel"), FiltroTiras,
-                                                     QStringLiteral("ppp"),
-                                                     [&] { return Tira::Codificar1252(texto, &perdidos); });
-    if (hecho == Escritura::Cancelada)
+    const Tira::Escritura hecho =
+        Tira::GuardarEnArchivo(ui_, md_.Campos.DirCalendar, QStringLiteral("Guardar la tira de papel"), FiltroTiras,
+                               QStringLiteral("ppp"), [&] { return Tira::Codificar1252(texto, &perdidos); });
+    if (hecho == Tira::Escritura::Cancelada)
         return;
-    if (hecho == Escritura::Hecha && !perdidos.isEmpty())
+    if (hecho == Tira::Escritura::Hecha && !perdidos.isEmpty())
         ui_.Aviso(QStringLiteral("La tira se ha guardado, pero los caracteres %1 no caben en un archivo de tira de "
                                  "papel y se han escrito como \"?\".")
                       .arg(perdidos));
@@ -90,9 +75,9 @@ void TFormCalculadora::BotExportarClick()
         ReponerFoco();
         return;
     }
-    EscribirEnArchivoElegido(QStringLiteral("Exportar la tira de papel"), FiltroCsv, QStringLiteral("csv"), [&] {
-        return Tira::Csv(*tipo, Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones());
-    });
+    Tira::GuardarEnArchivo(ui_, md_.Campos.DirCalendar, QStringLiteral("Exportar la tira de papel"), FiltroCsv,
+                           QStringLiteral("csv"),
+                           [&] { return Tira::Csv(*tipo, Tiras.Lineas(*tipo), Tiras.Modelo(*tipo).Anotaciones()); });
     ReponerFoco();
 }
 
