@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -46,6 +45,7 @@ class Interfaz;
 class EtiquetaPulsable;
 class TPanelDigitos;
 class TTeclado;
+class TPilaTiras;
 class TSelectorModo;
 class TBarraHerramientas;
 class TBandeja;
@@ -122,6 +122,7 @@ private:
     QLabel *LSumandos = nullptr, *LRe1 = nullptr;
     QLabel *LDigitos = nullptr, *LDecimales = nullptr, *LnumCar = nullptr;
     // The three tapes as the user sees them: views of the store below.
+    TPilaTiras *pilaTiras_ = nullptr;
     QListView *Papel = nullptr, *Papel1 = nullptr, *Papel2 = nullptr;
     QLabel *LPapel = nullptr, *LPapel1 = nullptr, *LPapel2 = nullptr;
 
@@ -440,9 +441,6 @@ private:
     bool cerrando_ = false;
     // The keys the window acts on, in their order.
     ColaTeclas teclas_;
-    static constexpr int IntervaloBombeoMs = 15;
-    QElapsedTimer ultimoBombeo_;
-    bool desplazamientoPendiente_ = false;
     // While a paste writes its lines, the tape's warnings wait for its end.
     bool pegando_ = false;
     QString avisoPendiente_;

@@ -144,7 +144,7 @@ QWidget *TFormCalculadora::CrearTeclado()
 
 QWidget *TFormCalculadora::CrearTiras()
 {
-    auto *pila = new TPilaTiras(this);
+    auto *pila = pilaTiras_ = new TPilaTiras(this);
     // Ctrl with the wheel over the tape zooms it.
     pila->Crear(Tiras, this);
     Papel = pila->Vista(Tira::TipoTira::Calculadora);

@@ -9,6 +9,7 @@
 #include "Interfaz.h"
 #include "MDatos.h"
 #include "PanelAnota.h"
+#include "PilaTiras.h"
 #include "TiraLista.h"
 #include "TragarCaracteres.h"
 
@@ -35,15 +36,7 @@ void TFormCalculadora::ConectarTiras()
     connect(PanelConfiguracion->HabAnota, &QCheckBox::clicked, this, &TFormCalculadora::HabAnotaClick);
 }
 
-QListView *TFormCalculadora::VistaDeTira(TipoTira tira) const
-{
-    switch (tira) {
-    case TipoTira::Calculadora: return Papel;
-    case TipoTira::Fechas: return Papel1;
-    case TipoTira::Tiempo: return Papel2;
-    }
-    return nullptr;
-}
+QListView *TFormCalculadora::VistaDeTira(TipoTira tira) const { return pilaTiras_->Vista(tira); }
 
 QListView *TFormCalculadora::TiraDeModo(Modo modo) const
 {

@@ -5,9 +5,8 @@
 #include "Formato.h"
 #include "Interfaz.h"
 #include "LineasTira.h"
+#include "PilaTiras.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 
 using namespace Funcion;
 
@@ -22,23 +21,7 @@ void TFormCalculadora::EscribirLineas(Tira::TipoTira tipo, const QStringList &li
     Tiras.Anadir(tipo, lineas);
     const int total = Tiras.Cuenta(tipo);
     MostrarCuenta(tipo);
-    // Repaints and timer ticks may run between two lines of one operation;
-    // a key typed meanwhile waits until the operation has finished. Scrolling
-    // lays the whole list out again and a repaint costs far more than a line,
-    // so a burst of lines (a long paste) does both a few dozen times a second
-    // and the last line is brought into view once the burst is over.
-    if (!ultimoBombeo_.isValid() || ultimoBombeo_.elapsed() >= IntervaloBombeoMs) {
-        VistaDeTira(tipo)->scrollToBottom();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ultimoBombeo_.restart();
-    } else if (!desplazamientoPendiente_) {
-        desplazamientoPendiente_ = true;
-        QTimer::singleShot(0, this, [this] {
-            desplazamientoPendiente_ = false;
-            for (QListView *t : {Papel, Papel1, Papel2})
-                t->scrollToBottom();
-        });
-    }
+    pilaTiras_->Seguir(tipo);
     LRe1->setText(resultado);
     const QString aviso = Tira::AvisoLongitud(total);
     if (aviso.isEmpty())

@@ -3,7 +3,9 @@
 #include "ListaUniforme.h"
 #include "PanelAnota.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QTimer>
 
 TPilaTiras::TPilaTiras(QWidget *parent) : QWidget(parent) {}
 
@@ -28,4 +30,20 @@ void TPilaTiras::Crear(Tira::AlmacenTiras &tiras, QObject *filtroRueda)
     anota_ = new TPanelAnota(this);
     anota_->hide();
     g->addWidget(anota_, 1, 0);
+}
+
+void TPilaTiras::Seguir(Tira::TipoTira tira)
+{
+    if (!ultimoBombeo_.isValid() || ultimoBombeo_.elapsed() >= IntervaloBombeoMs) {
+        Vista(tira)->scrollToBottom();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ultimoBombeo_.restart();
+    } else if (!desplazamientoPendiente_) {
+        desplazamientoPendiente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            desplazamientoPendiente_ = false;
+            for (QListView *t : vistas_)
+                t->scrollToBottom();
+        });
+    }
 }

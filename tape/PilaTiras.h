@@ -6,6 +6,7 @@
 
 #include "AlmacenTiras.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -23,8 +24,19 @@ public:
     void Crear(Tira::AlmacenTiras &tiras, QObject *filtroRueda);
     QListView *Vista(Tira::TipoTira tira) const { return vistas_[size_t(tira)]; }
     TPanelAnota *Anota() const { return anota_; }
+    // Lines just went on tira: the tape follows its newest line. Repaints
+    // and timer ticks may run between two lines of one operation (a key
+    // typed meanwhile waits until the operation has finished). Scrolling
+    // lays the whole list out again and a repaint costs far more than a
+    // line, so a burst of lines (a long paste) does both a few dozen times
+    // a second and the last line is brought into view once the burst is over.
+    void Seguir(Tira::TipoTira tira);
 
 private:
+    static constexpr int IntervaloBombeoMs = 15;
+
     std::array<QListView *, 3> vistas_{};
     TPanelAnota *anota_ = nullptr;
+    QElapsedTimer ultimoBombeo_;
+    bool desplazamientoPendiente_ = false;
 };
