@@ -27,12 +27,10 @@ TPanelCalculo::TPanelCalculo(QWidget *parent) : QWidget(parent)
 
     auto *cifras = new QHBoxLayout;
     rotuloSumandos_ = new QLabel(QStringLiteral("Nº sum:"), this);
-    rotuloSumandos_->setObjectName(QStringLiteral("Label7"));
     auto *sumandos = new QLabel(QStringLiteral("0"), this);
     sumandos->setObjectName(QStringLiteral("LSumandos"));
     sumandos->setToolTip(QStringLiteral("Número de sumandos"));
     rotuloSuma_ = new QLabel(QStringLiteral("S"), this);
-    rotuloSuma_->setObjectName(QStringLiteral("Label8"));
     auto *suma = new QLabel(QStringLiteral("0"), this);
     suma->setObjectName(QStringLiteral("LRe1"));
     suma->setToolTip(QStringLiteral("Resultado actual de la suma"));

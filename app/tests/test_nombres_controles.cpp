@@ -27,7 +27,7 @@ const QList<Clase> &DesdeElPrincipio()
         {"EtiquetaPulsable", {"LModo0", "LModo1", "LModo2", "LModo3", "LModo4", "TextoPantalla1", "FL", "LM1",
                               "LM2", "LM3", "LM4", "LM5", "L", "M", "X", "J", "V", "S", "D"}},
         {"QSlider", {"TTipo", "TDecimales", "TMemorias"}},
-        {"QLabel", {"TextoPantalla", "TextoPantalla2", "Label7", "LSumandos", "Label8", "LRe1", "LPtas", "Label6", "LMemoria",
+        {"QLabel", {"TextoPantalla", "TextoPantalla2", "LSumandos", "LRe1", "LPtas", "Label6", "LMemoria",
                     "LNotaCalendario", "LCronometro", "LAlarma", "LCuentaAtras", "LAnota", "LDirCalendar",
                     "LSinCalendario", "LDigitos", "LDecimales", "LnumCar", "LPapel", "LPapel1", "LPapel2",
                     "LNumCar1", "LNumCar2"}},
