@@ -135,8 +135,8 @@ QWidget *TFormCalculadora::CrearTeclado()
 {
     PanelTeclado = new TTeclado(this);
     // The memory's store and recall latch with the keys, as G and R press them.
-    PanelTeclado->Unir(PanelCalculo->findChild<QToolButton *>(QStringLiteral("BGM")), {Tecla::GuardarMemoria, QChar()});
-    PanelTeclado->Unir(PanelCalculo->findChild<QToolButton *>(QStringLiteral("RM")), {Tecla::RecuperarMemoria, QChar()});
+    PanelTeclado->Unir(PanelMemorias->Guardar(), {Tecla::GuardarMemoria, QChar()});
+    PanelTeclado->Unir(PanelMemorias->Recuperar(), {Tecla::RecuperarMemoria, QChar()});
     BBorrarUltimo = PanelTeclado->Boton(QStringLiteral("BBorrarUltimo"));
     Bkk = PanelTeclado->Boton(QStringLiteral("Bkk"));
     return PanelTeclado;
